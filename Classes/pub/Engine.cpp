@@ -1,0 +1,1 @@
+#include "pub/Engine.h"

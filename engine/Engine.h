@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/base/Clock.h"
+namespace engine {}
