@@ -1,0 +1,86 @@
+"""Finds the art modules and bakes those whose sources changed.
+
+A module is any art/<group>/<name>.py that defines bake(out). It owns Resources/art/<group>/<name>/.
+"""
+import argparse
+import ast
+import hashlib
+import importlib
+import sys
+import time
+
+from lib.output import Output
+from lib.paths import ART, BAKED
+
+
+def find_modules():
+    return [path.relative_to(ART).with_suffix("").as_posix() for path in sorted(ART.glob("*/**/*.py"))
+            if path.parent.name != "lib" and "\ndef bake(" in path.read_text()]
+
+
+def collect_sources(path, found):
+    """Adds the file, what it imports from art/, and the files in the folder named after it."""
+    if path in found or not path.is_file():
+        return found
+    found.add(path)
+    found.update(data for data in path.with_suffix("").glob("*") if data.is_file())
+    for node in ast.walk(ast.parse(path.read_text())):
+        names = []
+        if isinstance(node, ast.Import):
+            names = [alias.name for alias in node.names]
+        elif isinstance(node, ast.ImportFrom):
+            names = [node.module] + [f"{node.module}.{alias.name}" for alias in node.names]
+        for name in names:
+            collect_sources(ART / (name.replace(".", "/") + ".py"), found)
+    return found
+
+
+def fingerprint(module):
+    digest = hashlib.sha256()
+    for path in sorted(collect_sources(ART / f"{module}.py", set())):
+        digest.update(path.read_bytes())
+    return digest.hexdigest() + "\n"
+
+
+def stamp_of(module):
+    return ART / "stamps" / module.replace("/", ".")
+
+
+def is_fresh(module):
+    stamp = stamp_of(module)
+    return stamp.exists() and stamp.read_text() == fingerprint(module) and (BAKED / module).is_dir()
+
+
+def bake_module(module):
+    started, stamp = time.monotonic(), fingerprint(module)
+    out = Output(module)
+    importlib.import_module(module.replace("/", ".")).bake(out)
+    size = out.finish()
+    stamp_of(module).parent.mkdir(exist_ok=True)
+    stamp_of(module).write_text(stamp)
+    print(f"{module}: {size // 1024} KB in {time.monotonic() - started:.0f} s", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="art/bake", description=__doc__)
+    parser.add_argument("names", nargs="*", help="modules (map/walls) or groups (map); all when none is given")
+    parser.add_argument("--force", action="store_true", help="bake even what is up to date")
+    parser.add_argument("--check", action="store_true", help="bake nothing; fail if a module is out of date")
+    args = parser.parse_args()
+
+    known = find_modules()
+    chosen = [] if args.names else known
+    for name in args.names:
+        matches = [module for module in known if f"/{name.strip('/')}/" in f"/{module}/"]
+        if not matches:
+            parser.error(f"no module {name}; there are: {' '.join(known)}")
+        chosen += matches
+    stale = [module for module in chosen if args.force or not is_fresh(module)]
+    if args.check and stale:
+        sys.exit("out of date: " + " ".join(stale))
+    for module in stale:
+        bake_module(module)
+
+
+if __name__ == "__main__":
+    main()
