@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Font;
+struct BitmapFont;
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Centre, Bottom };
+
+// Says which font file (and which face of a collection) draws a font name. Other names get a plain sans-serif face.
+void mapFont(std::string_view name, std::string_view file, int faceIndex = 0);
+
+// UTF-8 text in the node's colour, anchored at its centre. It knows its size at once, and stays sharp at any scale.
+// A box of width 0 never wraps; a box of height 0 is as tall as the text. Text taller than its box is made smaller.
+class Label : public Node {
+public:
+    static Label* create(std::string_view text, std::string_view font, float fontSize, Size box = {},
+                         Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top) {
+        return make<Label>(text, font, fontSize, box, align, verticalAlign);
+    }
+    bool init(std::string_view text, std::string_view font, float fontSize, Size box = {}, Align align = Align::Centre,
+              VerticalAlign verticalAlign = VerticalAlign::Top);
+
+    const std::string& getString() const { return m_text; }
+    void setString(std::string_view text);
+    float getFontSize() const { return m_fontSize; }
+    void setFontSize(float size);
+    void setBox(Size box);
+    void setAlignment(Align align, VerticalAlign verticalAlign);
+    // A border around every letter; it does not count in the size.
+    void setOutline(Color color, float width);
+    Color getOutlineColor() const { return m_outlineColor; }
+    // Makes the text smaller whenever it would be wider than this; 0 lifts the limit.
+    void setMaxWidth(float width);
+
+    std::string visibleText() const override { return m_text; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& world) override;
+
+private:
+    struct Letter {
+        char32_t code;
+        Vec2 pen;
+    };
+
+    void layOut();
+    int chooseRasterSize(float wanted);
+
+    std::string m_text;
+    Font* m_font = nullptr;
+    float m_fontSize = 0;
+    float m_fittedSize = 0;
+    float m_maxWidth = 0;
+    Size m_box;
+    Align m_align = Align::Centre;
+    VerticalAlign m_verticalAlign = VerticalAlign::Top;
+    Color m_outlineColor = kBlack;
+    float m_outlineWidth = 0;
+    std::vector<Letter> m_letters;
+    int m_rasterSize = 0;
+    int m_lastWantedSize = 0;
+};
+
+// One line of text in a font of pictures (a ".fnt" file in the BMFont text format). Anchored at its centre.
+class BitmapLabel : public Node {
+public:
+    static BitmapLabel* create(std::string_view text, std::string_view fontFile) {
+        return make<BitmapLabel>(text, fontFile);
+    }
+    bool init(std::string_view text, std::string_view fontFile);
+
+    const std::string& getString() const { return m_text; }
+    void setString(std::string_view text);
+
+    std::string visibleText() const override { return m_text; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& world) override;
+
+private:
+    std::string m_text;
+    const BitmapFont* m_font = nullptr;
+};
+
+}  // namespace engine

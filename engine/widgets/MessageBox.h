@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct MessageBoxChoice {
+    std::string caption;
+    std::function<void()> chosen;
+};
+
+// The system's own plain dialog, above everything and taking every touch; it works while the director is paused.
+// A choice closes it. The back key is the last choice.
+void showMessageBox(std::string_view title, std::string_view text,
+                    std::vector<MessageBoxChoice> choices = {{"OK", {}}});
+
+}  // namespace engine

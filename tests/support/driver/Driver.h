@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace engine {
+class OffscreenSurface;
+struct Image;
+}  // namespace engine
+
+// Runs the engine in-process, with no display, on a stepped clock, and plays it through the real touch dispatch.
+// Each test gets a fresh writable directory and a seeded random source. Missing content fails the test, unless
+// WT_ALLOW_MISSING is set. WT_SIZE=WxH picks another window size, and WT_LOG=1 shows the log.
+class Driver : public testing::Test {
+public:
+    // A Wednesday, 10:00 in the driver's time zone, UTC+8.
+    static constexpr int64_t kStartTime = 1'781'056'800;
+    static constexpr int kUtcOffset = 8 * 3600;
+
+    Driver();
+    ~Driver() override;
+
+    // Time. A frame is 1/60 s.
+    void frames(int count = 1);
+    void advance(float seconds);
+    // Covers a long time in steps of `stepSeconds`, so that every once-a-second tick still runs.
+    void fastForward(double seconds, float stepSeconds = 0.5f);
+    // Moves the clock without running a frame, as when the device slept.
+    void jumpClock(int64_t seconds);
+    // Runs frames until the condition holds; false if it still does not after that much game time.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
+
+    // Touches, in window points. Each gesture ends with a few frames, so that what it posted has run.
+    void tap(engine::Vec2 point);
+    // At the node's centre. A null node fails the test.
+    void tap(engine::Node* node);
+    // These wait (up to 5 s) for the thing to be shown and to stand still, and fail the test if it is not.
+    void tapText(std::string_view text);
+    void tapPicture(std::string_view picture);
+    void hold(engine::Vec2 point, float seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    // Two fingers, from 100 points apart to `factor` times that.
+    void pinch(engine::Vec2 centre, float factor);
+    void touchDown(engine::Vec2 point, int finger = 0);
+    void touchMove(engine::Vec2 point, int finger = 0);
+    void touchUp(int finger = 0);
+    // Into the field that has the keyboard; "\b" deletes.
+    void type(std::string_view text);
+    void pressBack();
+
+    // Finding shown nodes, below `root` or anywhere. Of several, the one drawn last; null when there is none.
+    std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& matches, engine::Node* root = nullptr);
+    engine::Node* findTag(int tag, engine::Node* root = nullptr);
+    engine::Node* findPicture(std::string_view picture, engine::Node* root = nullptr);
+    engine::Node* findText(std::string_view wholeText, engine::Node* root = nullptr);
+    engine::Node* findTextContaining(std::string_view part, engine::Node* root = nullptr);
+    template <class T>
+    T* find(engine::Node* root = nullptr) {
+        return dynamic_cast<T*>(findLast([](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; }, root));
+    }
+    static engine::Vec2 centreOf(const engine::Node* node) { return node->worldBox().centre(); }
+    // Every text shown, for the message of a failure.
+    std::string shownTexts();
+
+    // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set.
+    void saveShot(const std::string& name);
+    engine::Image render();
+
+    const std::filesystem::path& tempDir() const { return m_tempDir; }
+
+protected:
+    // Runs before every step, after the clock has moved.
+    virtual void beforeStep() {}
+    // Runs after every step.
+    virtual void afterStep() {}
+
+private:
+    void step(float seconds);
+    engine::Node* findLast(const std::function<bool(engine::Node*)>& matches, engine::Node* root);
+    void tapWhenStill(const std::function<engine::Node*()>& lookUp, std::string_view what);
+
+    std::filesystem::path m_tempDir;
+    std::unique_ptr<engine::OffscreenSurface> m_surface;
+};
