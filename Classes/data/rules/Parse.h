@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// How the game's text files are cut up. The results point into the text that was passed.
+namespace Parse {
+
+// Strips line feeds, then carriage returns, then tabs, then blanks, each in a pass of its own.
+std::string_view trim(std::string_view text);
+// Empty pieces stay, except an empty last one; the empty text has no piece.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+// The leading number after any white space, or 0.
+int toInt(std::string_view text);
+double toDouble(std::string_view text);
+std::vector<int> toInts(std::string_view text, std::string_view separator = ";");
+
+}  // namespace Parse
