@@ -8,7 +8,7 @@
 // Mail, rewards, rankings, shops and chat. Times are server seconds.
 
 namespace MailType {
-enum : int { Notice = 0, Expiring = 3, Gift = 4, ActivityReward = 5, Announcement = 7 };
+enum : int { Notice = 0, Expiring = 3, Gift = 4, ActivityReward = 5, SpendingGift = 7 };
 }
 
 // One mail; reply::Mail and reply::ActivityMail have the wire forms.
@@ -17,7 +17,7 @@ struct _SystemMessage {
     int deleteTime = 0;  // of an expiring mail
     int readFlag = 0;
     int status = 0;  // 0 until it is read or its reward taken
-    int type = 0;  // see MailType
+    int type = 0;    // see MailType
     int exp = 0;
     int silver = 0;
     int food = 0;
@@ -71,7 +71,7 @@ enum : int { FirstRanking = 0, LastRanking = 3, FirstSignDay = 4, LastSignDay = 
 
 // A ranking reward, a sign-in day (Monday first) or a week bonus.
 struct _RankingReward {
-    int kind = 0;  // see RewardKind
+    int kind = 0;   // see RewardKind
     int value = 0;  // the place reached, or the signed days that a week bonus needs
     int gold = 0;
     int silver = 0;
@@ -88,15 +88,18 @@ struct _RankingReward {
 struct RechargeInfo {
     int rechargeCount = 0;
     int rechargeTotal = 0;
-    int eliteGiftCount = 0;  // purchases of goods 10125
-    int legendGiftCount = 0;  // 10126
+    int eliteGiftCount = 0;     // purchases of goods 10125
+    int legendGiftCount = 0;    // 10126
     int peerlessGiftCount = 0;  // 10127
     int monthCard30EndTime = 0;
     int monthCard98EndTime = 0;
     int monthCard30Claimed = 0;  // today
     int monthCard98Claimed = 0;
 
-    void fields(auto& io) { io(rechargeCount, rechargeTotal, eliteGiftCount, legendGiftCount, peerlessGiftCount, monthCard30EndTime, monthCard98EndTime, wire::u16(monthCard30Claimed), wire::u16(monthCard98Claimed)); }
+    void fields(auto& io) {
+        io(rechargeCount, rechargeTotal, eliteGiftCount, legendGiftCount, peerlessGiftCount, monthCard30EndTime,
+           monthCard98EndTime, wire::u16(monthCard30Claimed), wire::u16(monthCard98Claimed));
+    }
 };
 
 // The offer for one kind of recruiting.
