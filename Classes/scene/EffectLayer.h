@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scene/BatchNodeLayer.h"
+
+// One of the map's three effect layers. The lower one shades the cells where troops may not land, the middle one holds
+// the tombstones, and any of them plays one-shot animations.
+class EffectLayer : public BatchNodeLayer {
+public:
+    void drawBan(int column, int row);
+    void drawBanforAll();
+    // The shading goes again after five seconds.
+    void drawBanforAllAndClean();
+    void removeBanforAll();
+    bool isBanShown() const { return m_banShown; }
+
+    void runEffect(const Action& animation, Vec2 position);
+
+    // Draws the town's tombstones; a touch on any of them then collects them all.
+    void showTombstones();
+    void removeAllTombstones();
+
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    Node* tombstoneAt(Vec2 cell) const;
+
+    bool m_banShown = false;
+    std::map<std::pair<int, int>, Weak<Sprite>> m_banTiles;  // by cell index and picture
+};

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "data/rules/WarType.h"
+#include "pub/Engine.h"
+
+class BaseAI;
+class Building;
+class SoldierBase;
+struct _BuildingDtoData;
+struct _HeroDtoData;
+
+// One unit of an invasion, waiting for its turn.
+struct waveSos {
+    int wave = 0;
+    int code = 0;
+    int dueTime = 0;  // milliseconds after the battle began
+    Vec2 position;
+    int level = 0;
+    int star = 0;
+    int skillLevel = 0;
+    int talentType = 0;
+    int talentLevel = 0;
+};
+
+// The layer that holds every unit of the map, each tagged with its unit id, and runs every kind of war.
+// TroopsLayer.cpp is the registry, TroopsLayerArmy.cpp the army and heroes, and TroopsLayerBuild.cpp and
+// TroopsLayerPopulate.cpp fill the map for a war type.
+// Lists come in the order the units were added, and are copies: walk them freely while units come and go.
+class TroopsLayer : public Sprite {
+public:
+    using Counts = std::map<int, int>;  // by type code
+
+    static constexpr int kAnyCode = -1;
+    // Keeps the map's units apart from the ids that a battle record gives its soldiers.
+    static constexpr int kReplayIdOffset = 5'000'000;
+
+    TroopsLayer();
+    ~TroopsLayer() override;
+    bool init();
+
+    // Adding and removing. A unit added with plain addChild(unit, z, id) is registered all the same.
+    void reinit() { m_buildingZ = 0; }
+    void addBuilding(Building* building);
+    void addSoldier(SoldierBase* soldier);
+    void removeAi(BaseAI* unit, bool withFloor);
+    void removeAllAi();
+    void putToTop(Node* node);
+
+    // Null when there is no such unit, or it is of the other kind.
+    BaseAI* getUnit(int unitId) const;
+    Building* getBuilding(int unitId) const;
+    SoldierBase* getSoldier(int unitId) const;
+    // Everything on the layer, the dead too, without a copy: no unit may be added or removed during the walk.
+    const std::vector<Building*>& allBuildings() const { return m_buildings; }
+    const std::vector<SoldierBase*>& allSoldiers() const { return m_soldiers; }
+
+    // These leave out the dead.
+    static bool isLive(const BaseAI* unit);
+    std::vector<Building*> getChildrenBuilding() const;
+    std::vector<SoldierBase*> getChildrenSoldier() const;
+    std::vector<Building*> getBuildingsByCode(int code) const;
+    Building* getFirstBuilding(int code) const;
+    std::vector<Building*> getBarracksAndSpells() const;
+    Building* getBuildingByColRow(int column, int row) const;
+    // The buildings that count towards the destruction.
+    int getChildrenBuildingCntExcept() const;
+
+    Building* getBuildingByUid(uint64_t uid, bool liveOnly = true) const;
+    BaseAI* getAnAiByCode(int code, int side) const;
+
+    // The depth sort; unless it is fast, walls also choose their pictures anew.
+    void refresh(bool fast);
+    void refreshAll() { refresh(false); }
+    void refreshWallCloseStatus();
+
+    // The army at home.
+    void initTrainningBuildingData();
+    void vipReturnRefresh();
+    int getNowSoldierSpaceByCode(int code) const;
+    int getNowSoldierSpace() const { return getNowSoldierSpaceByCode(kAnyCode); }
+    int getMaxSoldierSpace() const;
+    Counts add1Codes(int code);
+    // A soldier leaves the barracks for the emptiest camp.
+    Counts add1Soldier(int code, int barrackId);
+    int getNextCampId() const;
+    void batchInitSoldier(const Counts& counts);
+
+    // A hero id other than 0 names one of the player's own heroes, who takes the bonus of their camp.
+    void addHero(SoldierBase* hero, Vec2 position, uint64_t heroId);
+    void heroPut(std::vector<_HeroDtoData>& heroes);
+
+    // Fills the empty layer, one building a frame, and then runs the callback with the layer as its node.
+    // The record is what the war's reply carried, by value; the own town and an invasion have none.
+    void refreshBuildings(Payload record, WarType warType, Callback afterBuild = {});
+    // The layer's own copy of that record; null when it is of another type.
+    template <class Record>
+    Record* warRecord() {
+        return std::any_cast<Record>(&m_warRecord);
+    }
+
+    // The counts and facts of a battle.
+    bool remove1SoldierInWar(int code);
+    int sent1solidier(int code) { return ++m_sentCounts[code]; }
+    int dead1Soldier(int code) { return ++m_usedCounts[code]; }
+    std::string deadSoldiers() const;
+    std::string getHeroData(bool attackers) const;
+    int getStar() const;
+    int getAddExp() const;
+    bool isSpecialStage();
+    bool ecHasMoreEnemy() const;
+    // Soldiers may not land on or beside a building.
+    bool isRestrictionGrid(int column, int row) const;
+    bool isRestrictionPoint(float x, float y) const;
+    // The cell where an invasion wave enters.
+    static Vec2 mapWay(int direction);
+    void sendSoEffect(Vec2 position);
+
+    // The course of a battle.
+    void warStart();
+    void warStop();
+    void countDown();
+    void beginBattle();
+    void doSendSkill(int code, Vec2 position, int level);
+    void realTimeUploadBattleData();
+    void battleRestult(bool won);
+    void showBattleRestult();
+    void safeSwift(WarType warType);
+    // Makes a battle one to watch rather than to play.
+    void stopDeployTouches();
+
+    WarType m_warType = WarType::Home;
+    Payload m_warRecord;
+    bool m_inWar = false;
+    bool m_battleBegun = false;  // scouting has ended
+    bool m_battleOver = false;
+    bool m_deployStarted = false;
+    bool m_deployBlocked = false;  // another opponent is being searched for
+    bool m_rankUp = false;         // the promotion box opens once the town is back
+    int m_scoutDeadline = 0;       // milliseconds; 0 once passed
+    int m_battleDeadline = 0;
+
+    int m_buildingTotal = 0;
+    int m_destruction = 0;  // per cent
+    bool m_starTownHall = false;
+    bool m_starHalf = false;
+    bool m_starAll = false;
+    bool m_protectHalfShown = false;
+    bool m_protectFullShown = false;
+    int m_battleExp = 0;
+
+    int m_robbedFood = 0;
+    int m_robbedSilver = 0;
+    int m_robbedStoreFood = 0;  // the part taken from storages and the town hall
+    int m_robbedStoreSilver = 0;
+    std::string m_ammoList;    // "id,ammunition;"
+    std::string m_robbedList;  // "id,resource,amount;"
+
+    Counts m_sentCounts;
+    Counts m_usedCounts;                      // soldiers lost and spells cast
+    std::map<uint64_t, bool> m_attackHeroes;  // whether each hero deployed still lives
+    std::map<uint64_t, bool> m_defendHeroes;
+    std::vector<waveSos> m_waves;
+    int m_focusedWave = 0;
+
+    int m_tipTag = 72;  // the deploy hint on the battle overlay
+    Vec2 m_touchPoint;
+    bool m_touchDown = false;
+    int m_pressCode = 0;
+    int m_lastSendMs = 0;
+    float m_sendDebounce = 0;
+    float m_sendInterval = 0;  // seconds
+
+protected:
+    void onChildAdded(Node* child) override;
+    void onChildRemoved(Node* child) override;
+
+private:
+    void deep() { refresh(true); }
+    void batchInitSoldierOnce();
+    SoldierBase* addIdleSoldier(int code, Vec2 position, int campId);
+
+    std::vector<_BuildingDtoData> buildingListOfWar();
+    void postNextStep();
+    void refreshOneNoObstaclesBuildings();
+    Building* createFromRecord(const _BuildingDtoData& record);
+    void raiseBuilding(_BuildingDtoData record);
+    void prepareSpecialBuilding(Building* building);
+    void resumeWork(Building* building);
+    void refreshBuildingsLeftWork();
+    void placeObstacles();
+    std::vector<Vec2> findFreeSpots();
+    void placeUnplacedBuildings(std::vector<Vec2>& spots);
+    void separateOverlappingBuildings(std::vector<Vec2>& spots);
+
+    void populate();
+    void populateHome();
+    void placeOwnHeroes();
+    void populateStage();
+    void faceFirstOpponents();
+    void populateTerritory();
+    void populateArena();
+    void lineUp(std::vector<_HeroDtoData>& heroes, int side);
+
+    std::vector<Building*> m_buildings;
+    std::vector<SoldierBase*> m_soldiers;
+    std::unordered_map<int, BaseAI*> m_unitsById;
+    int m_buildingZ = 0;
+
+    std::vector<_BuildingDtoData> m_buildingRecords;
+    size_t m_buildIndex = 0;
+    Callback m_afterBuild;
+    bool m_soundWasOn = false;
+    Counts m_campFill;
+};
