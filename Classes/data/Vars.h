@@ -15,9 +15,7 @@ class Conf;
 class DataPacket;
 struct _BuildingDtoData;
 
-// The client's own state; what the server knows of the player is in Database. Engine thread, except for the atomic
-// members and for what the reply handlers write (the error head, ban texts, guide data and troop counts), which they
-// write under Database's lock.
+// The client's own state; what the server knows of the player is in Database. Engine thread only.
 class Vars {
 public:
     // Modes of hasObstacle: what soldiers cannot land on, and what a building cannot stand on.
