@@ -1,0 +1,149 @@
+#pragma once
+
+#include "data/tables/BuildingsInfo.h"
+#include "net/wire/TownRecords.h"
+#include "units/Unit.h"
+
+class BuildingOptUI;
+class CommonMenu;
+class CountdownProgress;
+
+using MenuButtons = std::vector<CommonMenu*>;
+
+// What all buildings share: being selected, dragged and placed (BuildingTouch.cpp, BuildingPlacement.cpp), construction
+// and command buttons (Building.cpp), and loot, ruins and stars in battle (BuildingBattle.cpp).
+class Building : public Unit {
+public:
+    enum class WorkState { Idle, Building, Removing, Removed };
+
+    static constexpr int kCountdownTag = 100;
+    static constexpr int kScaffoldTag = 187;
+    static constexpr int kFullAmmunition = 1500;
+
+    bool init(int code, int level, int size);
+
+    // The building's own copies of its server record and of its level's table row.
+    _BuildingDtoData& getDto() { return m_dto; }
+    const _BuildingDtoData& getDto() const { return m_dto; }
+    uint64_t getUid() const { return m_dto.uid; }
+    buildingModelData& getModel() { return m_model; }
+    const buildingModelData& getModel() const { return m_model; }
+    BuildingOptUI* getOptUI() const { return m_optUI; }
+    // Null for a one-cell building.
+    Sprite* getFloor() const { return m_floor.get(); }
+    // The radius of the range circle shown while the building is selected.
+    virtual int getAttackRange() const { return m_model.attackRange; }
+    int getMinAttackRange() const { return m_model.minAttackRange; }
+
+    // Selection. False means that the selection came too soon after another one.
+    bool setSelectedEffect(bool select, bool keepAnimation = false);
+    bool isSelected() const;
+    // Just bought, and not yet confirmed.
+    bool isPlacingNew() const;
+    // Touched, and so drawn in front of everything else.
+    bool isTouching() const { return m_touching; }
+    // Drops the marks of a wall-line selection and leaves the command bar alone.
+    void leaveBatchSelection();
+    virtual void selectAction(bool selected);
+    virtual MenuButtons genMenuBtns();
+    void showMenuBtns();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) final { touchEnded(&touch); }
+    void onTouchCancelled(const Touch& touch) override;
+    // Without a touch: the placement overlay has settled the building.
+    virtual void touchEnded(const Touch* touch);
+    virtual bool isClickOK(const Touch& touch);
+
+    // Placement. Setting the position snaps it to the grid.
+    void setPosition(Vec2 position) override;
+    void setCell(int column, int row);
+    virtual bool isPlaceabledPosition(CPosition cell);
+    virtual void logLastPos(CPosition cell);
+    virtual void back2LastPoint();
+    // Where the building returns to from a place where it may not stand.
+    void setLastPosition(Vec2 position) { m_lastPosition = position; }
+    // Puts a building just bought on the free place nearest to the screen's centre, and shows OK and cancel.
+    void initPlace();
+    void initPlace(float left, float right, float bottom, float top);
+    virtual void sentMoveXY2Server();
+
+    // Construction, upgrade or removal. The seconds are positive while one runs, and follow the countdown.
+    int getUpgradeFinishedTime() const;
+    virtual void setUpgradeFinishedTime(int seconds);
+    virtual void underConstruction();
+    // Completes the work. It is reported to the server unless the sender is the top layer.
+    virtual void updateOK(Node* sender);
+    // Takes the countdown and the scaffold away and frees the worker, without raising the level.
+    void stopWork();
+    WorkState getWorkState() const { return m_workState; }
+    CountdownProgress* getCountdown() const;
+    // Hides whatever stands on the finished building while it is only a site.
+    virtual void showAsSite() {}
+
+    // Battle.
+    int hurtMe(int damage) override;
+    void destroy() override;
+    // After a lost defence a large damaged building stands as ruins and rebuilds itself.
+    void playRepareActions();
+
+    void onEnter() override;
+
+protected:
+    static Action getSelectActionSeq();
+    // Starts or ends the pulsing tint of a selected building on one of its sprites.
+    static void tintAsSelected(Sprite* sprite, bool selected, int actionTag);
+    void addCountdown(int secondsLeft, int totalSeconds, int z, Callback onFinished);
+    // Called when loot has left a building that still stands.
+    virtual void showLoss() {}
+    void stopLongPressCheck();
+    void setTimeLeft(int seconds);
+    void removeCountdown();
+    // Whether the map shows a town that can only be looked at: a visit or a garrison.
+    static bool isVisiting();
+    // The same, or a territory town.
+    static bool isAway();
+
+    buildingModelData m_model;
+    _BuildingDtoData m_dto{};
+    Ref<BuildingOptUI> m_optUI;
+    WorkState m_workState = WorkState::Idle;
+    bool m_touching = false;
+    CPosition m_lastCell;
+
+private:
+    void addFloor();
+    void advanceGuideAfterWork();
+    void storeFinishedLevel();
+
+    void startListening();
+    bool select();
+    void deselect(bool keepAnimation);
+    bool yieldsToSelectedBuilding();
+    void checkLongPress();
+    void unplaceFixMoveUtil();
+    void leaveInvalidPlace();
+    bool selectByTap();
+    void offerCommandsInGuide();
+    void dropOnValidPlace();
+    void finishMove();
+
+    void showLootEffect();
+    void yieldLoot(int resourceType, int hpBefore);
+    void showHit();
+    void leaveRuins();
+    void noteLosses();
+    void reparing();
+
+    int m_workEndTime = 0;  // server seconds; 0 while no work runs
+    bool m_wasSelected = false;
+    bool m_isMoved = false;
+    Vec2 m_lastPosition;
+    Touch m_pendingTouch;
+    Weak<Sprite> m_floor;
+    Weak<CountdownProgress> m_countdown;
+    Weak<Sprite> m_hitPicture;
+    int m_lastLootEffectTime = 0;
+    int m_lastBounceTime = 0;
+};

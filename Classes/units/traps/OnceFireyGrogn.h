@@ -1,0 +1,9 @@
+#pragma once
+
+#include "units/traps/OnceBuilding.h"
+
+// The powder keg.
+class OnceFireyGrogn : public OnceBuilding {
+public:
+    bool init();
+};
