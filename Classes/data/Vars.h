@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/rules/Conf.h"
 #include "data/rules/Grid.h"
-#include "net/wire/MessageHead.h"
+#include "net/wire/Message.h"
 #include "pub/Engine.h"
 
-class Conf;
 class DataPacket;
 struct _BuildingDtoData;
 
@@ -42,7 +42,7 @@ public:
     static std::string mapData4RoadSeekArray2string(const Grid::Cells& cells);
     // Cells outside the grid are blocked in every mode.
     bool hasObstacle(int column, int row, int mode = kForPlacing) const;
-    static bool isNullPoint(Point point);
+    static bool isNullPoint(Vec2 point);
     void mapDataDebug2Output() const;
     // Drops every cached path and target. Unless units are kept, soldiers at a wall also look for a new target.
     void clearMapCache(bool keepUnits = false);
@@ -69,7 +69,7 @@ public:
     // Purges the engine's caches, at most every 10 s.
     void freeMemory();
 
-    // Configuration; pub/Text.h has short ways to both files.
+    // Configuration. tr() is the short way to the language file.
     Conf* m_langConf = nullptr;
     Conf* m_sysConf = nullptr;
     Size m_winSize;
@@ -127,7 +127,7 @@ public:
     int m_lastTouchTime = 0;
     int m_lastTouchSelectedTag = 0;
     std::vector<int> m_unions;              // unit ids of the selected row of walls
-    std::map<int, Point> m_unionPositions;  // where they stood when they were selected
+    std::map<int, Vec2> m_unionPositions;  // where they stood when they were selected
 
     // Grids and paths.
     Grid::Cells m_mapData{};            // a building's code on its anchor cell

@@ -24,19 +24,19 @@ int millisecondNow();
 // True when the last accepted click lies less than that far back; otherwise this click is the accepted one.
 bool isFastDoubleClick(float seconds);
 
-// Map geometry (UtilMap.cpp). As a Point, a cell has its column in x and its row in y.
+// Map geometry (UtilMap.cpp). As a Vec2, a cell has its column in x and its row in y.
 
 // Where a footprint of that many cells a side stands when it is anchored on the cell.
-Point colRow2Point(int column, int row, int size);
-Point point2ColRow(Point point);
-CPosition cellAt(Point point);
+Vec2 colRow2Point(int column, int row, int size);
+Vec2 point2ColRow(Vec2 point);
+CPosition cellAt(Vec2 point);
 // Whether a point, measured from the lower left corner of a footprint's bounding box, hits the footprint.
-bool diamondContainsPoint(Point point, int size);
-float twoAiDistance(Point from, Point to);
+bool diamondContainsPoint(Vec2 point, int size);
+float twoAiDistance(Vec2 from, Vec2 to);
 // 99999 when either unit is gone.
 float twoAiDistance(BaseAI* from, BaseAI* to);
 // The offset of the n-th soldier of a group that lands on one spot.
-Point soldiersXYAdjust(int n);
+Vec2 soldiersXYAdjust(int n);
 // The slope of a line in radians, 0 to pi / 2; NaN for two equal points, which stops a soldier's walk.
 float angle2direction(float x1, float y1, float x2, float y2);
 // Facings in degrees, clockwise: radian2 from straight up, radian from straight down mirrored.
@@ -109,13 +109,9 @@ void setHeroModelData(heroModelData& row, int talentType, int talentLevel);
 
 // Nodes, pictures and names (UtilNodes.cpp).
 
-// False for null and for an object that has been destroyed; the object is not read until it is known to live.
-// With checkCode, a bare BaseAI must also carry a known type code. Keep a Weak for anything held across frames.
+// Whether an object still lives. A plain pointer is only good for its frame, so pass the Weak that watches it.
+// With checkCode, a bare BaseAI must also carry a known type code.
 bool isObjectOK(const Object* object, bool checkCode = false);
-template <class T>
-bool isObjectOK(const Weak<T>& object, bool checkCode = false) {
-    return isObjectOK(object.get(), checkCode);
-}
 
 // For a node anchored at its centre.
 void setParentCenter(Node* node, Node* parent);
@@ -124,18 +120,18 @@ void commUIEffectAction(Node* node, Callback callback = {}, bool unscaled = fals
 // These three reach every descendant but not the node itself.
 void setOpacityAll(Node* node, int opacity);
 void setColorAll(Node* node, Color color);
-void runActionAll(Node* node, const Ref<Action>& action);
+void runActionAll(Node* node, const Action& action);
 void setColors4all(Sprite* sprite, Color color);
-void setMaskFastDoubleClick(ControlButton* button, bool mask);
+void setMaskFastDoubleClick(Button* button, bool mask);
 
 struct ImageCut {
-    Point offset;
+    Vec2 offset;
     Rect rect;
 };
 // What "x,y,w,h" cuts from a square image, and the offset of that piece from the image's centre.
 ImageCut cutImagePointParamGen(int size, std::string_view spec);
 // A picture's frame, offset as "sys.conf" says under its name; null when there is no such picture.
-Ref<SpriteFrame> makeSpFrame(const std::string& name, bool fromCache = true, int size = 512);
+FramePtr makeSpFrame(const std::string& name, bool fromCache = true, int size = 512);
 
 std::string resCode2words(int resourceType);
 std::string aiCode2Name(int code);
@@ -143,8 +139,8 @@ std::string aiCode2Name(int code);
 // Debugging aids (UtilTown.cpp).
 
 void test();
-void debugMarkPoint(Point cell, bool clear);
+void debugMarkPoint(Vec2 cell, bool clear);
 void debugMarkPoint(CPosition cell, bool clear);
-void debugMarkPosition(Point position, bool clear);
+void debugMarkPosition(Vec2 position, bool clear);
 
 }  // namespace Util

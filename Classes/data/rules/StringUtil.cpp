@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdlib>
 
+#include "data/rules/Parse.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 
@@ -63,12 +62,11 @@ std::string float2string(float value) {
 }
 
 int toInt(std::string_view text) {
-    return static_cast<int>(
-        std::clamp<long long>(std::strtoll(std::string(text).c_str(), nullptr, 10), INT_MIN, INT_MAX));
+    return Parse::toInt(text);
 }
 
 float toFloat(std::string_view text) {
-    return std::strtof(std::string(text).c_str(), nullptr);
+    return static_cast<float>(Parse::toDouble(text));
 }
 
 std::string timeStamp2str(int64_t seconds) {
@@ -90,11 +88,7 @@ int64_t convertTime(std::string_view text) {
 }
 
 std::string trim(std::string_view text) {
-    for (const char blank : {'\n', '\r', '\t', ' '}) {
-        while (text.starts_with(blank)) text.remove_prefix(1);
-        while (text.ends_with(blank)) text.remove_suffix(1);
-    }
-    return std::string(text);
+    return std::string(Parse::trim(text));
 }
 
 std::string trimACharacter(std::string_view text) {
@@ -102,14 +96,8 @@ std::string trimACharacter(std::string_view text) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    while (!text.empty()) {
-        const size_t end = separator.empty() ? text.npos : text.find(separator);
-        pieces.emplace_back(text.substr(0, end));
-        if (end == text.npos) break;
-        text.remove_prefix(end + separator.size());
-    }
-    return pieces;
+    const auto pieces = Parse::split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 std::string replace(std::string_view source, std::string_view find, std::string_view with, int count) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+// The command line of the desktop program.
+struct Options {
+    // The options, or the status to exit with once the help or an error has been printed.
+    static std::variant<Options, int> parse(int argc, const char* const* argv);
+
+    std::filesystem::path dataDir;
+    int width = 1136;
+    int height = 640;
+    std::string account = "player";
+    std::string server;           // "host:port"; empty for the addresses of "sys.conf"
+    std::optional<int> language;  // the setting "local"
+    bool verbose = false;
+};
