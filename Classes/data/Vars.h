@@ -9,7 +9,7 @@
 
 #include "data/rules/Conf.h"
 #include "data/rules/Grid.h"
-#include "net/wire/Message.h"
+#include "net/wire/MessageHead.h"
 #include "pub/Engine.h"
 
 class DataPacket;
@@ -126,7 +126,7 @@ public:
     int m_lastSelectTime = 0;
     int m_lastTouchTime = 0;
     int m_lastTouchSelectedTag = 0;
-    std::vector<int> m_unions;              // unit ids of the selected row of walls
+    std::vector<int> m_unions;             // unit ids of the selected row of walls
     std::map<int, Vec2> m_unionPositions;  // where they stood when they were selected
 
     // Grids and paths.
