@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/rules/ResourceType.h"
+#include "pub/Engine.h"
+
+// Adds to and spends the player's resources, and offers what is missing for yuanbao. One request is pending at a time.
+class ResourceUsingForm : public Object {
+public:
+    static ResourceUsingForm* getInstance() { return singleton<ResourceUsingForm>(); }
+
+    // Silver and food stop at the storages' capacity.
+    void addResource(int type, int delta);
+    bool isResourceEnough(int type, int amount) const;
+
+    // True when paid at once; otherwise a dialog or a toast follows. `ok` runs in the frame after the payment, with
+    // its target as the sender and Vars::m_shareDp as the payload. Nothing is paid for a target that has gone while
+    // the dialog was open: use Callback::unbound for work that must outlive the caller.
+    bool useResource(int type, int amount, Callback ok, Callback cancel = {});
+    void useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price, Callback ok);
+
+    // For a window with a shortfall dialog of its own: makes the missing silver or food the pending request and answers
+    // its price. The dialog's price button then runs thisResNotEnoughAndUseYuanbao.
+    int quoteShortfall(int type, int lack, Callback ok);
+    void thisResNotEnoughAndUseYuanbao();
+    void toBuyYuanbao();
+    // The cancel callback stays pending until the next request or payment.
+    void whenUserClickCanel();
+
+    void refreshMainUI();
+    void refreshFightingUI();
+
+    // The price quoted last.
+    int m_yuanbaoNeeded = 0;
+
+private:
+    void beginRequest(Callback ok, Callback cancel);
+    void callBack();
+    void offerShortfall(int type, int amount);
+    void offerWorker();
+    void hintRecharge(int amount);
+    void buyLack(int type, int lack);
+    void storageNotEnough(int type);
+    void unitSelectedGuide4CallBack() const;
+    Callback payment();
+
+    Callback m_okCallback;
+    Callback m_cancelCallback;
+    int m_foodLack = 0;
+    int m_silverLack = 0;
+};

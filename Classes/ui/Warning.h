@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "pub/Engine.h"
+
+// A toast, which removes itself when its time is up; TopLayer::warnYou shows it.
+class Warning : public Node {
+public:
+    enum class Style { Plain, Boxed, BoxedInTown };
+
+    static Warning* create(std::string_view words, Color color, float seconds = 5, Color stroke = kBlack,
+                           Style style = Style::BoxedInTown) {
+        return make<Warning>(words, color, seconds, stroke, style);
+    }
+    bool init(std::string_view words, Color color, float seconds, Color stroke, Style style);
+
+    const std::string& getText() const { return m_text; }
+
+private:
+    std::string m_text;
+};
