@@ -70,8 +70,8 @@ enum : int {
     RageSpell = 31002,  // divine soldiers
     JumpSpell = 31003,
 
-    SweepCard = 199,
-    SpecialCard = 1688,
+    RecruitCard = 199,
+    GrandRecruitCard = 1688,
 };
 
 inline constexpr int kSoldiers[] = {Knifer,  Shooter, Thiefer,   ShockMachine, Boomer,
@@ -108,7 +108,7 @@ constexpr bool isJingYanDan(int code) {
     return isExpPill(code);
 }
 constexpr bool isCard(int code) {
-    return code == Code::SweepCard || code == Code::SpecialCard;
+    return code == Code::RecruitCard || code == Code::GrandRecruitCard;
 }
 constexpr bool isHeroNpc(int code) {
     return inRange(code, 27000, 27999) || inRange(code, 73000, 73999);
