@@ -14,5 +14,7 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 int toInt(std::string_view text);
 double toDouble(std::string_view text);
 std::vector<int> toInts(std::string_view text, std::string_view separator = ";");
+// Cuts off the fraction; whatever a damaged file makes of the value, the result is a valid int.
+int truncate(double value);
 
 }  // namespace Parse

@@ -24,6 +24,8 @@ public:
     void init();
 
     const giftModelData& getGiftModelData(int id) const;
+    // The items in the columns "type1", "code1", "count1", "type2"...
+    static std::vector<gift> readItems(const TableLine& line, int slots);
     const std::map<int, giftModelData>& rows() const { return m_rows; }
 
 private:

@@ -1,0 +1,82 @@
+#include "data/rules/Conf.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "data/rules/Parse.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::atomic<const Conf*> currentLanguage;
+
+std::string withLineBreaks(std::string_view value) {
+    std::string text;
+    for (const auto line : Parse::split(value, "\\n")) text.append(line).push_back('\n');
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+Conf* Conf::getInstance(const std::string& fileName) {
+    static std::mutex lock;
+    static std::map<std::string, Conf> instances;
+    const std::scoped_lock guard(lock);
+    return &instances.try_emplace(fileName, fileName).first->second;
+}
+
+Conf* Conf::loadLanguage(const std::string& fileName) {
+    Conf* language = getInstance(fileName);
+    language->load();
+    language->m_reportsMissing = true;
+    currentLanguage = language;
+    return language;
+}
+
+const Conf& Conf::language() {
+    static const Conf kNone;
+    const Conf* language = currentLanguage;
+    return language ? *language : kNone;
+}
+
+void Conf::load() {
+    parse(engine::Files::readResource(m_fileName).value_or(""));
+}
+
+void Conf::parse(std::string_view text) {
+    for (auto line : Parse::split(Parse::trim(text), "\n")) {
+        line = Parse::trim(line);
+        line = line.substr(0, line.find("//"));
+        if (line.ends_with('=')) line.remove_suffix(1);
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        m_properties[std::string(line.substr(0, equals))] = withLineBreaks(line.substr(equals + 1));
+    }
+}
+
+std::string Conf::getProp(std::string_view key) const {
+    if (m_reportsMissing && !has(key)) engine::Log::missing("text", key);
+    return getProp(key, {});
+}
+
+std::string Conf::getProp(std::string_view key, std::string_view fallback) const {
+    const auto found = m_properties.find(key);
+    return found == m_properties.end() ? std::string(fallback) : found->second;
+}
+
+int Conf::getPropInt(std::string_view key, std::string_view fallback) const {
+    return Parse::toInt(getProp(key, fallback));
+}
+
+std::string Conf::fill(std::string text, const std::vector<std::string>& arguments) {
+    if (text.empty()) return text;
+    const size_t placeholders = Parse::split(text, "#value").size() - 1;
+    for (size_t i = 0; i < std::min(placeholders, arguments.size()); ++i) {
+        const std::string placeholder = fmt::format("#value{}#", i + 1);
+        const size_t at = text.find(placeholder);
+        if (at != std::string::npos) text.replace(at, placeholder.size(), arguments[i]);
+    }
+    return text;
+}
