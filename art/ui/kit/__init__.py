@@ -7,4 +7,4 @@ from .lettering import bitmap_font, letters, text_width, title
 from .materials import *
 from .motifs import *
 from .sheets import images, sheet
-from .svg import *
+from .drawing import *

@@ -4,7 +4,7 @@ from .icons import icon
 from .lettering import letters
 from .materials import *
 from .motifs import cloud, cloud_line, corner, key_corner, meander, waves
-from .svg import *
+from .drawing import *
 
 
 def _gloss(outline, opacity=0.55):

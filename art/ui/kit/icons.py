@@ -1,6 +1,6 @@
 """The icon library. Each icon is drawn in a box of 100 by 100; `icon(name, size)` finishes it as a picture."""
 
-from .svg import Picture, move, outlined, shadow
+from .drawing import Picture, move, outlined, shadow
 
 ICONS = {}
 

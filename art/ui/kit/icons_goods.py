@@ -3,7 +3,7 @@
 from .icons import drawn, part
 from .materials import *
 from .motifs import cloud_line, laurel, sparkle, tassel
-from .svg import *
+from .drawing import *
 
 
 @drawn

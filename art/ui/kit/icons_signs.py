@@ -2,7 +2,7 @@
 
 from .icons import drawn
 from .materials import *
-from .svg import *
+from .drawing import *
 
 _PLUS = "M38 10H62V38H90V62H62V90H38V62H10V38H38z"
 

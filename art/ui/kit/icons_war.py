@@ -2,7 +2,7 @@
 
 from .icons import drawn, part
 from .materials import *
-from .svg import *
+from .drawing import *
 
 
 def _upright_sword():

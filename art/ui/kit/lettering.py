@@ -1,7 +1,7 @@
 """Lettered titles and bitmap fonts."""
 
 from .materials import GOLD, INK
-from .svg import SERIF, Picture, bevel, linear, shadow, text
+from .drawing import SERIF, Picture, bevel, linear, shadow, text
 
 _NARROW = set(" .,:;!'|1il()/")
 

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from .svg import bevel, line, linear, oval, path, radial
+from .drawing import bevel, line, linear, oval, path, radial
 
 INK = "#2b1408"
 
@@ -50,8 +50,8 @@ PURPLE = Material("#e6b8ff", "#a55ae0", "#632aa3", "#2e1052")
 PINK = Material("#ffe0e6", "#f79ab2", "#d6557f", "#6b1c38")
 GREY = Material("#e6e6e6", "#aeaeae", "#767676", "#333333")
 
-# The colours of hero qualities 1 to 5.
-QUALITIES = (STONE, GREEN, BLUE, PURPLE, ORANGE)
+# The colours of hero qualities 1 to 4.
+QUALITIES = (STONE, GREEN, BLUE, PURPLE)
 
 
 def solid(outline, material, depth=2, edge=1.6, paint=None):

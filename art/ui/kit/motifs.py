@@ -3,7 +3,7 @@
 import random
 
 from .materials import GOLD, INK, JADE, RED, WHITE, ball, metal, solid, wire
-from .svg import (box, burst, clip, line, linear, move, oval, paired, path, pattern, polar, polygon, radial)
+from .drawing import (box, burst, clip, line, linear, move, oval, paired, path, pattern, polar, polygon, radial)
 
 _CLOUD = ("M-34 12C-50 12-50-8-35-8C-36-22-16-27-9-16C-2-30 22-26 21-10C32-14 38-4 35 2C44 4 52 2 58-4"
           "C54 12 38 17 24 14C16 22 2 20-3 14C-12 22-28 20-34 12z")

@@ -9,7 +9,7 @@ def _render(pictures, scale):
 
 def sheet(out, name, pictures, scale=2):
     """Bakes {name without ".png": picture} into the atlas `name`.plist, sharp enough for an enlarged window."""
-    out.atlas(name, _render(pictures, scale), scale=scale, trim=False, quantise=False)
+    out.atlas(name, _render(pictures, scale), scale=scale, trim=False)
 
 
 def images(out, pictures):
