@@ -21,11 +21,14 @@ from lib.shapes import TEXTURES, Shape, vec
 # Seen from asin(0.75) above the ground and turned by 45 degrees, a cell is an 84 x 63 diamond.
 ELEVATION = math.degrees(math.asin(.75))
 PIXELS_PER_UNIT = 84 / math.sqrt(2)
+PIXELS_PER_HEIGHT = PIXELS_PER_UNIT * math.cos(math.radians(ELEVATION))
 SUPERSAMPLE = 2
 SUN = (-.52, .8, -.42)
 # Direction and colour. The dim ones stand in for the sky and darken the corners that they cannot reach.
-LIGHTS = [(SUN, (.86, .76, .58)), ((-.6, .74, -.36), (.2, .17, .12)), ((.75, .45, -.55), (.17, .21, .32)),
-          ((.1, .3, -.95), (.2, .19, .2)), ((.25, .85, .5), (.13, .16, .21))]
+LIGHTS = [(SUN, (.92, .82, .62)), ((-.75, .42, -.5), (.34, .3, .22)), ((.75, .45, -.55), (.22, .27, .39)),
+          ((.1, .3, -.95), (.28, .27, .27)), ((.25, .85, .5), (.14, .17, .22))]
+# Ground shadows are cast from higher up, so that they stay near their owner's cells.
+SHADOW_SUN = (-.4, .9, -.12)
 SHADOW_COLOUR = (18, 30, 34)
 OUTLINE_COLOUR = (44, 28, 20)
 PIXELS_PER_RUN = 1_500_000
@@ -49,7 +52,7 @@ class Shot:
 
 def project(x, y, z):
     """Where a model point lands, in pixels right of and above the origin."""
-    return 42 * (x - z), 31.5 * (x + z) + y * PIXELS_PER_UNIT * math.cos(math.radians(ELEVATION))
+    return 42 * (x - z), 31.5 * (x + z) + y * PIXELS_PER_HEIGHT
 
 
 def _light(direction, colour, elevation):
@@ -71,7 +74,7 @@ def _cell(shot, index, x, y):
         depth = unit * math.sin(math.radians(shot.elevation))
         ground = f"<{-left / unit},-.002,{-below / depth}>,<{right / unit},-.001,{above / depth}>"
         text += (f"object{{Model no_image {place(1)}}}\nlight_group{{"
-                 + _light(SUN, (1, 0, 0), shot.elevation) + _light((0, 1, .01), (0, 1, 0), shot.elevation)
+                 + _light(SHADOW_SUN, (1, 0, 0), shot.elevation) + _light((0, 1, .01), (0, 1, 0), shot.elevation)
                  + f"box{{{ground} pigment{{rgb 1}} finish{{ambient 0 diffuse 2 brilliance .01}} no_shadow "
                  + f"{place(1)}}} global_lights off}}\n")
     return text
@@ -85,7 +88,7 @@ def trace(scene, width, height, threads=1):
         result = subprocess.run(["povray", "scene.pov", f"+W{width}", f"+H{height}", "+UA", "-A", "-D", "-V", "+FT",
                                  "File_Gamma=sRGB", f"+WT{threads}"], cwd=folder, capture_output=True, text=True)
         if result.returncode:
-            raise RuntimeError(result.stderr[-1500:])
+            raise RuntimeError(result.stderr[-500:])
         return Image.open(Path(folder, "scene.tga")).convert("RGBA")
 
 
