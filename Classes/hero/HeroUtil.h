@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pub/Engine.h"
+
+// Questions about the player's heroes.
+// PENDING: hero
+class HeroUtil {
+public:
+    static bool isRecruitHeros() { return false; }
+    static bool isHeroOnCamp(int /*campIndex*/) { return false; }
+};

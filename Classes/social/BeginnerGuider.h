@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pub/Engine.h"
+
+// Walks a new player through the first tasks.
+// PENDING: guide
+class BeginnerGuider : public Node {
+public:
+    static BeginnerGuider* getInstance() { return singleton<BeginnerGuider>(); }
+    void showNextGuiderView() {}
+    void showNextTaskGuiderView() {}
+    void showTaskStartGuiderView() {}
+    void setGuiderViewVisible(bool /*visible*/) {}
+    void removeGuiderView() {}
+    bool isWarBegin() const { return false; }
+};
