@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/rules/WarType.h"
+#include "pub/Engine.h"
+
+// The overlay of a battle.
+// PENDING: raid
+class FightingInterface : public Layer {
+public:
+    void initUI() {}
+    void initFightingBox(WarType) {}
+    void refreshFightingBox(int /*code*/) {}
+    void setFightingBoxActive(bool /*active*/) {}
+    void setVisibleForWarType(WarType) {}
+    void refreshFightPlayerData(const Payload& /*record*/, WarType) {}
+    void addRob(int /*amount*/, int /*resourceType*/) {}
+    void refreshAndStatisticsStar(int /*stars*/) {}
+    void refreshAndStatisticsScore(int /*percent*/) {}
+};
