@@ -22,8 +22,5 @@ private:
         int row;
     };
 
-    void scheduleBatch();
-
     std::vector<Move> m_moves;  // oldest first, one for each building
-    bool m_running = false;
 };

@@ -12,8 +12,7 @@ constexpr int kProtocolVersion = 102;
 }  // namespace
 
 DataInteraction* DataInteraction::getInstance() {
-    static DataInteraction instance;
-    return &instance;
+    return singleton<DataInteraction>();
 }
 
 template <class Body>
@@ -25,7 +24,9 @@ void DataInteraction::send(const Body& body, Callback callback) {
 
 Callback DataInteraction::takeCallback(int seqId) {
     auto entry = m_callbacks.extract(seqId);
-    return entry ? std::move(entry.mapped()) : Callback{};
+    if (entry) return std::move(entry.mapped());
+    Log::line("we do not find 112");
+    return {};
 }
 
 void DataInteraction::sendHeatbeat() {

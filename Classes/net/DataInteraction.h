@@ -8,7 +8,7 @@
 // Builds and queues every request. Engine thread only.
 // A callback runs in the frame after its reply was applied to Database, even when the reply carries an error, and only
 // if its target is still alive. Its payload is a copy, and is empty unless the sender names one.
-class DataInteraction {
+class DataInteraction : public Object {
 public:
     static DataInteraction* getInstance();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <string>
@@ -35,7 +36,7 @@ public:
     void addItem(int code, int count);
 
     PlayerDto m_dto;
-    int m_serverTimeOffset = 0;  // server time minus device time, in seconds
+    std::atomic<int32_t>& m_serverTimeOffset;  // server time minus device time, in seconds; StringUtil's own
     int m_serverSystemTime = 0;
     int m_vipEndTime = 0;
     bool m_playerDataReady = false;  // set by the last reply of a reload
@@ -113,6 +114,9 @@ public:
     std::vector<_ServerInfoItem> m_serverList;
     int m_versionState = 0;
     std::string m_versionText;
+
+private:
+    Database();
 };
 
 // The logged-in player's record.

@@ -9,6 +9,7 @@
 
 class Connection;
 class SocketException;
+class TCPClientSocket;
 
 // How far loading has come. Below TablesLoaded it counts downloaded files; from Player on, each reply sets its own.
 namespace LoadState {
@@ -90,14 +91,13 @@ public:
 private:
     Network();
 
-    void onOpened();
+    void open(std::shared_ptr<TCPClientSocket> socket);
+    void dropConnection();
     void onPeerClosed();
     void onException(const char* where, const SocketException& exception);
-    void dropConnection();
-    void autoConnect();
-    void attemptReconnect(int failures);
+    void doAutoConnect(int failures);
     void onReconnectFailed(int failures);
-    void onReconnected(int failures);
+    void onReconnected(std::shared_ptr<TCPClientSocket> socket, int failures);
 
     std::unique_ptr<Connection> m_connection;
     IPAddress m_serverAddress;

@@ -1,5 +1,7 @@
 #include "net/wire/TownRecords.h"
 
+#include "data/rules/Const.h"
+
 bool wire::carriesAmmunition(int buildingCode) {
-    return buildingCode == 11011;
+    return buildingCode == Code::XBow;
 }

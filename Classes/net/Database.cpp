@@ -1,0 +1,41 @@
+#include "net/Database.h"
+
+#include <algorithm>
+
+#include "data/rules/Const.h"
+#include "data/rules/StringUtil.h"
+
+namespace {
+
+template <class Record>
+Record* findByUid(std::vector<Record>& records, uint64_t uid) {
+    const auto found = std::ranges::find(records, uid, &Record::uid);
+    return found == records.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Database::Database() : m_serverTimeOffset(StringUtil::serverTimeOffset()) {}
+
+Database* Database::getInstance() {
+    static Database instance;
+    return &instance;
+}
+
+_BuildingDtoData* Database::findBuilding(uint64_t uid) {
+    return findByUid(buildingDtoDatas, uid);
+}
+
+_HeroDtoData* Database::findHero(uint64_t uid) {
+    return findByUid(heroDtoDatas, uid);
+}
+
+int Database::itemCount(int code) const {
+    const auto found = fragmentsLists.find(code);
+    return found == fragmentsLists.end() ? 0 : found->second.count;
+}
+
+void Database::addItem(int code, int count) {
+    const int total = itemCount(code) + count;
+    fragmentsLists[code] = {code, Const::isExpPill(code) ? std::min(total, kMaxExpPills) : total};
+}
