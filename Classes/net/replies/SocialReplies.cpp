@@ -143,7 +143,7 @@ void scrollMessageReturn(const reply::ScrollNotice& notice) {
 
 void refreshOpenChat() {
     if (!MainScene::existing()) return;
-    if (auto* panel = dynamic_cast<ChatPanel*>(MainScene::existing()->m_menuLayer->getChildByTag(ChatPanel::kTag))) {
+    if (auto* panel = dynamic_cast<ChatPanel*>(MainScene::existing()->m_menuLayer->getChildByTag(ChatPanel::kMenuId))) {
         Callback(panel, &ChatPanel::updatePubChatData).post();
     }
 }

@@ -2,6 +2,7 @@
 #include "data/Vars.h"
 #include "data/rules/Parse.h"
 #include "data/tables/Infos.h"
+#include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
 #include "net/Network.h"
 #include "net/replies/Handlers.h"
