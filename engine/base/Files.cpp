@@ -5,6 +5,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/base/Immortal.h"
+
 namespace engine::Files {
 namespace {
 
@@ -17,10 +19,8 @@ struct State {
     std::map<std::string, fs::path, std::less<>> index;
 };
 
-// Never destroyed: background threads may read files while the process ends.
 State& state() {
-    static auto* instance = new State;
-    return *instance;
+    return immortal<State>();
 }
 
 const auto& resourceIndex() {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Immortal.h"
 
 namespace engine::Log {
 namespace {
@@ -18,10 +19,8 @@ struct State {
     std::function<void(std::string_view, std::string_view)> onMissing;
 };
 
-// Never destroyed: background threads may log while the process ends.
 State& state() {
-    static auto* instance = new State;
-    return *instance;
+    return immortal<State>();
 }
 
 }  // namespace

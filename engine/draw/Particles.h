@@ -44,6 +44,7 @@ private:
 
     std::string m_name;
     std::shared_ptr<const ParticleRecipe> m_recipe;
+    FramePtr m_frame;
     std::vector<Particle> m_particles;
     float m_duration = 0;
     float m_elapsed = 0;

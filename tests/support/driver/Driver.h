@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 
 namespace engine {
-class OffscreenSurface;
+class Surface;
 struct Image;
 }  // namespace engine
 
@@ -72,6 +72,8 @@ public:
     // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set.
     void saveShot(const std::string& name);
     engine::Image render();
+    // Where pictures are drawn; made at its first use.
+    static engine::Surface& surface();
 
     const std::filesystem::path& tempDir() const { return m_tempDir; }
 
@@ -87,5 +89,4 @@ private:
     void tapWhenStill(const std::function<engine::Node*()>& lookUp, std::string_view what);
 
     std::filesystem::path m_tempDir;
-    std::unique_ptr<engine::OffscreenSurface> m_surface;
 };

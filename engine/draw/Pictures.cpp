@@ -1,0 +1,186 @@
+#include "engine/draw/Pictures.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/Files.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/draw/Texture.h"
+#include "engine/services/Plist.h"
+
+namespace engine::Pictures {
+namespace {
+
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+struct Atlas {
+    std::string textureFile;
+    float density = 1;
+    std::vector<std::string> frameNames;
+};
+
+// Where a picture lies, and its frame while that is cached.
+struct Entry {
+    const Atlas* atlas = nullptr;  // null for a file of its own
+    SpriteFrame shape;
+    FramePtr frame;
+};
+
+// Every atlas is indexed up front, which is what lets any frame be found before its atlas is loaded.
+class Library {
+public:
+    Library() {
+        for (const auto& path : Files::listResources(".plist")) index(path.filename(), Plist::load(path.string()));
+    }
+
+    const Atlas* atlas(std::string_view name) const {
+        const auto found = m_atlases.find(name.substr(name.rfind('/') + 1));
+        return found == m_atlases.end() ? nullptr : &found->second;
+    }
+
+    FramePtr frame(std::string_view name) {
+        auto found = m_entries.find(name);
+        if (found == m_entries.end()) {
+            const Size size = Image::measure(Files::findResource(fileNameOf(name)));
+            if (size == Size()) return nullptr;
+            found =
+                m_entries.emplace(name, Entry{.shape = {std::string(name), nullptr, Rect({}, size), {}, size}}).first;
+        }
+        Entry& entry = found->second;
+        if (!entry.frame) {
+            entry.frame = std::make_shared<SpriteFrame>(entry.shape);
+            entry.frame->texture =
+                entry.atlas ? texture(*entry.atlas) : texture(Atlas{.textureFile = fileNameOf(name)});
+        }
+        return entry.frame;
+    }
+
+    const std::shared_ptr<Texture>& texture(const Atlas& atlas) {
+        auto& texture = m_textures[atlas.textureFile];
+        if (!texture) texture = std::make_shared<Texture>(Files::findResource(atlas.textureFile), atlas.density);
+        return texture;
+    }
+
+    void unload(const Atlas& atlas) {
+        for (const std::string& name : atlas.frameNames) dropIfUnused(m_entries.at(name).frame);
+        dropIfUnused(m_textures[atlas.textureFile]);
+    }
+
+    void purgeUnused() {
+        for (auto& [name, entry] : m_entries) dropIfUnused(entry.frame);
+        for (auto& [name, texture] : m_textures) dropIfUnused(texture);
+    }
+
+    PixelFormat defaultFormat = PixelFormat::Rgba8888;
+    bool memoryIsScarce = false;
+
+private:
+    template <class T>
+    static void dropIfUnused(std::shared_ptr<T>& cached) {
+        if (cached.use_count() == 1) cached.reset();
+    }
+
+    static std::string fileNameOf(std::string_view name) {
+        constexpr std::string_view kCompressed = ".pvr.ccz";
+        if (!name.ends_with(kCompressed)) return std::string(name);
+        return std::string(name.substr(0, name.size() - kCompressed.size())) + ".png";
+    }
+
+    void index(const std::string& name, const Plist& plist) {
+        if (!plist.has("frames")) return;
+        const Plist& metadata = plist["metadata"];
+        Atlas& atlas = m_atlases[name];
+        atlas.textureFile = fileNameOf(metadata["textureFileName"].text());
+        if (metadata["scale"].toFloat() > 0) atlas.density = metadata["scale"].toFloat();
+        for (const Plist& frame : plist["frames"].items()) {
+            const Rect pixels = frame["frame"].toRect();
+            const Vec2 canvas = frame["sourceSize"].toVec2() / atlas.density;
+            const SpriteFrame shape{.name = frame.key(),
+                                    .rect = {pixels.origin() / atlas.density, pixels.size() / atlas.density},
+                                    .offset = frame["offset"].toVec2() / atlas.density,
+                                    .originalSize = {canvas.x, canvas.y}};
+            m_entries.emplace(frame.key(), Entry{&atlas, shape});
+            atlas.frameNames.push_back(frame.key());
+        }
+        std::ranges::sort(atlas.frameNames);
+    }
+
+    std::map<std::string, Atlas, std::less<>> m_atlases;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> m_entries;
+    std::map<std::string, std::shared_ptr<Texture>> m_textures;
+};
+
+Library& library() {
+    return immortal<Library>();
+}
+
+void applyFormat() {
+    Texture::setUploadFormat(library().memoryIsScarce ? library().defaultFormat : PixelFormat::Rgba8888);
+}
+
+}  // namespace
+
+FramePtr find(std::string_view name) {
+    return library().frame(name);
+}
+
+FramePtr get(std::string_view name) {
+    FramePtr frame = find(name);
+    if (!frame) Log::missing("picture", name);
+    return frame;
+}
+
+bool exists(std::string_view name) {
+    return find(name) != nullptr;
+}
+
+FramePtr cut(const FramePtr& frame, Rect part) {
+    if (!frame) return nullptr;
+    const Rect rect(frame->rect.origin() + part.origin(), part.size());
+    return std::make_shared<SpriteFrame>(frame->name, frame->texture, rect, Vec2(), part.size());
+}
+
+void loadAtlas(std::string_view plistName) {
+    if (const Atlas* atlas = library().atlas(plistName)) {
+        library().texture(*atlas)->prefetch();
+    } else {
+        Log::missing("atlas", plistName);
+    }
+}
+
+void unloadAtlas(std::string_view plistName) {
+    if (const Atlas* atlas = library().atlas(plistName)) library().unload(*atlas);
+}
+
+bool atlasExists(std::string_view plistName) {
+    return library().atlas(plistName) != nullptr;
+}
+
+std::vector<std::string> framesOf(std::string_view plistName) {
+    const Atlas* atlas = library().atlas(plistName);
+    return atlas ? atlas->frameNames : std::vector<std::string>();
+}
+
+void purgeUnused() {
+    library().purgeUnused();
+}
+
+void reloadTextures() {
+    Texture::surfaceChanged(true);
+}
+
+void setDefaultFormat(PixelFormat format) {
+    library().defaultFormat = format;
+    applyFormat();
+}
+
+void setMemoryIsScarce(bool scarce) {
+    library().memoryIsScarce = scarce;
+    applyFormat();
+}
+
+}  // namespace engine::Pictures

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Pictures.h"
+
+namespace engine {
+
+// Pixels for the GPU. Nothing is decoded or uploaded until it is needed, so a run without a surface costs nothing.
+class Texture {
+public:
+    // `density` is texture pixels to a point.
+    Texture(std::filesystem::path file, float density);
+    // One that stays in memory, to be painted on; its pixels are premultiplied.
+    explicit Texture(Image canvas);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // A surface says when it has come, or was lost; all textures are uploaded afresh after either.
+    static void surfaceChanged(bool exists);
+    static void setUploadFormat(PixelFormat format);
+
+    float density() const { return m_density; }
+    // Starts decoding in the background, if there is a surface to draw on.
+    void prefetch();
+    // For a canvas: its rows from `top` on will be changed.
+    Image& paint(int top, int rows);
+
+    // Binds it, uploading first if need be. The other two are known only then.
+    void bind();
+    Size pixelSize() const { return m_pixelSize; }
+    bool isOpaque() const { return m_opaque; }
+
+private:
+    bool isUploaded() const;
+    void upload(const Image& image, PixelFormat format);
+
+    std::filesystem::path m_file;
+    float m_density = 1;
+    std::future<Image> m_decoding;
+    Image m_canvas;
+    int m_dirtyTop = 0;
+    int m_dirtyBottom = 0;
+    unsigned m_name = 0;
+    int m_surface = 0;
+    Size m_pixelSize;
+    bool m_opaque = false;
+};
+
+}  // namespace engine

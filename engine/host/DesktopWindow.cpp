@@ -1,0 +1,193 @@
+#include "engine/host/DesktopWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Files.h"
+#include "engine/core/Director.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/host/Surface.h"
+#include "engine/services/Audio.h"
+#include "engine/widgets/TextField.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using FingerCall = void (TouchDispatcher::*)(std::span<const TouchDispatcher::Finger>);
+
+constexpr Seconds kStep{Director::kStepSeconds};
+// A machine that draws slowly still gets sixty steps a second, up to this many between two pictures.
+constexpr int kMostStepsPerPicture = 6;
+constexpr int kMouseFinger = 0;
+
+}  // namespace
+
+struct DesktopWindow::State {
+    State(const std::string& title, Size points) : surface(Surface::Kind::OnScreen, title, points) {}
+
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void touch(FingerCall call, int id, Vec2 inWindow) const;
+    void touch(FingerCall call, const SDL_TouchFingerEvent& finger) const;
+    void followTextFocus();
+    void stepUntilNow();
+    Size windowSize() const;
+    Vec2 toPoints(Vec2 inWindow) const;
+
+    Surface surface;
+    std::chrono::steady_clock::time_point lastPicture = std::chrono::steady_clock::now();
+    Seconds owed{0};
+    Vec2 mouse;
+    bool closed = false;
+    bool minimised = false;
+    bool composing = false;
+};
+
+Size DesktopWindow::State::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(surface.window(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 DesktopWindow::State::toPoints(Vec2 inWindow) const {
+    const Rect picture = Surface::fit(windowSize());
+    return (Vec2(inWindow.x, windowSize().height - inWindow.y) - picture.origin()) * (winSize().width / picture.width);
+}
+
+void DesktopWindow::State::touch(FingerCall call, int id, Vec2 inWindow) const {
+    const TouchDispatcher::Finger finger{id, toPoints(inWindow)};
+    (Director::get().touches().*call)({&finger, 1});
+}
+
+void DesktopWindow::State::touch(FingerCall call, const SDL_TouchFingerEvent& finger) const {
+    const int id = kMouseFinger + 1 + static_cast<int>(finger.fingerId & 0xFF);
+    touch(call, id, {finger.x * windowSize().width, finger.y * windowSize().height});
+}
+
+void DesktopWindow::State::handle(const SDL_Event& event) {
+    TextField* field = TextField::focused();
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEMOTION:
+            mouse = {event.motion.x, event.motion.y};
+            touch(&TouchDispatcher::moved, kMouseFinger, mouse);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            touch(event.button.state == SDL_PRESSED ? &TouchDispatcher::began : &TouchDispatcher::ended, kMouseFinger,
+                  {event.button.x, event.button.y});
+            break;
+        case SDL_MOUSEWHEEL: Director::get().touches().wheel(toPoints(mouse), event.wheel.preciseY); break;
+        case SDL_FINGERDOWN: touch(&TouchDispatcher::began, event.tfinger); break;
+        case SDL_FINGERMOTION: touch(&TouchDispatcher::moved, event.tfinger); break;
+        case SDL_FINGERUP: touch(&TouchDispatcher::ended, event.tfinger); break;
+        case SDL_TEXTINPUT:
+            composing = false;
+            if (field) field->insertText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            composing = event.edit.text[0] != '\0';
+            if (field) field->setComposition(event.edit.text);
+            break;
+    }
+}
+
+void DesktopWindow::State::handleWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        minimised = true;
+        Director::get().enterBackground();
+    } else if (minimised && (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)) {
+        minimised = false;
+        lastPicture = std::chrono::steady_clock::now();
+        Director::get().enterForeground();
+    }
+}
+
+void DesktopWindow::State::handleKey(const SDL_KeyboardEvent& event) {
+    TextField* field = TextField::focused();
+    const SDL_Keycode key = event.keysym.sym;
+    if (!field) {
+        if (key == SDLK_ESCAPE && !event.repeat) Director::get().pressBackKey();
+        return;
+    }
+    if (composing) return;  // these keys are the input method's
+    if (key == SDLK_ESCAPE) field->closeKeyboard();
+    if (key == SDLK_BACKSPACE) field->deleteBackward();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->insertText("\n");
+}
+
+void DesktopWindow::State::followTextFocus() {
+    const TextField* field = TextField::focused();
+    if ((field != nullptr) == static_cast<bool>(SDL_IsTextInputActive())) return;
+    composing = false;
+    if (!field) return SDL_StopTextInput();
+    const Rect picture = Surface::fit(windowSize());
+    const float scale = picture.width / winSize().width;
+    const Rect box =
+        Transform{scale, 0, 0, -scale, picture.x, windowSize().height - picture.y}.apply(field->worldBox());
+    const SDL_Rect candidates{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                              static_cast<int>(box.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&candidates);
+}
+
+void DesktopWindow::State::stepUntilNow() {
+    constexpr float kSmoothing = 0.05f;
+    Director& director = Director::get();
+    std::this_thread::sleep_until(lastPicture + (kStep - owed));
+    const auto now = std::chrono::steady_clock::now();
+    const Seconds passed = now - std::exchange(lastPicture, now);
+    director.setFrameRate(1 / std::lerp(1 / director.getFrameRate(), static_cast<float>(passed.count()), kSmoothing));
+    owed += passed;
+    for (int step = 1; owed >= kStep && !director.hasEnded(); ++step) {
+        // After a stall the last step takes all the time that is left, so that countdowns stay true.
+        const Seconds dt = step == kMostStepsPerPicture ? owed : kStep;
+        owed -= dt;
+        director.step(static_cast<float>(dt.count()));
+    }
+}
+
+DesktopWindow::DesktopWindow(const std::string& title, Size points) {
+    Director::get().setWinSize(points);
+    m_state = std::make_unique<State>(title, points);
+    SDL_GL_SetSwapInterval(1);
+    Audio::openDevice();
+}
+
+DesktopWindow::~DesktopWindow() {
+    Audio::closeDevice();
+    m_state.reset();
+    SDL_Quit();
+}
+
+void DesktopWindow::setIcon(const std::string& pictureFile) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        IMG_Load(Files::findResource(pictureFile).c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(m_state->surface.window(), icon.get());
+}
+
+void DesktopWindow::run() {
+    State& state = *m_state;
+    state.lastPicture = std::chrono::steady_clock::now();
+    while (!state.closed && !Director::get().hasEnded()) {
+        if (state.minimised) SDL_WaitEvent(nullptr);
+        for (SDL_Event event; SDL_PollEvent(&event);) state.handle(event);
+        if (state.minimised) continue;
+        state.stepUntilNow();
+        state.followTextFocus();
+        state.surface.draw();
+        SDL_GL_SwapWindow(state.surface.window());
+    }
+    if (state.closed) Director::get().enterBackground();
+}
+
+}  // namespace engine
