@@ -22,8 +22,8 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
 private:
-    Node* tombstoneAt(Vec2 cell) const;
+    void addBanTile(const char* picture, Vec2 point, int tag, int opacity);
 
     bool m_banShown = false;
-    std::map<std::pair<int, int>, Weak<Sprite>> m_banTiles;  // by cell index and picture
+    std::map<int, Weak<Sprite>> m_banTiles;  // by tag
 };

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-class SoldierBase;
+
 
 // The logic tick, run once a frame on the engine thread. It is the switch that lets combat think; it hides the units
 // that are off screen, clears away the dead and measures the frame rate.
@@ -22,6 +22,8 @@ public:
     void setAveFrameRate(int rate);
 
 private:
+    static constexpr int kFirstIntervalMs = 25;
+
     void cullBuildings();
     void sweepSoldiers(int now);
     int intervalInWar() const;
@@ -29,7 +31,7 @@ private:
     bool m_enabled = true;
     bool m_busy = false;
     int m_lastTick = 0;
-    int m_interval = 25;  // the least milliseconds between full passes while the map moves
+    int m_interval = kFirstIntervalMs;  // the least milliseconds between full passes while the map moves
     std::deque<int> m_frameRates;
     int m_frameRateSum = 0;
 };

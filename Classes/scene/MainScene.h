@@ -103,7 +103,7 @@ private:
     bool dragsBuilding(const Touch& touch) const;
     void pairedPinch(Vec2 location);
     bool pan(const Touch& touch);
-    void pinch(Vec2 first, Vec2 second, float distance);
+    void pinch(Vec2 midpoint, float spread);
     void settleMap();
     void setBubblesTouchable(bool touchable);
 

@@ -1,0 +1,66 @@
+#include "scene/TextLabelLayer.h"
+
+#include <algorithm>
+
+#include "data/Vars.h"
+#include "data/rules/Const.h"
+#include "pub/StrokeLabel.h"
+#include "pub/Text.h"
+#include "pub/Util.h"
+#include "scene/AllWarLayer.h"
+#include "scene/MainScene.h"
+#include "scene/TroopsLayer.h"
+#include "units/Building.h"
+
+namespace {
+
+constexpr int kLabelZ = 99;
+constexpr int kHeightOverFootprint = 80;
+
+bool wallLineSelected() {
+    return !Vars::getInstance()->m_unions.empty();
+}
+
+bool hasLevels(int code) {
+    return !Const::isTrapsBuilding(code) && !Const::isObstaclesBuilding(code) && !Const::isDecorationBuilding(code);
+}
+
+StrokeLabel* zoomedLabel(const std::string& words, int fullSize, int leastSize, Color colour) {
+    const int size = std::max(leastSize, static_cast<int>(MainScene::Instance()->m_allWarLayer->getScale() * fullSize));
+    const int stroke = static_cast<int>(Vars::getInstance()->m_screenFactor);
+    return StrokeLabel::create(words, StrokeLabel::getCharacterFont(), size, stroke, colour, kBlack);
+}
+
+}  // namespace
+
+void TextLabelLayer::setTipText(Building* building) {
+    if (wallLineSelected()) return clearTipText();
+    if (!building) return;
+
+    m_tipBuildingTag = building->getTag();
+    clearTipText();
+    place(zoomedLabel(Util::aiCode2Name(building->getCode()), 30, 12, {255, 248, 206}), {.z = kLabelZ, .tag = kNameTag});
+    const std::string level = text("building.tip.lv", std::max(1, building->getLv()));
+    place(zoomedLabel(level, 23, 10, {254, 192, 59}), {.z = kLabelZ, .tag = kLevelTag})
+        ->setVisible(hasLevels(building->getCode()));
+    moveLabel(building);
+}
+
+void TextLabelLayer::setTipText(int unitId) {
+    setTipText(MainScene::Instance()->m_troopsLayer->getBuilding(unitId));
+}
+
+void TextLabelLayer::moveLabel(Building* building) {
+    Node* name = getChildByTag(kNameTag);
+    Node* level = getChildByTag(kLevelTag);
+    if (!building || !building->getParent() || wallLineSelected() || !name || !level) return;
+
+    const Vec2 above{0, building->getSize() * Grid::kTileHeight / 2.0f + kHeightOverFootprint};
+    name->setPosition(convertToNodeSpace(building->getParent()->convertToWorldSpace(building->getPosition() + above)));
+    level->setPosition(name->getPosition() - Vec2(0, name->height() / Vars::getInstance()->m_screenFactor));
+}
+
+void TextLabelLayer::clearTipText() {
+    removeChildByTag(kNameTag);
+    removeChildByTag(kLevelTag);
+}
