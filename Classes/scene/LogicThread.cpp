@@ -9,7 +9,7 @@
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
 #include "units/Building.h"
-#include "units/SoldierBase.h"
+#include "units/soldiers/SoldierBase.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "net/UDIDUtil.h"
 #include "pub/OCBridge.h"
 #include "pub/Tags.h"
-#include "pub/Text.h"
+#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/BaseMapLayer.h"
@@ -25,7 +25,7 @@
 #include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
 #include "ui/MainUILayer.h"
-#include "ui/MenuSet.h"
+#include "ui/commands/MenuSet.h"
 #include "ui/ShowUtil.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
@@ -52,6 +52,8 @@ MainScene* MainScene::existing() {
 }
 
 Scene* MainScene::scene() {
+    // After a restart the player may be another, with other buttons and other news.
+    if (g_instance) g_instance->renewHud();
     Scene* scene = Scene::create();
     scene->addChild(Instance());
     return scene;
@@ -77,9 +79,14 @@ void MainScene::recoveryData() {
     m_recordLayer = m_uiHolder->place(make<RecordLayer>(), {.tag = UiTag::kSpectatorBar});
     m_recordLayer->initUi();
     m_recordLayer->setVisible(false);
-    m_mainUI = m_uiHolder->place(MainUILayer::create(), {.tag = UiTag::kTownHud});
+    renewHud();
     m_visitLayer = m_uiHolder->place(make<RankListVisitLayer>(), {.tag = UiTag::kVisitOverlay});
     m_visitLayer->setVisible(false);
+}
+
+void MainScene::renewHud() {
+    m_uiHolder->removeChildByTag(UiTag::kTownHud);
+    m_mainUI = m_uiHolder->place(MainUILayer::create(), {.tag = UiTag::kTownHud});
 }
 
 void MainScene::addWorld() {
@@ -109,7 +116,7 @@ void MainScene::onExit() {
 }
 
 void MainScene::onBackKey() {
-    UDIDUtil::goToExit(true);
+    UDIDUtil::goToExit();
 }
 
 // Tells of a raid under way or of those that were missed, and otherwise of waiting rewards.
@@ -151,7 +158,7 @@ void MainScene::enterAction() {
 void MainScene::pointAtEmptyHeroCamp() {
     const auto isEmpty = [](Building* camp) { return !static_cast<HeroCamp*>(camp)->getHeroDtoData(); };
     if (std::ranges::none_of(m_troopsLayer->getBuildingsByCode(Code::HeroCamp), isEmpty)) return;
-    m_topLayer->warnYou(text("city.set.heroes"), kWhite);
+    m_topLayer->warnYou(tr("city.set.heroes"), kWhite);
     ShowUtil::unitSelectedGuide(Code::HeroCamp, GuideKind::PlaceHero);
 }
 
@@ -176,7 +183,7 @@ Building* MainScene::placeUnit(int code, bool focus) {
     building->initPlace();
     building->setSelectedEffect(true);
     building->setLastPosition(building->getPosition());
-    MenuSet::getInstance()->forgetTemp();
+    MenuSet::getInstance()->m_tempClosed = false;
     if (focus) {
         m_placingTag = building->getTag();
         building->markUnbuilt();

@@ -95,6 +95,7 @@ private:
 
     void recoveryData();
     void addWorld();
+    void renewHud();
     void openForms();
     void pointAtEmptyHeroCamp();
     void greetPlayer();

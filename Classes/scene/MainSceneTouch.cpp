@@ -9,7 +9,7 @@
 #include "scene/TextLabelLayer.h"
 #include "scene/TroopsLayer.h"
 #include "social/BeginnerGuider.h"
-#include "ui/MenuSet.h"
+#include "ui/commands/MenuSet.h"
 #include "units/AIUtil.h"
 #include "units/BuildingOptUI.h"
 #include "units/buildings/EconomicBuilding.h"
@@ -38,7 +38,7 @@ float screenFactor() {
 }
 
 bool guideIsAttacking() {
-    return Vars::getInstance()->m_flagBeginner && BeginnerGuider::getInstance()->isWarBegin();
+    return Vars::getInstance()->m_flagBeginner && BeginnerGuider::getInstance()->m_inScriptedWar;
 }
 
 bool liesOnFootprint(const Touch& touch, const Building* building) {
@@ -63,7 +63,8 @@ void MainScene::removeDelegate() {
 
 void MainScene::setBubblesTouchable(bool touchable) {
     for (Building* building : m_troopsLayer->getChildrenBuilding()) {
-        if (auto* producer = dynamic_cast<EconomicBuilding*>(building)) producer->setBubbleTouchable(touchable);
+        const auto* producer = dynamic_cast<EconomicBuilding*>(building);
+        if (producer && producer->getBubble()) producer->getBubble()->setEnabled(touchable);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "data/Vars.h"
 #include "data/rules/Const.h"
 #include "pub/StrokeLabel.h"
-#include "pub/Text.h"
+#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/MainScene.h"
@@ -40,7 +40,7 @@ void TextLabelLayer::setTipText(Building* building) {
     m_tipBuildingTag = building->getTag();
     clearTipText();
     place(zoomedLabel(Util::aiCode2Name(building->getCode()), 30, 12, {255, 248, 206}), {.z = kLabelZ, .tag = kNameTag});
-    const std::string level = text("building.tip.lv", std::max(1, building->getLv()));
+    const std::string level = tr("building.tip.lv", std::max(1, building->getLv()));
     place(zoomedLabel(level, 23, 10, {254, 192, 59}), {.z = kLabelZ, .tag = kLevelTag})
         ->setVisible(hasLevels(building->getCode()));
     moveLabel(building);

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "data/rules/Grid.h"
 #include "data/rules/WarType.h"
 #include "pub/Engine.h"
 
@@ -11,6 +12,9 @@ class Building;
 class SoldierBase;
 struct _BuildingDtoData;
 struct _HeroDtoData;
+struct _PenetrateData;
+struct _PVEDtoData;
+struct _PveNpcDtoData;
 
 // One unit of an invasion, waiting for its turn.
 struct waveSos {
@@ -26,8 +30,8 @@ struct waveSos {
 };
 
 // The layer that holds every unit of the map, each tagged with its unit id, and runs every kind of war.
-// TroopsLayer.cpp is the registry, TroopsLayerArmy.cpp the army and heroes, and TroopsLayerBuild.cpp and
-// TroopsLayerPopulate.cpp fill the map for a war type.
+// TroopsLayer.cpp is the registry, TroopsLayerArmy.cpp the army and heroes, TroopsLayerTally.cpp the counts of a
+// battle, and TroopsLayerBuild.cpp and TroopsLayerPopulate.cpp fill the map for a war type.
 // Lists come in the order the units were added, and are copies: walk them freely while units come and go.
 class TroopsLayer : public Sprite {
 public:
@@ -90,7 +94,7 @@ public:
 
     // A hero id other than 0 names one of the player's own heroes, who takes the bonus of their camp.
     void addHero(SoldierBase* hero, Vec2 position, uint64_t heroId);
-    void heroPut(std::vector<_HeroDtoData>& heroes);
+    void heroPut(const std::vector<_HeroDtoData>& heroes);
 
     // Fills the empty layer, one building a frame, and then runs the callback with the layer as its node.
     // The record is what the war's reply carried, by value; the own town and an invasion have none.
@@ -180,29 +184,29 @@ protected:
 private:
     void deep() { refresh(true); }
     void batchInitSoldierOnce();
-    SoldierBase* addIdleSoldier(int code, Vec2 position, int campId);
+    void addIdleSoldier(int code, Vec2 position, int campId);
+    void stationOwnHero(SoldierBase* hero, uint64_t heroId);
 
+    bool showsOwnTown() const;
     std::vector<_BuildingDtoData> buildingListOfWar();
-    void postNextStep();
     void refreshOneNoObstaclesBuildings();
-    Building* createFromRecord(const _BuildingDtoData& record);
-    void raiseBuilding(_BuildingDtoData record);
+    void offsetIdInReplay(BaseAI* unit) const;
+    Building* raiseBuilding(_BuildingDtoData record);
     void prepareSpecialBuilding(Building* building);
     void resumeWork(Building* building);
     void refreshBuildingsLeftWork();
-    void placeObstacles();
-    std::vector<Vec2> findFreeSpots();
-    void placeUnplacedBuildings(std::vector<Vec2>& spots);
-    void separateOverlappingBuildings(std::vector<Vec2>& spots);
+    void tidyOwnTown();
+    std::vector<CPosition> findFreeSpots();
+    void placeUnplacedBuildings(std::vector<CPosition>& spots);
+    void separateOverlappingBuildings(std::vector<CPosition>& spots);
 
     void populate();
     void populateHome();
-    void placeOwnHeroes();
-    void populateStage();
-    void faceFirstOpponents();
-    void populateTerritory();
-    void populateArena();
-    void lineUp(std::vector<_HeroDtoData>& heroes, int side);
+    void populateStage(_PVEDtoData& stage);
+    void addStageNpc(const _PveNpcDtoData& npc, int skillLevel);
+    void populateTerritory(const _PenetrateData& town);
+    void populateArena(int opponentId);
+    void lineUp(const std::vector<_HeroDtoData>& heroes, int side);
 
     std::vector<Building*> m_buildings;
     std::vector<SoldierBase*> m_soldiers;
@@ -213,5 +217,6 @@ private:
     size_t m_buildIndex = 0;
     Callback m_afterBuild;
     bool m_soundWasOn = false;
-    Counts m_campFill;
+    Counts m_campFill;  // soldiers still to be shown in the camps
+    std::map<int, size_t> m_campTileCursors;  // by the camp's unit id
 };
