@@ -21,6 +21,7 @@ constexpr int kWar = 10009;
 constexpr int kShop = 10010;
 constexpr int kTasks = 10011;
 constexpr int kWarReports = 10012;
+constexpr int kRanking = 10013;
 constexpr int kSettings = 10014;
 constexpr int kActivities = 10016;
 constexpr int kVip = 10017;
@@ -32,6 +33,7 @@ constexpr int kArena = 10022;
 constexpr int kBag = 10023;
 constexpr int kFirstCharge = 10025;
 constexpr int kBuyButton = 2;  // on a resource bar
+constexpr int kButton = 10;    // in a feature's widget
 }  // namespace HudTag
 
 // Children of the top layer.

@@ -120,6 +120,6 @@ void EffectLayer::removeAllTombstones() {
     }
     DataInteraction::getInstance()->clickTombstoneGetData();
     playerDto().m_food += kFoodPerTombstone * static_cast<int>(tombstones.size());
-    ResourceUsingForm::refreshMainUI();
+    ResourceUsingForm::getInstance()->refreshMainUI();
     tombstones.clear();
 }

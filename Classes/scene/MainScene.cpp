@@ -158,8 +158,8 @@ void MainScene::enterAction() {
 void MainScene::pointAtEmptyHeroCamp() {
     const auto isEmpty = [](Building* camp) { return !static_cast<HeroCamp*>(camp)->getHeroDtoData(); };
     if (std::ranges::none_of(m_troopsLayer->getBuildingsByCode(Code::HeroCamp), isEmpty)) return;
-    m_topLayer->warnYou(tr("city.set.heroes"), kWhite);
-    ShowUtil::unitSelectedGuide(Code::HeroCamp, GuideKind::PlaceHero);
+    TopLayer::warnYou(tr("city.set.heroes"), kWhite);
+    ShowUtil::unitSelectedGuide(Code::HeroCamp, GuideKind::EmptyHeroCamp);
 }
 
 // The switch home gave touches back to the map, under a panel that is still open.

@@ -109,38 +109,39 @@ private:
     };
 
     void initUI();
-    Node* addPlate(int tag, Vec2 centre);
-    void addPowerPlate();
-    void addShieldPlate();
-    void addYuanbaoPlate();
+    Node* addPlate(int tag, Vec2 corner, float fromTop, const char* icon, float iconX);
+    void addPlates();
+    StockBar addStockBar(int tag, const char* fill, const char* icon, float fromTop, int stock, int capacity);
     void addStockBars();
-    StockBar addStockBar(int tag, const char* fill, const char* icon, int stock, int capacity, float drop);
     Button* addBuyButton(Node* widget, float x, Handler handler);
-    Button* makeButton(const char* picture, Handler handler);
-    Button* addFeatureButton(int tag, const char* picture, Vec2 centre, int z, Handler handler);
+    Button* addFeatureButton(int tag, const char* picture, Vec2 centre, Handler handler);
     void addCornerButtons();
     void addTiles();
     void addBadges();
-    void addWarReportButton();
     void addVipButton();
     void addWindowMask();
-    void addChatButton();
     void addNoticeBar();
     void initBackMarket();
 
-    void rollStock(StockBar& widget, int value, int capacity, int& stock);
+    static void rollStock(StockBar& widget, int value, int capacity, int& stock);
     void showWidget(int tag, bool visible);
+    void applyLevelGates();
+    static int silverCapacity();
+    static int foodCapacity();
 
     void startJobs();
+    void indexShopCategories();
     void countUnreadReports();
     void sendCheckPlugInMsg();
     void allDataSchedule();
     void rollText();
+    void startNextNotice();
     void refreshRecruitTiShi();
     void refreshEvilInvadeTiShi();
     void startRewardPoll();
     void changeAchievementText();
     void stopTasksPulse();
+    void swift2war();
 
     StockBar m_silver;
     StockBar m_food;

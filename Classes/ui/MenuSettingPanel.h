@@ -10,7 +10,7 @@ public:
     bool init();
 
 private:
-    Button* addButton(Node* background, float width, Vec2 centre, const std::string& title, Callback action);
+    Button* addButton(const char* caption, float width, Vec2 centre, void (MenuSettingPanel::*action)());
     void refresh();
 
     void musicOnOff();
