@@ -7,4 +7,5 @@
 class PenetratePanel : public MenuBase {
 public:
     static PenetratePanel* create(int /*page*/) { return make<PenetratePanel>(); }
+    void initCity() {}
 };

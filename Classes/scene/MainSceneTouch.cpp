@@ -38,7 +38,7 @@ float screenFactor() {
 }
 
 bool guideIsAttacking() {
-    return Vars::getInstance()->m_flagBeginner && BeginnerGuider::getInstance()->m_inScriptedWar;
+    return Vars::getInstance()->m_flagBeginner && BeginnerGuider::getInstance()->isWarBegin();
 }
 
 bool liesOnFootprint(const Touch& touch, const Building* building) {
@@ -74,7 +74,8 @@ void MainScene::onTouchesBegan(std::span<const Touch> touches) {
     m_mapAction = MapAction::None;
     // A glide that went on would fight the finger for the map.
     m_allWarLayer->stopActionByTag(kGlideTag);
-    if (touches.size() == 1 && now - m_touchBeganTime < kPairedTouchMs && UDIDUtil::isMobleScreen()) m_pairedTouch = true;
+    if (touches.size() == 1 && now - m_touchBeganTime < kPairedTouchMs && UDIDUtil::isMobleScreen())
+        m_pairedTouch = true;
     m_touchBeganTime = now;
     m_touchBeganPos = m_allWarLayer->getPosition();
     m_touchBeganScale = m_allWarLayer->getScale();
@@ -112,7 +113,8 @@ bool MainScene::dragsBuilding(const Touch& touch) const {
     if (!Vars::getInstance()->m_unions.empty()) return isHittingWalls(touch);
     const Building* building = Util::getBuildingSelected();
     if (!building) return false;
-    const bool stranded = !building->isPlacingNew() && building->isSelected() && building->getOptUI()->showsInvalidPlace();
+    const bool stranded =
+        !building->isPlacingNew() && building->isSelected() && building->getOptUI()->showsInvalidPlace();
     return stranded || liesOnFootprint(touch, building);
 }
 

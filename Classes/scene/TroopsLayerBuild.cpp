@@ -120,7 +120,8 @@ BuildingRecords TroopsLayer::buildingListOfWar() {
 // One record a frame, so that a large town never stalls the screen.
 void TroopsLayer::refreshOneNoObstaclesBuildings() {
     const _BuildingDtoData& record = m_buildingRecords[m_buildIndex];
-    const bool comesLater = Const::isObstaclesBuilding(record.code) || (m_warType == WarType::Home && isUnplaced(record));
+    const bool comesLater =
+        Const::isObstaclesBuilding(record.code) || (m_warType == WarType::Home && isUnplaced(record));
     if (!comesLater && m_warType != WarType::Arena) raiseBuilding(record);
 
     if (++m_buildIndex < m_buildingRecords.size()) return;
@@ -175,7 +176,8 @@ void TroopsLayer::resumeWork(Building* building) {
         if (secondsLeft > 0) building->setUpgradeFinishedTime(secondsLeft);
         return;
     }
-    const bool isSite = building->getDto().underConstruction == 1 || (m_warType == WarType::Invasion && secondsLeft > 0);
+    const bool isSite =
+        building->getDto().underConstruction == 1 || (m_warType == WarType::Invasion && secondsLeft > 0);
     if (!isSite || Const::isObstaclesBuilding(building->getCode())) return;
     building->underConstruction();
     building->unscheduleUpdate();
@@ -224,8 +226,8 @@ std::vector<CPosition> TroopsLayer::findFreeSpots() {
     }
     removeAi(probe, true);
 
-    std::ranges::stable_sort(spots, std::greater{}, [](CPosition spot) {
-        return Vec2(spot.column, spot.row).distanceTo({Grid::kSize / 2, Grid::kSize / 2});
+    std::ranges::sort(spots, std::greater{}, [](CPosition spot) {
+        return std::pair{Vec2(spot.column, spot.row).distanceTo({Grid::kSize / 2, Grid::kSize / 2}), spot};
     });
     return spots;
 }

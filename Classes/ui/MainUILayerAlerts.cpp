@@ -7,7 +7,6 @@
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "net/Network.h"
-#include "pub/RichText.h"
 #include "scene/MainScene.h"
 #include "scene/MenuLayer.h"
 #include "scene/Navigator.h"
@@ -53,7 +52,8 @@ std::vector<Panel*> openPanels() {
 }
 
 bool atHomeWithoutPanels() {
-    return MainScene::Instance()->m_menuLayer->getChildrenCount() == 0 && AIFactory::getInstance()->getWarType() == WarType::Home;
+    return MainScene::Instance()->m_menuLayer->getChildrenCount() == 0 &&
+           AIFactory::getInstance()->getWarType() == WarType::Home;
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ void MainUILayer::startJobs() {
     schedule(&MainUILayer::refreshEvilInvadeTiShi, 1.0f);
 
     refreshMessageLingJiaTishi();
-    if (HudAlerts::isSignInDue(static_cast<int>(Clock::seconds()))) EffectUtil::setNodeHeartBeat(getChildByTag(HudTag::kActivities));
+    if (HudAlerts::isSignInDue(static_cast<int>(Clock::seconds())))
+        EffectUtil::setNodeHeartBeat(getChildByTag(HudTag::kActivities));
     playerDto().m_competitionRewardCD = getRewardCDTime();
     // The reward itself waits until the player has been greeted.
     m_rewardPending = HudAlerts::hasUnclaimedAchievement();
@@ -115,9 +116,10 @@ void MainUILayer::rollText() {
 }
 
 void MainUILayer::startNextNotice() {
-    Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(), StrokeLabel::getCharacterFont(),
-                                             static_cast<int>(24 * ui::scale()), 0);
-    m_noticeLabel = m_noticeClip->place(notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}, .anchor = Anchor::Left});
+    // PENDING: town (RichText::htmlColorLabels)
+    Node* notice = ui::label(Network::getInstance()->getOneScrollMessage());
+    m_noticeLabel = m_noticeClip->place(
+        notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}, .anchor = Anchor::Left});
     m_noticeBar->setVisible(true);
 }
 
@@ -139,7 +141,8 @@ void MainUILayer::countUnreadReports() {
     m_unreadCityDefendCount = countUnseen(database->cityDefendDatas);
     m_unreadJJCDefendCount = countUnseen(database->jjcDefendDatas);
     refreshWarReportCount();
-    const bool none = database->defendRecords.empty() && database->cityDefendDatas.empty() && database->jjcDefendDatas.empty();
+    const bool none =
+        database->defendRecords.empty() && database->cityDefendDatas.empty() && database->jjcDefendDatas.empty();
     showWidget(HudTag::kWarReports, !none);
 }
 

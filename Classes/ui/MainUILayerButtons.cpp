@@ -1,4 +1,5 @@
 #include "data/Vars.h"
+#include "data/rules/Const.h"
 #include "modes/Competition.h"
 #include "modes/EvilInvade.h"
 #include "modes/RankListPanel.h"

@@ -2,6 +2,7 @@
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
+#include "engine/services/Plist.h"
 #include "net/Database.h"
 #include "pub/SimpleX9ProcessBar.h"
 #include "social/ChatBtnItem.h"
@@ -27,11 +28,13 @@ StrokeLabel* figure(std::string_view words, float size, float maxWidth) {
 }
 
 void addBadgeCaption(Node* button, const char* key, float size, float y) {
-    button->place(ui::label(tr(key), {.size = size, .outline = kBlack, .maxWidth = button->width() + 8}), {.at = {button->width() / 2, y}});
+    button->place(ui::label(tr(key), {.size = size, .outline = kBlack, .maxWidth = button->width() + 8}),
+                  {.at = {button->width() / 2, y}});
 }
 
 Node* addRedDot(Node* button) {
-    Node* dot = button->place(Sprite::create("com_tishi_round.png"), {.at = {button->width() - 6, button->height() - 6}, .z = 1});
+    Node* dot = button->place(Sprite::create("com_tishi_round.png"),
+                              {.at = {button->width() - 6, button->height() - 6}, .z = 1});
     dot->setVisible(false);
     return dot;
 }
@@ -46,7 +49,11 @@ void MainUILayer::initUI() {
     addTiles();
     addBadges();
     addVipButton();
-    place(ChatBtnItem::create(), {.at = {0, height() / 2 + 20 * ui::scale()}, .anchor = Anchor::Left, .z = 1, .tag = HudTag::kChat, .scale = ui::scale()});
+    place(ChatBtnItem::create(), {.at = {0, height() / 2 + 20 * ui::scale()},
+                                  .anchor = Anchor::Left,
+                                  .z = 1,
+                                  .tag = HudTag::kChat,
+                                  .scale = ui::scale()});
     addNoticeBar();
     initBackMarket();
 
@@ -69,7 +76,8 @@ void MainUILayer::addWindowMask() {
 
 Node* MainUILayer::addPlate(int tag, Vec2 corner, float fromTop, const char* icon, float iconX) {
     const Vec2 centre = fromCorner(corner, kPlateSize.width / 2 + kMargin, kPlateSize.height / 2 + fromTop);
-    Node* plate = place(ui::slice("main_bg_progress.png", kPlateSize, {12, 4, 155, 28}), {.at = centre, .tag = tag, .scale = ui::scale()});
+    Node* plate = place(ui::slice("main_bg_progress.png", kPlateSize, {12, 4, 155, 28}),
+                        {.at = centre, .tag = tag, .scale = ui::scale()});
     plate->setColor(kPlateTint);
     plate->place(ui::fitted(icon, {48, 48}), {.at = {iconX, kPlateSize.height / 2}});
     return plate;
@@ -99,21 +107,26 @@ void MainUILayer::addStockBars() {
     PlayerDto& player = playerDto();
     player.m_silver = std::min(player.m_silver, silverCapacity());
     player.m_food = std::min(player.m_food, foodCapacity());
-    m_silver = addStockBar(HudTag::kSilver, "main_silver_progress.png", "com_silver.png", 30, player.m_silver, silverCapacity());
+    m_silver = addStockBar(HudTag::kSilver, "main_silver_progress.png", "com_silver.png", 30, player.m_silver,
+                           silverCapacity());
     m_food = addStockBar(HudTag::kFood, "main_food_progress.png", "com_food.png", 96, player.m_food, foodCapacity());
 }
 
-MainUILayer::StockBar MainUILayer::addStockBar(int tag, const char* fill, const char* icon, float fromTop, int stock, int capacity) {
-    const SimpleX9ProcessBar::Look look{.background = "main_bg_progress1.png", .fill = fill, .insets = {12, 4, 199, 31}, .fromRight = true};
+MainUILayer::StockBar MainUILayer::addStockBar(int tag, const char* fill, const char* icon, float fromTop, int stock,
+                                               int capacity) {
+    const SimpleX9ProcessBar::Look look{
+        .background = "main_bg_progress1.png", .fill = fill, .insets = {12, 4, 199, 31}, .fromRight = true};
     const Vec2 centre = fromCorner(Anchor::TopRight, kBarSize.width / 2 + kMargin, kBarSize.height / 2 + fromTop);
     const float middle = kBarSize.height / 2;
 
     StockBar widget;
-    SimpleX9ProcessBar* bar = widget.bar = place(SimpleX9ProcessBar::create(look, stock, capacity), {.at = centre, .tag = tag, .scale = ui::scale()});
+    SimpleX9ProcessBar* bar = widget.bar =
+        place(SimpleX9ProcessBar::create(look, stock, capacity), {.at = centre, .tag = tag, .scale = ui::scale()});
     bar->setSize(kBarSize.width, kBarSize.height);
     // The first refresh rolls from here to the real amount.
     widget.amount = bar->place(figure("1000", 20, 140), {.at = {82, middle}, .z = 4});
-    widget.capacity = bar->place(figure(tr("mainLayer.maxLabelStr", capacity), 16, 160), {.at = {82, kBarSize.height}, .anchor = Anchor::Bottom});
+    widget.capacity = bar->place(figure(tr("mainLayer.maxLabelStr", capacity), 16, 160),
+                                 {.at = {82, kBarSize.height}, .anchor = Anchor::Bottom});
     widget.icon = bar->place(ui::fitted(icon, {52, 52}), {.at = {181, middle + 2}, .z = 5});
     addBuyButton(bar, 210, &MainUILayer::goldAddMenuCallback);
     return widget;
@@ -126,9 +139,11 @@ Button* MainUILayer::addBuyButton(Node* widget, float x, Handler handler) {
 
 // The button sits in a widget that carries the tag and the interface's scale, and that may pulse.
 Button* MainUILayer::addFeatureButton(int tag, const char* picture, Vec2 centre, Handler handler) {
-    const ui::ButtonStyle style{.priority = TouchPriority::kHud, .once = tag != HudTag::kWarReports, .silent = tag == HudTag::kTasks};
+    const ui::ButtonStyle style{
+        .priority = TouchPriority::kHud, .once = tag != HudTag::kWarReports, .silent = tag == HudTag::kTasks};
     Button* button = ui::button(picture, {this, handler}, style);
-    Node* widget = place(Node::create(button->getContentSize()), {.at = centre, .anchor = Anchor::Centre, .z = 2, .tag = tag, .scale = ui::scale()});
+    Node* widget = place(Node::create(button->getContentSize()),
+                         {.at = centre, .anchor = Anchor::Centre, .z = 2, .tag = tag, .scale = ui::scale()});
     return widget->place(button, {.at = widget->centre(), .z = 10, .tag = HudTag::kButton});
 }
 
@@ -136,10 +151,13 @@ void MainUILayer::addCornerButtons() {
     const auto add = [this](int tag, Vec2 centre, const char* icon, const char* caption, Handler handler) {
         Button* button = addFeatureButton(tag, "main_r17_c1.png", centre, handler);
         button->place(Sprite::create(icon), {.at = {button->width() / 2, 36}, .anchor = Anchor::Bottom});
-        button->place(ui::label(tr(caption), {.size = 30, .color = {158, 90, 9}, .outline = kWhite, .maxWidth = 100}), {.at = {button->width() / 2, 28}});
+        button->place(ui::label(tr(caption), {.size = 30, .color = {158, 90, 9}, .outline = kWhite, .maxWidth = 100}),
+                      {.at = {button->width() / 2, 28}});
     };
-    add(HudTag::kWar, fromCorner(Anchor::BottomLeft, 71, 72), "main_start_war.png", "mainLayer.battle", &MainUILayer::warMenuCallback);
-    add(HudTag::kShop, fromCorner(Anchor::BottomRight, 75, 72), "main_shop.png", "mainLayer.build", &MainUILayer::shopMenuCallback);
+    add(HudTag::kWar, fromCorner(Anchor::BottomLeft, 71, 72), "main_start_war.png", "mainLayer.battle",
+        &MainUILayer::warMenuCallback);
+    add(HudTag::kShop, fromCorner(Anchor::BottomRight, 75, 72), "main_shop.png", "mainLayer.build",
+        &MainUILayer::shopMenuCallback);
 }
 
 void MainUILayer::addTiles() {
@@ -154,18 +172,41 @@ void MainUILayer::addTiles() {
     constexpr Vec2 kLeft = Anchor::BottomLeft;
     constexpr Vec2 kRight = Anchor::BottomRight;
     const Tile tiles[] = {
-        {HudTag::kRanking, kLeft, {43, 180}, "main ui_rankingList_icon.png", "mainLayer.ranking", &MainUILayer::rankingListMenuCalllBack},
+        {HudTag::kRanking,
+         kLeft,
+         {43, 180},
+         "main ui_rankingList_icon.png",
+         "mainLayer.ranking",
+         &MainUILayer::rankingListMenuCalllBack},
         {HudTag::kArena, kLeft, {190, 50}, "PK.png", "competition.title", &MainUILayer::showCompetition},
         {HudTag::kBag, kRight, {194, 50}, "main_packet.png", "packet.title", &MainUILayer::showPacket},
-        {HudTag::kSettings, kRight, {43, 184}, "MenuSetting.png", "mainLayer.settings", &MainUILayer::menuSettingCallBack},
-        {HudTag::kActivities, kRight, {43, 254}, "MessageIcon.png", "mainLayer.activities", &MainUILayer::showMessagePanel},
-        {HudTag::kRecruit, kRight, {43, 324}, "main_ui_recruit.png", "recruitHeros.title", &MainUILayer::showRecruitHeros},
+        {HudTag::kSettings,
+         kRight,
+         {43, 184},
+         "MenuSetting.png",
+         "mainLayer.settings",
+         &MainUILayer::menuSettingCallBack},
+        {HudTag::kActivities,
+         kRight,
+         {43, 254},
+         "MessageIcon.png",
+         "mainLayer.activities",
+         &MainUILayer::showMessagePanel},
+        {HudTag::kRecruit,
+         kRight,
+         {43, 324},
+         "main_ui_recruit.png",
+         "recruitHeros.title",
+         &MainUILayer::showRecruitHeros},
         {HudTag::kInvasion, kRight, {43, 394}, "evil.png", "mainLayer.invasion", &MainUILayer::evilInvadeCallBack},
     };
     for (const Tile& tile : tiles) {
-        Button* button = addFeatureButton(tile.tag, "main-ui_r2_c5.png", fromCorner(tile.corner, tile.offset.x, tile.offset.y), tile.handler);
+        Button* button = addFeatureButton(tile.tag, "main-ui_r2_c5.png",
+                                          fromCorner(tile.corner, tile.offset.x, tile.offset.y), tile.handler);
         button->place(Sprite::create(tile.icon), {.at = {button->width() / 2, 42}});
-        button->place(ui::label(tr(tile.caption), {.size = 15, .color = {178, 121, 19}, .outline = kWhite, .maxWidth = 58}), {.at = {button->width() / 2, 16}});
+        button->place(
+            ui::label(tr(tile.caption), {.size = 15, .color = {178, 121, 19}, .outline = kWhite, .maxWidth = 58}),
+            {.at = {button->width() / 2, 16}});
     }
     m_activityDot = addRedDot(getButton(HudTag::kActivities));
     m_recruitDot = addRedDot(getButton(HudTag::kRecruit));
@@ -174,20 +215,26 @@ void MainUILayer::addTiles() {
 
 // The buttons that are an emblem alone.
 void MainUILayer::addBadges() {
-    Button* tasks = addFeatureButton(HudTag::kTasks, "achivement_icon.png", fromCorner(Anchor::TopLeft, 43, 170), &MainUILayer::achievementMenuCallback);
+    Button* tasks = addFeatureButton(HudTag::kTasks, "achivement_icon.png", fromCorner(Anchor::TopLeft, 43, 170),
+                                     &MainUILayer::achievementMenuCallback);
     addBadgeCaption(tasks, "mainLayer.tasks", 18, 6);
     m_tasksButton = tasks->getParent();
     m_tasksDot = addRedDot(tasks);
 
-    addBadgeCaption(addFeatureButton(HudTag::kStronger, "make_stronger.png", fromCorner(Anchor::TopLeft, 128, 170), &MainUILayer::makeStrongerCallBack),
+    addBadgeCaption(addFeatureButton(HudTag::kStronger, "make_stronger.png", fromCorner(Anchor::TopLeft, 128, 170),
+                                     &MainUILayer::makeStrongerCallBack),
                     "mainLayer.stronger", 18, 6);
-    addBadgeCaption(addFeatureButton(HudTag::kFirstCharge, "firstRecharge.png", fromCorner(Anchor::TopRight, 226, 176), &MainUILayer::gotoFirstCharge),
+    addBadgeCaption(addFeatureButton(HudTag::kFirstCharge, "firstRecharge.png", fromCorner(Anchor::TopRight, 226, 176),
+                                     &MainUILayer::gotoFirstCharge),
                     "btn.LIBAO", 16, 4);
-    m_warReportDot = addRedDot(addFeatureButton(HudTag::kWarReports, "main ui_r2_c4.png", fromCorner(Anchor::BottomLeft, 43, 250), &MainUILayer::warReportSystemCallback));
+    m_warReportDot =
+        addRedDot(addFeatureButton(HudTag::kWarReports, "main ui_r2_c4.png", fromCorner(Anchor::BottomLeft, 43, 250),
+                                   &MainUILayer::warReportSystemCallback));
 }
 
 void MainUILayer::addVipButton() {
-    Button* button = addFeatureButton(HudTag::kVip, "vip_buttonbg.png", fromCorner(Anchor::TopLeft, 234, 106), &MainUILayer::showVipPanel);
+    Button* button = addFeatureButton(HudTag::kVip, "vip_buttonbg.png", fromCorner(Anchor::TopLeft, 234, 106),
+                                      &MainUILayer::showVipPanel);
     button->place(Sprite::create("vip_buttonbg_vip.png"), {.at = {36, 27}, .z = 1});
     refreshVIP();
 }
@@ -196,7 +243,8 @@ void MainUILayer::addNoticeBar() {
     const float left = (kPlateSize.width + kMargin) * ui::scale();
     const float room = width() - left - (kBarSize.width + kMargin) * ui::scale();
     const Size size{static_cast<int>(room - 50), 38 * ui::scale()};
-    m_noticeBar = place(ui::slice("scrollBar.png", size, {50, 10, 94, 25}), {.at = {static_cast<int>(left + room / 2), height() - 46 * ui::scale()}});
+    m_noticeBar = place(ui::slice("scrollBar.png", size, {50, 10, 94, 25}),
+                        {.at = {static_cast<int>(left + room / 2), height() - 46 * ui::scale()}});
     m_noticeBar->setVisible(false);
     m_noticeClip = m_noticeBar->place(Node::create(size), {.z = 20});
     m_noticeClip->setClipping(true);
@@ -208,7 +256,8 @@ void MainUILayer::initBackMarket() {
     const int secondsLeft = database->m_blackMarketDeadline - StringUtil::getSecondsServerCurrentTime();
     if (secondsLeft <= 0 || m_blackMarketButton) return;
 
-    Button* button = ui::button("back-market.png", {this, &MainUILayer::jumpToBackMarket}, {.priority = TouchPriority::kTopmost, .silent = true});
+    Button* button = ui::button("back-market.png", {this, &MainUILayer::jumpToBackMarket},
+                                {.priority = TouchPriority::kTopmost, .silent = true});
     m_blackMarketButton = place(button, {.at = fromCorner(Anchor::TopRight, 304, 176), .scale = ui::scale()});
     addBadgeCaption(button, "btn.BACKMARKET", 16, 4);
     scheduleOnce(&MainUILayer::backMarketDisappeared, static_cast<float>(secondsLeft - kBlackMarketLeavesEarly));

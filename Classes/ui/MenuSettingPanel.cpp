@@ -1,6 +1,7 @@
 #include "ui/MenuSettingPanel.h"
 
 #include "data/Vars.h"
+#include "engine/services/Settings.h"
 #include "pub/AudioUtils.h"
 #include "pub/OCBridge.h"
 #include "scene/Navigator.h"
@@ -23,7 +24,8 @@ bool MenuSettingPanel::init() {
     m_soundButton = addButton("menuSettingPanel.soundOff", 150, {292, 290}, &MenuSettingPanel::soundOnOff);
     addButton("menuSettingPanel.serverStr", 150, {128, 195}, &MenuSettingPanel::serverCallBack);
     addButton("menuSettingPanel.qxCenter", 150, {292, 195}, &MenuSettingPanel::userCentreCallBack);
-    m_autoSelectButton = addButton("menuSettingPanel.aotoGetSoldierOff", 220, {210, 100}, &MenuSettingPanel::aotoButtonCallBack);
+    m_autoSelectButton =
+        addButton("menuSettingPanel.aotoGetSoldierOff", 220, {210, 100}, &MenuSettingPanel::aotoButtonCallBack);
     refresh();
     return true;
 }

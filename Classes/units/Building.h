@@ -66,6 +66,8 @@ public:
     void setLastPosition(Vec2 position) { m_lastPosition = position; }
     // Puts a building just bought on the free place nearest to the screen's centre, and shows OK and cancel.
     void initPlace();
+    // Makes the level 0 but keeps the finished picture, for a building that is being placed.
+    void markUnbuilt() { m_level = 0; }
     void initPlace(float left, float right, float bottom, float top);
     virtual void sentMoveXY2Server();
 
