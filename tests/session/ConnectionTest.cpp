@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "data/Vars.h"
-#include "support/driver/Driver.h"
+#include "driver/Driver.h"
 #include "net/BuildingMoveSender.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -233,7 +233,8 @@ TEST(Addresses, AnIPv4AddressSurvivesItsMappedForm) {
 
     mapped.SetHostName("::1", true);
     EXPECT_THROW(mapped.ConvertToAddressFamily(AF_INET), SocketException);
-    EXPECT_STREQ(SocketException(SocketException::Unknown, 111).what(), "An unknown error occured (errno = 0x0000006f)\n");
+    EXPECT_STREQ(SocketException(SocketException::Unknown, 111).what(),
+                 "An unknown error occured (errno = 0x0000006f)\n");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
-#include "support/driver/Driver.h"
+#include "driver/Driver.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -63,9 +63,11 @@ protected:
 TEST_F(Replies, ThePlayerRecordSetsTheClockAndKeepsWhatDoesNotTravel) {
     constexpr int kServerTime = kStartTime + 500;
     playerDto().m_passingCheckpoint = 71005;
-    receive(reply::Player{
-        .dto = {.guradTime = kServerTime + 60, .m_serverTime = kServerTime, .m_vipState = kServerTime + 99, .m_citySearchPeriod = 5},
-        .townHallLevel = 4});
+    receive(reply::Player{.dto = {.guradTime = kServerTime + 60,
+                                  .m_serverTime = kServerTime,
+                                  .m_vipState = kServerTime + 99,
+                                  .m_citySearchPeriod = 5},
+                          .townHallLevel = 4});
 
     EXPECT_EQ(StringUtil::getSecondsServerCurrentTime(), kServerTime);
     EXPECT_EQ(playerDto().guradTime, 60);
@@ -143,7 +145,8 @@ TEST_F(Replies, AFailedSearchHandsOverItsErrorAndNoTown) {
 }
 
 TEST_F(Replies, QueuesAndTroopsReachTheirBuildings) {
-    receive(reply::Buildings{{{.uid = 1, .code = Code::Barrack}, {.uid = 2}, {.uid = 3, .code = Code::Camp, .foodStorage = 9}}});
+    receive(reply::Buildings{
+        {{.uid = 1, .code = Code::Barrack}, {.uid = 2}, {.uid = 3, .code = Code::Camp, .foodStorage = 9}}});
     receive(reply::Troops{{{21000, 8}}});
     receive(reply::BarrackQueues{{{99, 1, {{21000, 1}}}, {1, 40, {{21001, 2}, {21000, 3}}}}});
     receive(reply::SpellQueue{2, 70, {31000, 31000}});
@@ -229,8 +232,11 @@ TEST_F(Replies, ATalentChangesOnlyWhenItIsKept) {
 }
 
 TEST_F(Replies, MailIsAppendedAndCountedWhenItHoldsAReward) {
-    const reply::Mail mail{{{.type = MailType::Notice, .title = "news"}, {.type = 1, .silver = 5}, {.type = MailType::Gift},
-                            {.type = 1}, {.status = 1, .type = 1, .gold = 5}}};
+    const reply::Mail mail{{{.type = MailType::Notice, .title = "news"},
+                            {.type = 1, .silver = 5},
+                            {.type = MailType::Gift},
+                            {.type = 1},
+                            {.status = 1, .type = 1, .gold = 5}}};
     receive(mail);
     EXPECT_EQ(db.noticeMessage.title, "news");
     EXPECT_EQ(db.m_unreadMessageCount, 2);
@@ -269,7 +275,8 @@ TEST_F(Replies, ChatAndNoticesKeepTheirOrder) {
 
     receive(reply::ScrollNotice{"first"});
     receive(reply::ScrollNotice{"second"});
-    for (const char* expected : {"first", "second", ""}) EXPECT_EQ(Network::getInstance()->getOneScrollMessage(), expected);
+    for (const char* expected : {"first", "second", ""})
+        EXPECT_EQ(Network::getInstance()->getOneScrollMessage(), expected);
 }
 
 }  // namespace
