@@ -1,4 +1,4 @@
-#include "driver/Driver.h"
+#include "support/driver/Driver.h"
 
 #include <cstdio>
 #include <cstdlib>
