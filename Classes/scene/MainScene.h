@@ -116,6 +116,7 @@ private:
     bool m_delegateOn = false;
     bool m_enterActionDone = false;
     MapAction m_mapAction = MapAction::None;
+    bool m_fingerDown = false;
     int m_touchCount = 1;
     int m_touchBeganTime = 0;
     Vec2 m_touchBeganPos;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/Vars.h"
+#include "engine/core/TouchDispatcher.h"
 #include "net/UDIDUtil.h"
 #include "pub/TouchPriority.h"
 #include "pub/Util.h"
@@ -74,8 +75,8 @@ void MainScene::onTouchesBegan(std::span<const Touch> touches) {
     m_mapAction = MapAction::None;
     // A glide that went on would fight the finger for the map.
     m_allWarLayer->stopActionByTag(kGlideTag);
-    if (touches.size() == 1 && now - m_touchBeganTime < kPairedTouchMs && UDIDUtil::isMobleScreen())
-        m_pairedTouch = true;
+    const bool secondFinger = std::exchange(m_fingerDown, true) && touches.size() == 1;
+    if (secondFinger && now - m_touchBeganTime < kPairedTouchMs && UDIDUtil::isMobleScreen()) m_pairedTouch = true;
     m_touchBeganTime = now;
     m_touchBeganPos = m_allWarLayer->getPosition();
     m_touchBeganScale = m_allWarLayer->getScale();
@@ -95,7 +96,10 @@ void MainScene::onTouchesMoved(std::span<const Touch> touches) {
         m_touchCount = static_cast<int>(touches.size());
         if (m_touchCount == 1 && !pan(first)) return;
         if (m_touchCount == 2) {
-            for (const Touch& touch : touches) scaleAction(touch.location, touch.id);
+            if (!m_lastPinchDistance)
+                m_lastPinchDistance = static_cast<int>(first.previous.distanceTo(touches[1].previous));
+            scaleAction(first.location, 0);
+            scaleAction(touches[1].location, 1);
         }
     }
     m_lastMoveTime = Util::millisecondNow();
@@ -127,7 +131,12 @@ bool MainScene::isHittingWalls(const Touch& touch) const {
 
 bool MainScene::pan(const Touch& touch) {
     m_lastStep = truncated(touch.delta());
-    if (gridDistance(m_lastStep) < kLeastPanStep) return false;
+    // A mouse reports many small steps: once it has left the spot where it was pressed, the map follows each one.
+    const bool mouseDrags =
+        touch.id == TouchDispatcher::kMouse &&
+        (m_mapAction == MapAction::Pan || gridDistance(touch.location - touch.start) > kLeastPanStep);
+    if (mouseDrags) m_lastStep = touch.location - (m_mapAction == MapAction::Pan ? touch.previous : touch.start);
+    if (!mouseDrags && gridDistance(m_lastStep) < kLeastPanStep) return false;
     m_allWarLayer->moveWorld(m_allWarLayer->getPosition() + m_lastStep);
     m_allWarLayer->posVerify();
     moveLabelWithMap();
@@ -183,6 +192,7 @@ void MainScene::zoomIn(float step) {
 }
 
 void MainScene::onTouchesEnded(std::span<const Touch>) {
+    m_fingerDown = false;
     if (guideIsAttacking()) return;
     m_pairedTouch = false;
     m_pairedTouchPoint.reset();

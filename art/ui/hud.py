@@ -1,120 +1,101 @@
 """The town HUD: plates, bars, buttons and their emblems, and the badges shown over the town hall."""
-from lib import svg
-from ui import hud_icons as icons
-from ui.hud_icons import INK, box, disc, glyph, moved, shape, stroke
+from ui.kit import *
 
-DEFS = icons.DEFS + (
-    '<filter id="drop" x="-20%" y="-20%" width="140%" height="140%">'
-    '<feGaussianBlur in="SourceAlpha" stdDeviation="1"/><feOffset dy="1.3"/>'
-    '<feComponentTransfer><feFuncA type="linear" slope=".55"/></feComponentTransfer>'
-    '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
-    '<radialGradient id="lacquer" cy=".36" r=".7"><stop stop-color="#e8663a"/><stop offset=".55" stop-color="#a3241a"/>'
-    '<stop offset="1" stop-color="#55100c"/></radialGradient>'
-    '<radialGradient id="enamel" cy=".36" r=".7"><stop stop-color="#62a8a4"/><stop offset=".6" stop-color="#245660"/>'
-    '<stop offset="1" stop-color="#112a34"/></radialGradient>'
-    '<radialGradient id="dusk" r=".72"><stop offset=".55" stop-color="#140c04" stop-opacity="0"/>'
-    '<stop offset="1" stop-color="#140c04"/></radialGradient>')
-
-TILE_EMBLEMS = {
-    "main ui_rankingList_icon.png": icons.ranking, "MenuSetting.png": icons.settings, "MessageIcon.png": icons.activities,
-    "main_ui_recruit.png": icons.recruit, "evil.png": icons.invasion, "PK.png": icons.arena, "main_packet.png": icons.bag,
-}
-GLORY_MEDALS = [("wood", "jade", 6), ("bronze", "red", 6), ("steel", "blue", 8), ("gold", "jade", 8), ("gold", "violet", 12),
-                ("gold", "red", 16)]
+TEAL = Material("#63b5ae", "#276a72", "#123440", "#081a20")
+TILE_ICONS = {"main ui_rankingList_icon": "trophy", "MenuSetting": "gear", "MessageIcon": "lantern", "main_ui_recruit": "helmet",
+              "PK": "drum", "main_packet": "bag"}
+# By glory level: the metal, the stone and the number of points.
+GLORY_MEDALS = [(IRON, JADE, 6), (BRONZE, LACQUER, 6), (SILVER, BLUE, 8), (GOLD, JADE, 8), (GOLD, PURPLE, 12), (GOLD, RED, 16)]
 
 
-def picture(width, height, *parts):
-    return svg.document(width, height, "".join(parts), DEFS)
+def battle():
+    return part("swords", 50, 50, 100) + medallion(52).at(50, 54) + letters("战", 50, 52, 27)
 
 
-def placed(art, x, y, size):
-    return f'<g filter="url(#drop)">{moved(f"translate({x} {y}) scale({size / 100})", art)}</g>'
+def build():
+    return part("hall", 46, 50, 98) + part("hammer", 74, 72, 50)
 
 
-def emblem(art, size):
-    return picture(size, size, placed(art, 2, 1, size - 4))
+def report():
+    quill = solid("M58 46Q56 14 92 3Q96 34 64 48Z", WHITE) + line("M56 54Q70 26 88 8M70 30l12-2M76 21l-5-7", WHITE.edge, 1.5)
+    slip = solid(box(33, 26, 26, 58, 1), LACQUER, 0) + text("战", 46, 42, 22, WHITE.mid) + text("报", 46, 67, 22, WHITE.mid)
+    return quill + turn(solid(box(18, 18, 56, 74, 4), PARCHMENT) + slip, -9)
 
 
-def framed(size, face, rim):
-    """A square button: a gilt rim with corner scrolls round a glossy face."""
-    inner, curl = 2 + rim, size * 0.13
-    corner = stroke(f"M{inner + 2.5} {inner + 2.5 + curl}v{-curl}h{curl}", "#f7d06a", rim * 0.4, 0.85)
-    corners = "".join(moved(f"rotate({angle} {size / 2} {size / 2})", corner) for angle in (0, 90, 180, 270))
-    side = size - 2 * inner
-    return picture(size, size, f'<g filter="url(#drop)">{box(2, 1.5, size - 4, size - 4, "gold", rim * 2.6, 1.6)}</g>',
-                   box(inner, inner - 0.5, side, side, f"url(#{face})", rim * 1.6, 1.3), corners)
+def stronger():
+    return metal(burst(50, 50, 49, 38, 12)) + ball(50, 50, 33, LACQUER) + part("arrow", 50, 48, 62)
 
 
-def medallion(art):
-    """A free-standing round button."""
-    return picture(64, 64, placed(disc(50, 50, 47, "gold") + disc(50, 50, 41, "url(#enamel)", 2), 2, 1, 60), placed(art, 7, 4, 50))
+def invader():
+    horns = paired(solid("M30 42Q4 34 11 3Q20 24 40 27Z", WHITE) + solid("M22 54L9 88Q24 96 36 86Z", IRON))
+    face = (solid("M26 50H74V74Q66 96 50 97Q34 96 26 74Z", RED) + path("M36 80Q50 76 64 80Q60 91 50 91Q40 91 36 80Z", INK) +
+            paired(path("M31 62L46 69Q35 75 31 62Z", YELLOW.light, INK, 1.8) + path("M39 80l3 8 4-9Z", "#fff")))
+    return horns + face + metal("M20 58Q18 20 50 19Q82 20 80 58L60 53L50 64L40 53Z", IRON) + metal("M50 8L58 34L50 48L42 34Z")
 
 
-def trough(width, height, rim):
-    return picture(width, height, f'<rect x="1" y="3" width="{width - 2}" height="{height - 6}" rx="10" fill="#1d120b" '
-                   f'fill-opacity=".82" stroke="{INK}" stroke-width="2"/><rect x="2.5" y="4.5" width="{width - 5}" '
-                   f'height="{height - 9}" rx="8.5" fill="none" stroke="{rim}" stroke-width="1.8"/>')
+def smuggler():
+    hat = solid("M3 44L50 6L97 44Q50 52 3 44Z", TAN) + line("M50 8L24 45M50 8L42 47M50 8L60 47M50 8L77 45", TAN.edge, 1.2)
+    face = path(oval(50, 48, 19), NIGHT.edge) + paired(path("M37 52L47 55Q40 60 37 52Z", YELLOW.light))
+    return solid("M8 92Q14 62 34 54H66Q86 62 92 92Z", PURPLE) + face + hat + part("ingot", 50, 79, 42)
 
 
-def bar_fill(light, mid, dark):
-    return picture(223, 39, f'<linearGradient id="fill" x2="0" y2="1"><stop stop-color="{light}"/><stop offset=".45" '
-                   f'stop-color="{mid}"/><stop offset="1" stop-color="{dark}"/></linearGradient>'
-                   '<rect x="5" y="7" width="213" height="25" rx="6" fill="url(#fill)"/>'
-                   '<rect x="8" y="9" width="207" height="6" rx="3" fill="#fff" opacity=".3"/>')
+def truce():
+    return (metal("M12 14Q50 0 88 14V54Q86 84 50 98Q14 84 12 54Z") + solid("M21 21Q50 11 79 21V54Q77 77 50 88Q23 77 21 54Z", BLUE) +
+            text("免", 50, 48, 44, "#fff", BLUE.edge, 5))
 
 
-def vip_plaque():
-    plaque = "M4 28L14 13H80L90 28L80 43H14Z"
-    crown = shape("M35 15L32 4L41 9L47 1L53 9L62 4L59 15Z", "gold", 1.4)
-    return picture(94, 54, '<g filter="url(#drop)">', crown, shape(plaque, "gold", 1.6), "</g>",
-                   shape("M9 28L16 17H78L85 28L78 39H16Z", "url(#lacquer)", 1.2))
+def medal(material, stone, points):
+    tails = paired(solid("M34 56L20 94L34 89L42 99L52 62Z", RED))
+    return tails + metal(burst(50, 44, 43, 32, points), material) + ball(50, 44, 24, stone) + part("star", 50, 43, 38, material)
 
 
-def notice_bar():
-    return picture(194, 45, '<linearGradient id="fade"><stop stop-opacity="0"/><stop offset=".2" stop-opacity=".7"/>'
-                   '<stop offset=".8" stop-opacity=".7"/><stop offset="1" stop-opacity="0"/></linearGradient>'
-                   '<rect y="2" width="194" height="41" fill="url(#fade)"/>', stroke("M24 2.5H170M24 42.5H170", "#e2b555", 1.5, 0.8))
+def numerals(words, width, size, colour):
+    return Picture(width, 22, text(words, width / 2, 11, size, colour, INK, 3))
 
 
-def frames():
+def buttons():
     return {
-        **{name: emblem(draw(), 50) for name, draw in TILE_EMBLEMS.items()},
-        **{f"glory_{level}.png": emblem(icons.medal(*look), 48) for level, look in enumerate(GLORY_MEDALS, 1)},
-        **{f"vip_buttonbg_{digit}.png": picture(14, 22, glyph(digit, 7, 17, 17, "#fff6cf", 2.5)) for digit in range(10)},
-        "main-ui_r2_c5.png": framed(68, "enamel", 3),
-        "main_r17_c1.png": framed(124, "lacquer", 5),
-        "main_start_war.png": picture(96, 84, placed(icons.battle(), 7, 2, 82)),
-        "main_shop.png": picture(96, 84, placed(icons.build(), 7, 0, 84)),
-        "achivement_icon.png": medallion(icons.tasks()),
-        "make_stronger.png": emblem(icons.stronger(), 64),
-        "main ui_r2_c4.png": medallion(icons.reports()),
-        "firstRecharge.png": emblem(icons.gift(), 64),
-        "fightingPower.png": emblem(icons.power(), 48),
-        "main_mianzhan.png": emblem(icons.truce(), 46),
-        "worker_icon.png": emblem(icons.worker(), 42),
-        "rank_icon.png": emblem(icons.ranking("bronze"), 42),
-        "vip_buttonbg_vip.png": picture(40, 22, glyph("VIP", 20, 18, 17, "#ffe07a", 2.5)),
-        "scrollBar.png": notice_bar(),
+        **{name: icon(emblem, 50) for name, emblem in TILE_ICONS.items()},
+        "evil": finish(invader(), 50),
+        "main-ui_r2_c5": card(68, 68, TEAL),
+        "main_r17_c1": card(124, 124, LACQUER, GOLD),
+        "main_start_war": finish(battle(), 88),
+        "main_shop": finish(build(), 84),
+        "achivement_icon": medallion(64, TEAL).holding(icon("scroll", 50), 0, -3),
+        "main ui_r2_c4": medallion(64, TEAL).holding(finish(report(), 50), 0, -2),
+        "back-market": medallion(64, NIGHT).holding(finish(smuggler(), 50), 0, -5),
+        "make_stronger": finish(stronger(), 64),
+        "firstRecharge": Picture(64, 64, rays(32, 31, 32)).holding(icon("gift", 54), 0, -2),
+        "vip_buttonbg": Picture(94, 54, part("crown", 47, 10, 26)).holding(plaque(92, 36), 0, 2),
+        "vip_buttonbg_vip": numerals("VIP", 40, 17, GOLD.mid),
+        **{f"vip_buttonbg_{digit}": numerals(str(digit), 14, 17, GOLD.light) for digit in range(10)},
     }
 
 
-def files():
+def gauges():
     return {
-        **{f"com_glory_small_type{grade}.png": picture(26, 18, glyph(numeral, 13, 14, 14, "#fff", 3))
-           for grade, numeral in enumerate(("I", "II", "III", "IV"), 1)},
         # The game tints this plate magenta, which leaves its rim crimson.
-        "main_bg_progress.png": trough(179, 36, "#b9862c"),
-        "main_bg_progress1.png": trough(223, 39, "#dcae50"),
-        "main_silver_progress.png": bar_fill("#dfeaf4", "#8fa9c4", "#526c8c"),
-        "main_food_progress.png": bar_fill("#ffe58a", "#e3a428", "#a8620f"),
-        "vip_buttonbg.png": vip_plaque(),
-        "back-market.png": medallion(icons.market()),
+        "main_bg_progress": plate(179, 36, rim=Material("#d0b060", "#a8802c", "#70501c", "#3a2009"), opacity=0.88),
+        "main_bg_progress1": plate(223, 39, opacity=0.88),
+        "main_silver_progress": bar_fill(223, 39, Material("#dfeaf4", "#8fa9c4", "#526c8c", SILVER.edge), 5),
+        "main_food_progress": bar_fill(223, 39, Material("#ffe58a", "#e3a428", "#a8620f", YELLOW.edge), 5),
+        "fightingPower": finish(part("fire", 50, 50, 100) + part("sword", 52, 54, 80), 48),
+        "main_mianzhan": finish(truce(), 46),
+        "scrollBar": strip(194, 45),
+    }
+
+
+def badges():
+    return {
+        "worker_icon": icon("worker", 42),
+        "rank_icon": icon("wreath", 42),
+        **{f"glory_{level}": finish(medal(*look), 48) for level, look in enumerate(GLORY_MEDALS, 1)},
+        **{f"com_glory_small_type{grade}": numerals(numeral, 26, 14, "#fff")
+           for grade, numeral in enumerate(("I", "II", "III", "IV"), 1)},
     }
 
 
 def bake(out):
-    pictures = svg.render_all(frames())
-    pictures["mask4.png"] = svg.render(picture(192, 128, '<rect width="192" height="128" fill="url(#dusk)"/>'))
-    out.atlas("vrl-main-ui", pictures, trim=False, quantise=False)
-    for name, image in svg.render_all(files()).items():
-        out.image(name, image, quantise=False)
+    sheet(out, "vrl-main-ui", {**buttons(), **gauges(), **badges()})
+    dusk = radial((0.55, "#140c04", 0), (1, "#140c04", 1), radius=0.72)
+    images(out, {"mask4": Picture(192, 128, path(box(0, 0, 192, 128), dusk))})

@@ -12,6 +12,9 @@ namespace engine {
 // priority while it does.
 class TouchDispatcher {
 public:
+    // The id of the touches that a mouse makes.
+    static constexpr int kMouse = -1;
+
     struct Finger {
         int id;
         Vec2 location;

@@ -22,7 +22,7 @@ using FingerCall = void (TouchDispatcher::*)(std::span<const TouchDispatcher::Fi
 constexpr Seconds kStep{Director::kStepSeconds};
 // A machine that draws slowly still gets sixty steps a second, up to this many between two pictures.
 constexpr int kMostStepsPerPicture = 6;
-constexpr int kMouseFinger = 0;
+constexpr int kMouseFinger = TouchDispatcher::kMouse;
 
 }  // namespace
 
