@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "data/Vars.h"
-#include "driver/Driver.h"
 #include "net/BuildingMoveSender.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -20,6 +19,7 @@
 #include "net/wire/FrameCutter.h"
 #include "net/wire/Replies.h"
 #include "net/wire/Requests.h"
+#include "support/driver/Driver.h"
 
 namespace {
 

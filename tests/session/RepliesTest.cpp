@@ -5,7 +5,6 @@
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
-#include "driver/Driver.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -15,6 +14,7 @@
 #include "net/NotificationLayer.h"
 #include "net/wire/Codec.h"
 #include "net/wire/Replies.h"
+#include "support/driver/Driver.h"
 
 namespace {
 

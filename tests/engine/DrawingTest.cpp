@@ -1,0 +1,138 @@
+#include <gtest/gtest-spi.h>
+
+#include "Stage.h"
+#include "engine/base/Files.h"
+#include "engine/draw/Particles.h"
+#include "engine/host/Surface.h"
+
+namespace {
+
+constexpr Color kBlue{0, 0, 255};
+
+// An atlas of one 40 x 20 picture, red on the left and blue on the right, trimmed out of the top right of its canvas.
+constexpr const char* kAtlas = R"(<plist><dict>
+  <key>frames</key><dict><key>two tone.png</key><dict>
+    <key>frame</key><string>{{0,0},{40,20}}</string>
+    <key>offset</key><string>{30,40}</string>
+    <key>sourceSize</key><string>{100,100}</string></dict></dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>sheet.pvr.ccz</string></dict></dict></plist>)";
+
+constexpr const char* kSparks = R"(<plist><dict>
+  <key>picture</key><string>sheet.png</string> <key>maxParticles</key><integer>10</integer>
+  <key>duration</key><real>1</real> <key>life</key><string>{0.5,0}</string></dict></plist>)";
+
+class Drawing : public Stage {
+protected:
+    Drawing() {
+        Image sheet{40, 20};
+        for (int pixel = 0; pixel < 40 * 20; ++pixel) {
+            const Color color = pixel % 40 < 20 ? kRed : kBlue;
+            sheet.bytes.insert(sheet.bytes.end(), {color.r, color.g, color.b, 255});
+        }
+        EXPECT_TRUE(sheet.savePng(tempDir() / "sheet.png"));
+        EXPECT_TRUE(Files::writeAtomically(tempDir() / "sheet.plist", kAtlas));
+        EXPECT_TRUE(Files::writeAtomically(tempDir() / "sparks.plist", kSparks));
+        Files::setResourceDir(tempDir());
+    }
+
+    ColorLayer* square(Node* parent, Color color, Vec2 at, int z = 0) {
+        return parent->place(ColorLayer::create(color, 255, {50, 50}), {.at = at, .z = z});
+    }
+};
+
+TEST_F(Drawing, NodesArePlacedByTheirAnchorButLayersByTheirCorner) {
+    auto* layer = scene->place(Layer::create(), {.at = {10, 0}, .scale = 0.5f});
+    EXPECT_EQ(layer->worldBox(), Rect(294, 160, 568, 320));
+    layer->setPlacedByCorner(false);
+    EXPECT_EQ(layer->worldBox().centre(), Vec2(10, 0));
+
+    auto* sprite = scene->place(Sprite::create("two tone.png"), {.at = {200, 100}});
+    EXPECT_EQ(sprite->boundingBox(), Rect(150, 50, 100, 100));
+    sprite->setRotation(90);
+    const Vec2 topMiddle = sprite->convertToWorldSpace({50, 100});
+    EXPECT_LT(topMiddle.distanceTo({250, 100}), 0.01);
+    EXPECT_LT(sprite->convertToNodeSpace(topMiddle).distanceTo({50, 100}), 0.01);
+    EXPECT_EQ(Sprite::create()->getContentSize(), Size());
+}
+
+TEST_F(Drawing, ChildrenSortStablyAndARepeatedTagFindsTheFirst) {
+    Node* a = scene->place(Node::create(), {.z = 1, .tag = 7});
+    Node* b = scene->place(Node::create(), {.z = 1, .tag = 7});
+    Node* c = scene->place(Node::create(), {.z = -1});
+    EXPECT_THAT(scene->getChildren(), ElementsAre(c, a, b));
+    EXPECT_EQ(scene->getChildByTag(7), a);
+    c->setZOrder(1);
+    EXPECT_THAT(scene->getChildren(), ElementsAre(a, b, c));
+}
+
+TEST_F(Drawing, LabelsKnowTheirSizeAndWrap) {
+    EXPECT_EQ(Label::create("三国城寨", "", 20)->getContentSize(), Size(80, 24));
+    EXPECT_EQ(Label::create("三国城寨", "", 20, {50, 0})->getContentSize(), Size(50, 48));
+    EXPECT_EQ(Label::create("三国，城", "", 20, {40, 0})->height(), 72) << "no line starts with a comma";
+    EXPECT_EQ(Label::create("walled town\nraid", "", 20, {90, 0})->height(), 72);
+}
+
+TEST_F(Drawing, OnePictureShowsTrimmingFlipsOrderClippingGreyAndText) {
+    scene->addChild(ColorLayer::create(kGreen, 255, {100000, 100000}), -5);
+    scene->place(Sprite::create("two tone.png"), {.at = {50, 50}});
+    scene->place(Sprite::create("two tone.png"), {.at = {250, 50}})->setFlipX(true);
+    scene->place(Sprite::create("sheet.png"), {.at = {400, 50}})->setGrey(true);
+    scene->place(NineSlice::create("sheet.png", {200, 20}, {25, 5, 10, 10}), {.at = {600, 50}});
+    scene->place(ProgressTimer::create("sheet.png"), {.at = {800, 50}})->setPercentage(25);
+    ColorLayer* parent = square(scene, kRed, {0, 200});
+    square(parent, kBlue, {25, 0}, -1);
+    square(parent, kWhite, {0, 25});
+    Node* window = scene->place(Node::create({10, 10}), {.at = {200, 200}, .scale = 2});
+    window->setClipping(true);
+    square(window, kBlue, {0, 0});
+    auto* label = scene->place(Label::create("■", "", 80), {.at = {500, 300}});
+    label->setColor(kYellow);
+    label->setOutline(kBlack, 10);
+    Pictures::unloadAtlas("sheet.plist");
+    Pictures::purgeUnused();
+
+    const Image picture = render();
+    const struct {
+        int x, y;
+        Color color;
+        const char* what;
+    } expected[] = {
+        {70, 90, kRed, "trimmed, left half"},    {90, 90, kBlue, "trimmed, right half"},
+        {50, 50, kGreen, "trimmed away"},        {210, 90, kBlue, "flipped"},
+        {390, 50, {76, 76, 76}, "grey"},         {515, 50, kRed, "nine-slice, kept end"},
+        {525, 50, kBlue, "nine-slice, middle"},  {785, 50, kRed, "bar, filled"},
+        {795, 50, kGreen, "bar, empty"},         {40, 210, kRed, "negative z lies behind"},
+        {60, 210, kBlue, "child sticks out"},    {10, 240, kWhite, "child in front"},
+        {218, 218, kBlue, "inside scaled clip"}, {222, 218, kGreen, "outside scaled clip"},
+        {500, 300, kYellow, "letter"},           {537, 300, kBlack, "outline"},
+    };
+    for (const auto& [x, y, color, what] : expected) EXPECT_EQ(picture.colorAt(x, y), color) << what;
+}
+
+TEST_F(Drawing, QuadsShareACallUnlessSomethingLiesBetweenThem) {
+    for (int i = 0; i < 5; ++i) {
+        scene->place(Sprite::create("sheet.png"), {.at = {100 + 200 * i, 100}});
+        square(scene, kGreen, {100 + 200 * i, 100});
+    }
+    render();
+    EXPECT_EQ(surface().renderer().drawCalls(), 2);
+    scene->place(Sprite::create("sheet.png"), {.at = {120, 120}});
+    EXPECT_EQ(render().colorAt(110, 120), kRed);
+    EXPECT_EQ(surface().renderer().drawCalls(), 3);
+}
+
+TEST_F(Drawing, ParticlesEmitForTheirTimeAndThenLeave) {
+    const Weak<Particles> sparks = scene->place(Particles::create("sparks.plist"));
+    sparks->setAutoRemoveOnFinish(true);
+    advance(0.9f);
+    EXPECT_NEAR(sparks->particleCount(), 10, 1);
+    advance(0.7f);
+    EXPECT_FALSE(sparks);
+}
+
+TEST_F(Drawing, AMissingPictureFailsTheTestOnceAndPlayGoesOn) {
+    EXPECT_NONFATAL_FAILURE(Sprite::create("nowhere.png"), "nowhere.png");
+    EXPECT_EQ(Sprite::create("nowhere.png")->getContentSize(), Size());
+}
+
+}  // namespace
