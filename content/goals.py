@@ -1,0 +1,195 @@
+"""What a player strives for: achievements, tasks, activities, ranks, and the advice on how to get there."""
+from common import PILLS, SCROLLS, Table, nice
+
+ACHIEVEMENT, MAIN_TASK, DAILY_TASK = 1, 2, 3
+
+# What a row counts, up to its "count1". docs/content.md explains each.
+(OWN_BUILDINGS, BUILDING_LEVEL, WIN_STAGES, TRAIN, RESEARCH, MAKE_SPELLS, SPEND_YUANBAO, WIN_RAIDS, FREE_SWEEPS, HERO_ACTIONS,
+ CLEAR_OBSTACLES, GLORY, HOLD_INVASIONS, COLLECT, _, OWN_HEROES, SKILL_LEVEL, HERO_STAR, HERO_LEVEL, CAMPAIGN_STARS, ARENA_FIGHTS,
+ TAKE_TOWNS, LOOT_SILVER, LOOT_FOOD) = range(1, 25)
+
+# Where a row's button leads: (jumpType, jumpTarget).
+RAID, CAMPAIGN, OBSTACLE, ACADEMY, ALTAR = (3, 0), (3, 1), (5, 0), (8, 13002), (7, 13003)
+SKILLS, RECRUITING, TERRITORY, ARENA, INVASION, PILL_FEEDING = (9, 1), (9, 2), (14, 0), (15, 0), (16, 0), (17, 0)
+
+
+def upgrading(code):
+    return 2, code
+
+
+def buying(code):
+    return 4, code
+
+
+def training(code):
+    return 6, code
+
+
+def souls(hero, count):
+    return dict(heroType=2, heroID=hero, heroNum=count)
+
+
+def scrolls(size, count):
+    return dict(materialID=SCROLLS[size], materialNum=count)
+
+
+def pills(size, count):
+    return dict(danID=PILLS[size], danNum=count)
+
+
+def pay(yuanbao=0, silver=0, food=0):
+    return dict(goldReward=yuanbao, silverReward=silver, foodReward=food)
+
+
+# code, name, description, what it counts, of what, the three goals, jump
+ACHIEVEMENTS = [
+    (30001, "富甲一方", "将银库升到{}级", BUILDING_LEVEL, 12001, (3, 7, 12), upgrading(12001)),
+    (30002, "开疆拓土", "清除{}处障碍", CLEAR_OBSTACLES, 0, (5, 40, 200), OBSTACLE),
+    (30003, "南征北战", "在战役中获得{}颗星", CAMPAIGN_STARS, 0, (20, 90, 180), CAMPAIGN),
+    (30004, "百战百胜", "赢得{}场掠夺战", WIN_RAIDS, 0, (5, 50, 300), RAID),
+    (30005, "威震华夏", "荣耀达到{}", GLORY, 0, (200, 1000, 2600), RAID),
+    (30006, "雄城崛起", "将主城升到{}级", BUILDING_LEVEL, 16000, (4, 9, 15), upgrading(16000)),
+    (30007, "日进斗金", "累计掠夺{}银两", LOOT_SILVER, 0, (10000, 500000, 10000000), RAID),
+    (30008, "因粮于敌", "累计掠夺{}粮食", LOOT_FOOD, 0, (10000, 500000, 10000000), RAID),
+    (30009, "群英荟萃", "拥有{}名武将", OWN_HEROES, 0, (4, 10, 20), RECRUITING),
+    (30010, "身经百战", "将一名武将升到{}级", HERO_LEVEL, 0, (20, 70, 150), PILL_FEEDING),
+    (30011, "固若金汤", "击退{}次入侵", HOLD_INVASIONS, 0, (2, 8, 18), INVASION),
+    (30012, "攻城略地", "攻占{}座城池", TAKE_TOWNS, 0, (1, 15, 80), TERRITORY),
+]
+
+# Chains of main tasks: each appears when the one before it is claimed.
+# code, name, description, what it counts, of what, goal, jump, reward
+CHAINS = [
+    [
+        (30500, "初战告捷", "通关战役“楼桑村”", WIN_STAGES, 71004, 1, (3, 71004), souls(25016, 10)),
+        (30501, "招兵买马", "拥有2名武将", OWN_HEROES, 0, 2, RECRUITING, pay(20) | pills(0, 3)),
+        (30502, "百步穿杨", "通关精英关卡“大兴山”", WIN_STAGES, 75000, 1, (3, 75000), souls(25016, 20)),
+        (30503, "崭露头角", "将一名武将升到5级", HERO_LEVEL, 0, 5, PILL_FEEDING, scrolls(0, 6)),
+        (30504, "熟读兵书", "将一个武将技能升到2级", SKILL_LEVEL, 0, 2, SKILLS, souls(25008, 10)),
+        (30505, "将星初升", "将一名武将升到2星", HERO_STAR, 0, 2, (3, 75000), pay(30)),
+        (30506, "平定黄巾", "通关战役“广宗决战”", WIN_STAGES, 71009, 1, (3, 71009), pay(50) | souls(25011, 10)),
+        (30507, "诛灭国贼", "通关战役“郿坞”", WIN_STAGES, 71015, 1, (3, 71015), pay(100) | souls(25013, 30)),
+        (30508, "群雄俯首", "通关战役“白门楼”", WIN_STAGES, 71021, 1, (3, 71021), pay(150) | souls(25015, 30)),
+        (30509, "雄踞河北", "通关战役“邺城”", WIN_STAGES, 71028, 1, (3, 71028), pay(200) | souls(25030, 30)),
+        (30510, "火烧赤壁", "通关战役“赤壁”", WIN_STAGES, 71035, 1, (3, 71035), pay(300) | souls(25018, 30)),
+        (30511, "一统天下", "通关战役“天下归一”", WIN_STAGES, 71042, 1, (3, 71042), pay(1000) | souls(25032, 60)),
+    ],
+    [
+        (30520, "广开财源", "拥有2座银矿", OWN_BUILDINGS, 12000, 2, buying(12000), pay(food=300)),
+        (30521, "屯田积谷", "拥有2块农田", OWN_BUILDINGS, 12002, 2, buying(12002), pay(silver=400)),
+        (30522, "登高望远", "建造1座箭塔", OWN_BUILDINGS, 11001, 1, buying(11001), pay(silver=400)),
+        (30523, "高筑城墙", "拥有10段城墙", OWN_BUILDINGS, 11002, 10, buying(11002), pay(10, 500)),
+        (30524, "扩建主城", "将主城升到3级", BUILDING_LEVEL, 16000, 3, upgrading(16000), pay(30, food=1000)),
+        (30525, "运筹帷幄", "建造军机处", OWN_BUILDINGS, 13002, 1, buying(13002), pay(food=1000)),
+        (30526, "精兵之道", "将刀兵研究到2级", RESEARCH, 21000, 2, ACADEMY, pay(20, 1500)),
+        (30527, "飞石退敌", "建造1座投石塔", OWN_BUILDINGS, 11003, 1, buying(11003), pay(20, 2000)),
+        (30528, "神机妙算", "建造计谋府", OWN_BUILDINGS, 13003, 1, buying(13003), pay(food=3000)),
+        (30529, "天降神威", "筹备1次巨石天降", MAKE_SPELLS, 31000, 1, ALTAR, pay(20)),
+        (30530, "烽火连天", "建造烽火台", OWN_BUILDINGS, 13006, 1, buying(13006), pay(30) | pills(1, 3)),
+        (30531, "一方诸侯", "将主城升到8级", BUILDING_LEVEL, 16000, 8, upgrading(16000), pay(100, 15000)),
+        (30532, "王霸之业", "将主城升到13级", BUILDING_LEVEL, 16000, 13, upgrading(16000), pay(200, 150000)),
+        (30533, "帝王之都", "将主城升到18级", BUILDING_LEVEL, 16000, 18, upgrading(16000), pay(500)),
+    ],
+    [
+        (30540, "披荆斩棘", "清除1处障碍", CLEAR_OBSTACLES, 0, 1, OBSTACLE, pay(10)),
+        (30541, "厉兵秣马", "训练40名刀兵", TRAIN, 21000, 40, training(21000), pay(food=500)),
+        (30542, "主动出击", "赢得1场掠夺战", WIN_RAIDS, 0, 1, RAID, pay(20, 800)),
+        (30543, "弓马娴熟", "训练20名弓箭手", TRAIN, 21001, 20, training(21001), pay(food=1000)),
+        (30544, "兵多将广", "拥有2座点将台", OWN_BUILDINGS, 13004, 2, buying(13004), pills(0, 5)),
+        (30545, "保境安民", "击退1次入侵", HOLD_INVASIONS, 0, 1, INVASION, pay(30)),
+    ],
+]
+
+DAILY_TASKS = [
+    (30568, "收取银两", "从银矿收取银两", COLLECT, 1, 1000, upgrading(12000), pills(0, 2)),
+    (30569, "收取粮食", "从农田收取粮食", COLLECT, 2, 1000, upgrading(12002), scrolls(0, 2)),
+    (30570, "每日操练", "训练30名刀兵", TRAIN, 21000, 30, training(21000), pay(5, food=500)),
+    (30571, "以战养战", "赢得3场掠夺战", WIN_RAIDS, 0, 3, RAID, pay(15)),
+    (30572, "征战四方", "通关5次战役关卡", WIN_STAGES, 0, 5, CAMPAIGN, pay(10) | pills(0, 3)),
+    (30573, "挑战精英", "通关3次精英关卡", WIN_STAGES, 0, 3, CAMPAIGN, pay(10) | scrolls(1, 1)),
+    (30574, "求贤若渴", "招募2次武将", HERO_ACTIONS, 2, 2, RECRUITING, pay(10)),
+    (30575, "温故知新", "强化1次武将技能", HERO_ACTIONS, 1, 1, SKILLS, pay(silver=1000)),
+    (30748, "开拓领地", "攻占1座城池", TAKE_TOWNS, 0, 1, TERRITORY, pay(10) | pills(1, 1)),
+    (30749, "以武会友", "在竞技场挑战3次", ARENA_FIGHTS, 0, 3, ARENA, pay(15)),
+    (30750, "扫荡补给", "每天可免费领取扫荡券，VIP等级越高越多", FREE_SWEEPS, 0, 1, (0, 0), {}),
+]
+# These ask for a percentage of the player's storage instead of a fixed amount.
+STORAGE_PERCENT = {30568: 10, 30569: 10}
+
+# code, name, title, text, what its bar shows, caption, goal
+ACTIVITIES = [
+    (41011, "广纳贤才", "广纳贤才，共图大业", "@天下英雄，待明主而出。&@活动期间拥有8名武将，奖励将通过邮件送达。", 2, "武将数量", 8),
+    (41001, "百战扬名", "沙场点兵，百战扬名", "@是时候让诸侯听听主公的名号了。&@活动期间赢得20场掠夺战，奖励将通过邮件送达。", 1, "获胜场次", 20),
+    (41021, "大兴土木", "高筑墙，广积粮", "@根基稳固，方能问鼎天下。&@活动期间将主城升到6级，奖励将通过邮件送达。", 3, "主城等级", 6),
+    (41031, "兵强马壮", "兵强马壮，威震一方", "@升级建筑、研究兵种、培养武将都能提高战力。&@活动期间战力达到3000，奖励将通过邮件送达。", 4, "当前战力", 3000),
+    (41041, "炉火纯青", "十年一剑，炉火纯青", "@一招练到极致，胜过千军万马。&@活动期间将任一武将技能升到4级，奖励将通过邮件送达。", 5, "技能等级", 4),
+]
+
+# tab, title, text, jump
+ADVICE = [
+    (1, "招募武将", "一员猛将胜过一队士兵，每天都有免费招募。", RECRUITING),
+    (1, "武将升星", "集齐武魂即可升星，星级越高成长越快。", (9, 4)),
+    (1, "强化技能", "用兵法强化技能，怒气一满便能扭转战局。", SKILLS),
+    (1, "收集武魂", "精英关卡每天都会掉落守将的武魂。", (3, 2)),
+    (2, "扩建校场", "校场越大，一次能带的士兵就越多。", upgrading(13001)),
+    (2, "研究兵种", "在军机处提升士兵的生命和攻击。", ACADEMY),
+    (2, "解锁新兵", "首次攻克精英关卡可解锁新的士兵和计谋。", (3, 2)),
+    (2, "筹备计谋", "先派冲车吸引火力，再用计谋支援主力。", ALTAR),
+    (3, "升级火炮", "让防御塔的射程互相覆盖，不留死角。", upgrading(11000)),
+    (3, "加固城墙", "用城墙把主城和仓库围在最里面。", upgrading(11002)),
+    (3, "提防空袭", "飞鸢和仙人无视城墙，要靠烟花塔对付。", upgrading(11005)),
+    (3, "武将守城", "驻扎在点将台的武将会迎击来犯之敌。", upgrading(13004)),
+    (4, "升级银矿", "银矿等级越高，出产越快，存得越多。", upgrading(12000)),
+    (4, "升级农田", "练兵和研究都离不开粮食。", upgrading(12002)),
+    (4, "出兵掠夺", "别人的仓库是最快的财源。", RAID),
+    (4, "成为VIP", "VIP可以加快训练和研究，并提高产量。", (11, 0)),
+]
+
+# Glory for the three steps of levels 1 to 5, and for the single step of level 6.
+RANK_GLORY = [100, 200, 300, 450, 600, 750, 950, 1150, 1350, 1600, 1850, 2100, 2400, 2700, 3000, 3500]
+BRACKETS = [(1, 1), (2, 2), (3, 3), (4, 10), (11, 20), (21, 50), (51, 100), (101, 500)]
+
+
+def goal_row(kind, code, name, text, counts, target, goal, jump, reward):
+    return dict(code=code, name=name, type=kind, level=1, information=text, questType=counts, questTarget=target, count1=goal,
+                questIcon="", jumpType=jump[0], jumpTarget=jump[1], expReward=20) | reward
+
+
+def achievement_rows():
+    for code, name, text, counts, target, goals, jump in ACHIEVEMENTS:
+        for level, (goal, yuanbao) in enumerate(zip(goals, (20, 80, 300)), 1):
+            yield goal_row(ACHIEVEMENT, code, name, text.format(goal), counts, target, goal, jump, pay(yuanbao)) | dict(level=level, expReward=2 * yuanbao)
+    for chain in CHAINS:
+        for before, task in zip([(0,)] + chain, chain):
+            yield goal_row(MAIN_TASK, *task) | dict(triggerType=bool(before[0]), questTrigger=before[0])
+    for task in DAILY_TASKS:
+        row = goal_row(DAILY_TASK, *task) | dict(period=1, count2=STORAGE_PERCENT.get(task[0], 0))
+        yield row | dict(expReward=0) if row["questType"] == FREE_SWEEPS else row
+
+
+def ranking_rows():
+    for kind in (1, 2, 3):
+        for index, (first, last) in enumerate(BRACKETS):
+            share = .75 ** index
+            prizes = {1: dict(gloryCoin=500), 2: dict(yuanbao=200), 3: dict(yuanbao=150, silver=30000, food=30000, pkCoin=500)}[kind]
+            yield dict(type=kind, ranking=first, rankingEnd=last) | {prize: nice(most * share) for prize, most in prizes.items()}
+
+
+def tables():
+    yield Table("vrl_achievements.csv",
+                """code name type period triggerType questTrigger level information achieveType achieveTarget questType
+                questTarget count1 count2 questIcon jumpType jumpTarget rewardType expReward goldReward silverReward foodReward
+                honorReward buildingRewardType buildingRewardCount heroType heroID heroNum cleanNum materialID materialNum danID
+                danNum""", achievement_rows(), "type 1 achievement; 2 main task; 3 daily task")
+    yield Table("vrl_activity.csv", "code name messageTitle messageContent questType describe questTargetNum messageType",
+                (activity + (2,) for activity in ACTIVITIES))
+    yield Table("vrl_makeStrong.csv", "level title content jumpType jumpTarget",
+                ((tab, title, text, *jump) for tab, title, text, jump in ADVICE), "level is the tab")
+    yield Table("vrl_honor_reward.csv", "ID level type honorNeed demotionLine extraSilver extraFood",
+                ((90000 + index, 1 + index // 3, 1 + index % 3, glory, glory - 50, *[nice(200 * 1.42 ** index)] * 2)
+                 for index, glory in enumerate(RANK_GLORY)))
+    yield Table("vrl_ranking_reward.csv", "type ranking rankingEnd yuanbao silver food gloryCoin pkCoin", ranking_rows())
+
+
+def texts():
+    return ()

@@ -1,0 +1,183 @@
+"""Heroes with their levels, stars, skills, talents and destinies, and the items that feed them."""
+from collections import namedtuple
+
+from common import DEFENCES, GRAND_TICKET, PILLS, SCROLLS, SILVER, TICKET, TOP_HALL, Table, Text, nice
+
+TOP_LEVEL, TOP_STAR, TOP_SKILL, TOP_TALENT = 10 * TOP_HALL, 10, 10, 5
+STARS_IN_FILE = 15
+WARRIOR, GUARDIAN, MARKSMAN, MAGE, HEALER = range(5)
+
+# How the heroes built on one soldier class fight. A hero's damage is per hit.
+Style = namedtuple("Style", "soldier hitpoints damage interval reach speed flies hits_air splash_radius")
+SWORD = Style(21000, 480, 30, 1000, 100, 220, 0, 0, 0)
+BOW = Style(21001, 300, 26, 1000, 480, 220, 0, 1, 0)
+MAUL = Style(22000, 760, 34, 1500, 100, 220, 0, 0, 0)
+KITE = Style(22002, 400, 70, 2000, 80, 220, 1, 0, 170)
+FIRE = Style(22003, 280, 46, 1400, 420, 220, 0, 1, 0)
+DANCE = Style(23000, 340, -22, 1000, 500, 220, 1, 0, 220)
+CLOUD = Style(23001, 320, 40, 1500, 380, 220, 1, 1, 0)
+SPEAR = Style(23002, 560, 34, 1200, 140, 220, 0, 0, 0)
+RIDER = SPEAR._replace(speed=320)
+# Their long swing takes twice the interval.
+LONG_SWINGS = (25020, 25032)
+
+Hero = namedtuple("Hero", "code name style career quality skill memo traits", defaults=({},))
+SPLASH, CLEAVE, SIEGE = dict(batchHurt=2), dict(batchHurt=1), dict(preferedTargetBuilding=DEFENCES)
+
+HEROES = [
+    Hero(25001, Text("廖化", "Liao Hua"), SWORD, WARRIOR, 1, 8, "出身黄巾，历经蜀汉兴亡的老先锋。"),
+    Hero(25002, Text("周仓", "Zhou Cang"), SPEAR, GUARDIAN, 1, 2, "两臂有千斤之力，为关公扛刀一生。"),
+    Hero(25003, Text("甘宁", "Gan Ning"), BOW, MARKSMAN, 3, 9, "锦帆响铃，百骑劫魏营而不折一人。",
+         dict(preferedHurtBuilding=[12001, 12003], preferedTargetDamageMod=2)),
+    Hero(25004, Text("孟获", "Meng Huo"), MAUL, GUARDIAN, 2, 2, "南中蛮王，七擒七纵方才心服。", SIEGE),
+    Hero(25005, Text("张角", "Zhang Jiao"), FIRE, MAGE, 2, 6, "大贤良师，呼风唤雷，搅动天下。", SPLASH),
+    Hero(25006, Text("大乔", "Da Qiao"), DANCE, HEALER, 2, 4, "江东国色，伞下自有一片安宁。"),
+    Hero(25007, Text("黄盖", "Huang Gai"), KITE, MARKSMAN, 1, 5, "苦肉献计，一把火烧红了赤壁。", SIEGE),
+    Hero(25008, Text("黄忠", "Huang Zhong"), BOW, MARKSMAN, 2, 1, "老当益壮，百步穿杨，箭无虚发。"),
+    Hero(25009, Text("许褚", "Xu Chu"), MAUL, GUARDIAN, 2, 10, "人称虎痴，裸衣上阵也无人能挡。", CLEAVE),
+    Hero(25010, Text("于吉", "Yu Ji"), CLOUD, MAGE, 1, 3, "云游江东的道人，以符水救人无数。"),
+    Hero(25011, Text("魏延", "Wei Yan"), SWORD, WARRIOR, 2, 7, "勇猛过人，总想走一条奇险的路。"),
+    Hero(25012, Text("周瑜", "Zhou Yu"), FIRE, MAGE, 3, 5, "雄姿英发，谈笑间樯橹灰飞烟灭。", SPLASH),
+    Hero(25013, Text("貂蝉", "Diao Chan"), DANCE, HEALER, 3, 14, "闭月之貌，一支舞便改写了天下。"),
+    Hero(25014, Text("黄月英", "Huang Yueying"), KITE, MARKSMAN, 3, 11, "巧手造机关，木鸢能载人飞天。", SIEGE),
+    Hero(25015, Text("刘备", "Liu Bei"), SWORD, WARRIOR, 3, 12, "汉室宗亲，以仁德聚天下英雄。"),
+    Hero(25016, Text("关平", "Guan Ping"), SWORD, WARRIOR, 1, 9, "关羽之子，少年英武，忠孝两全。"),
+    Hero(25017, Text("曹操", "Cao Cao"), SWORD, WARRIOR, 4, 4, "治世之能臣，乱世之奸雄。", CLEAVE),
+    Hero(25018, Text("诸葛亮", "Zhuge Liang"), CLOUD, MAGE, 4, 6, "卧龙出山，未出茅庐已定三分。", SPLASH),
+    Hero(25019, Text("赵云", "Zhao Yun"), RIDER, WARRIOR, 4, 8, "白马银枪，长坂坡上七进七出。", SIEGE),
+    Hero(25020, Text("张飞", "Zhang Fei"), SPEAR, GUARDIAN, 3, 10, "当阳桥头一声吼，喝退百万兵。", CLEAVE),
+    Hero(25029, Text("董卓", "Dong Zhuo"), MAUL, GUARDIAN, 3, 13, "西凉枭雄，贪得无厌，权倾朝野。"),
+    Hero(25030, Text("关羽", "Guan Yu"), SWORD, WARRIOR, 4, 11, "义薄云天，青龙刀下不斩无名之辈。", CLEAVE),
+    Hero(25032, Text("吕布", "Lü Bu"), RIDER, WARRIOR, 4, 7, "人中吕布，马中赤兔，天下无双。", CLEAVE),
+    Hero(25043, Text("孙尚香", "Sun Shangxiang"), BOW, MARKSMAN, 4, 1, "江东弓腰姬，不爱红妆爱武装。", SPLASH),
+]
+BY_CODE = {hero.code: hero for hero in HEROES}
+STRENGTH = {1: 1, 2: 1.2, 3: 1.45, 4: 1.75}
+FIRST_STAR = {1: 1, 2: 1, 3: 2, 4: 3}
+
+# An item is a hero row whose skill holds the experience that it gives: code, name, skill code, experience.
+ITEMS = [
+    (PILLS[0], Text("小经验丹", "Small Pill"), 101, 100), (PILLS[1], Text("中经验丹", "Medium Pill"), 102, 600),
+    (PILLS[2], Text("大经验丹", "Large Pill"), 103, 3000), (SCROLLS[0], Text("兵法残卷", "Worn Scroll"), 104, 20),
+    (SCROLLS[1], Text("兵法要略", "Fine Scroll"), 105, 100), (SCROLLS[2], Text("兵法秘籍", "Master Scroll"), 106, 500),
+]
+
+# By effect model, which is also the skill's code: name, image, description, stats at a skill level.
+SKILLS = {
+    1: ("万箭齐发", 26001, "一次射出{impactNum}支箭，每支造成{DMG}%的伤害。", lambda n: dict(impactNum=3 + n // 3, DMG=110 + 10 * n)),
+    2: ("金刚不坏", 26002, "{seconds}秒内反弹{reflect}%的伤害，受到的治疗提高{addCure}%。",
+        lambda n: dict(duration=8000, reflect=25 + 5 * n, addCure=20 + 8 * n)),
+    3: ("春风化雨", 26003, "{seconds}秒内每秒治疗附近的友军，治疗量为攻击力的{healing}%。",
+        lambda n: dict(duration=6000, interval=1000, DMG=-40 - 8 * n, impactNum=4 + n // 2, attackRange=6)),
+    4: ("号令三军", 26004, "{seconds}秒内全军攻击提高{addATK}%，行动更加迅捷。",
+        lambda n: dict(duration=6000, addATK=12 + 3 * n, addSPD=60, addATKSPD=-80 - 10 * n)),
+    5: ("火烧连营", 26005, "点燃目标脚下的土地，{seconds}秒内每秒造成{DMG}%的伤害。",
+        lambda n: dict(duration=5000, interval=1000, DMG=55 + 9 * n, rangeType=1, attackRange=900, damageRadius=260)),
+    6: ("五雷轰顶", 26008, "天雷对目标和周围的敌人造成{DMG}%的伤害，并使其眩晕。", lambda n: dict(DMG=190 + 30 * n, damageRadius=260, stun=1500)),
+    7: ("横扫千军", 26007, "刀风环绕{seconds}秒，不断对身边的敌人造成{DMG}%的伤害。",
+        lambda n: dict(duration=5000, interval=500, effectRate=80, DMG=36 + 6 * n, damageRadius=280)),
+    8: ("一身是胆", 26006, "{seconds}秒内自身攻击提高{addATK}%。", lambda n: dict(duration=7000, addATK=50 + 10 * n)),
+    9: ("夺命一击", 26009, "对目标追加{DMG}%的伤害，并使其眩晕。", lambda n: dict(DMG=300 + 50 * n, stun=1000)),
+    10: ("当阳怒吼", 26010, "震慑最近的{impactNum}个敌人，造成{DMG}%的伤害并削减怒气。",
+         lambda n: dict(impactNum=3 + n // 3, DMG=90 + 15 * n, addRage=20, stun=2000)),
+    11: ("力劈华山", 26011, "蓄力猛击，对目标和周围的敌人造成{DMG}%的伤害。", lambda n: dict(DMG=240 + 36 * n, damageRadius=240)),
+    12: ("仁德济世", 26012, "以{healing}%的攻击力治疗最虚弱的{impactNum}名友军，并使其攻击提高{addATK}%。",
+         lambda n: dict(duration=6000, impactNum=3 + n // 3, DMG=-200 - 30 * n, addATK=20 + 4 * n)),
+    13: ("摄魂夺魄", 26013, "对最近的{impactNum}个敌人造成{DMG}%的伤害，并吸取其中的{addLeech}%。",
+         lambda n: dict(impactNum=3, DMG=100 + 16 * n, addLeech=40 + 4 * n)),
+    14: ("闭月之舞", 26014, "其他武将获得{addRage}点怒气，{seconds}秒内攻击提高{addATK}%。",
+         lambda n: dict(duration=8000, addRage=25 + 5 * n, addATK=15 + 4 * n)),
+}
+
+# By talent type from 1: name, description, value at level 1, gain per level. Battles give types 8, 10 and 14 no effect.
+TALENTS = [
+    ("涅槃", "阵亡后以#value#%的基础生命复活一次。", 20, 15), ("闪避", "有#value#%的几率躲开攻击。", 5, 4),
+    ("震慑", "攻击时有几率使敌人眩晕#value#秒。", 1, 1), ("玉碎", "阵亡时对周围造成#value#%的伤害。", 200, 100),
+    ("先声", "出战时已有#value#点怒气。", 20, 20), ("暴击", "攻击时有几率造成#value#%的伤害。", 180, 40),
+    ("勇武", "攻击提高#value#%。", 8, 6), ("威名", "名震一方，天赋每升一级战力提高20。", 1, 1),
+    ("强健", "生命提高#value#%。", 10, 7), ("气度", "不怒自威，天赋每升一级战力提高20。", 1, 1),
+    ("迅捷", "攻击速度提高#value#%。", 8, 5), ("攻心", "每次攻击削减敌将#value#点怒气。", 2, 2),
+    ("铁壁", "受到的伤害降低#value#%。", 6, 5), ("名望", "众望所归，天赋每升一级战力提高20。", 1, 1),
+    ("嗜血", "每次攻击回复伤害#value#%的生命。", 10, 8), ("神行", "移动速度提高#value#%。", 50, 15),
+    ("无双", "攻击和生命都提高#value#%。", 5, 4), ("好学", "战斗获得的经验变为#value#%。", 120, 20),
+]
+
+# name, stars needed, heroes, then the bonus to hit points, damage, speed and opening anger.
+# Healers and bombers gain no anger from their own attacks, so their destinies open the battle with it full.
+DESTINIES = [
+    ("桃园结义", 3, [25015, 25030, 25020], 20, 20, 0, 0), ("虎父虎子", 2, [25030, 25016], 0, 15, 0, 0),
+    ("忠心护主", 1, [25002, 25016], 12, 0, 0, 0), ("黄巾旧部", 2, [25001, 25002], 8, 8, 0, 0),
+    ("太平要术", 2, [25005, 25010], 0, 15, 0, 30), ("长沙双雄", 2, [25008, 25011], 10, 10, 0, 0),
+    ("苦肉之计", 1, [25012, 25007], 0, 10, 0, 100), ("江东巾帼", 1, [25006, 25043], 10, 0, 0, 100),
+    ("江表虎臣", 3, [25003, 25007], 0, 15, 10, 0), ("英雄美人", 2, [25032, 25013], 0, 15, 0, 100),
+    ("凤仪亭", 3, [25029, 25013], 20, 0, 0, 0), ("卧龙贤助", 2, [25018, 25014], 10, 0, 0, 100),
+    ("虎痴护驾", 3, [25017, 25009], 20, 0, 0, 0), ("七擒七纵", 4, [25018, 25004], 15, 10, 0, 0),
+    ("长坂雄风", 4, [25019, 25020], 0, 18, 10, 0), ("煮酒论英雄", 5, [25017, 25015], 15, 15, 0, 30),
+]
+
+GROWING = "speed hitpoints attackRange attackSpeed damage damageRadius".split()
+NO_FAVOURITES = dict(preferedTargetBuilding="", preferedHurtBuilding="", preferedTargetDamageMod=1)
+
+
+def hero_rows():
+    for hero in HEROES:
+        style, strength = hero.style, STRENGTH[hero.quality]
+        row = dict(code=hero.code, name=hero.name, quality=hero.quality, career=hero.career, speed=style.speed,
+                   hitpoints=round(style.hitpoints * strength), attackRange=style.reach, attackSpeed=style.interval,
+                   damage=round(style.damage * strength * (2 if hero.code in LONG_SWINGS else 1)), damageRadius=style.splash_radius,
+                   isFlying=style.flies, jumpWall=style.flies, airTargets=style.hits_air, groundTargets=1, ghost=style.soldier, skill=hero.skill,
+                   star=FIRST_STAR[hero.quality], recruit=1, memo=hero.memo) | NO_FAVOURITES | hero.traits
+        for star in range(1, STARS_IN_FILE + 1):
+            for column in ("hitpoints", "damage"):
+                row[f"{column}{star}"] = round(row[column] * .02 * (1 + .12 * (star - 1)), 2)
+        yield row
+    for code, name, skill, experience in ITEMS:
+        use = "武将" if code in PILLS else "技能"
+        yield dict(code=code, name=name, quality=1 + (skill - 101) % 3, skill=skill, memo=f"提供{experience}点{use}经验。") | NO_FAVOURITES
+
+
+def skill_rows():
+    for model, (name, image, description, stats_at) in SKILLS.items():
+        for level in range(1, TOP_SKILL + 1):
+            stats = stats_at(level)
+            text = description.format(seconds=stats.get("duration", 0) // 1000, healing=-stats.get("DMG", 0), **stats)
+            yield dict(code=model, name=name, level=level, model=model, image=image, description=text, **stats)
+    for _, name, skill, experience in ITEMS:
+        yield dict(code=skill, name=name, level=1, addXP=experience, description=f"提供{experience}点经验。")
+
+
+def skill_level_rows():
+    for level in range(1, TOP_SKILL + 1):
+        experience = [nice(40 * (level - 1) ** 2 * factor) for factor in (1, 1.5, 2, 3)]
+        yield [level] + experience + [power * level for power in (10, 15, 20, 30)]
+
+
+def tables():
+    growth = " ".join(f"{column}{star}" for star in range(1, STARS_IN_FILE + 1) for column in GROWING)
+    yield Table("vrl_hero_star.csv",
+                """code name quality speed batchHurt jumpWall career hitpoints attackRange attackSpeed damage damageRadius
+                preferedTargetBuilding preferedHurtBuilding preferedTargetDamageMod isFlying airTargets groundTargets ghost
+                skill star recruit memo """ + growth, hero_rows(), "damage per hit; numbered columns give the growth per level at that star")
+    yield Table("vrl_warrior_level.csv", "level exp recover",
+                ((level, round(10 * (level - 1) ** 1.3), 20 + 10 * level) for level in range(1, TOP_LEVEL + 1)))
+    yield Table("vrl_hero_skill.csv",
+                """code name level model skillType target effectRate CD addSPD addATKSPD addATK addMaxHP addCure addLeech addXP
+                DMG extraDMG reflect addRage immune armor duration interval rangeType attackRange aimType impactNum stun
+                damageRadius image description""", skill_rows())
+    yield Table("vrl_hero_skillup.csv",
+                "level normalexp goodexp rareexp epicexp normalCombatPower goodCombatPower rareCombatPower epicCombatPower", skill_level_rows())
+    yield Table("vrl_soul.csv", "quality starLV soulnumber resourcetype resourcenumber repeatSoul",
+                ((quality, star, 10 * star, SILVER, nice(200 * quality * 1.9 ** (star - 1)), 3 * star * (star + 1) // 2 + 3)
+                 for quality in STRENGTH for star in range(1, TOP_STAR + 1)))
+    yield Table("vrl_talent.csv", "code lv name param memo",
+                ((code, level, name, first + gain * (level - 1), memo)
+                 for code, (name, memo, first, gain) in enumerate(TALENTS, 1) for level in range(1, TOP_TALENT + 1)),
+                "#value# in the memo stands for param")
+    yield Table("vrl_hero_destiny.csv", "name starNeed codes hitpointAdd damageAdd speedAdd angryX", DESTINIES)
+
+
+def texts():
+    for code, name, *_ in HEROES + ITEMS:
+        yield f"code.{code}", name
+    yield f"code.{TICKET}", Text("招贤令", "Recruit Ticket")
+    yield f"code.{GRAND_TICKET}", Text("聚贤令", "Grand Ticket")
