@@ -10,6 +10,8 @@ public:
     // All the seconds played, the current stretch included.
     static int playTime();
 
+    // Queues the training orders and building moves that wait to be sent in a batch.
+    static void sendHeldBackRequests();
     // Waits, for a second at most, until the queued requests have left.
     static void waitForPendingRequests();
     // The network threads run to the very end, so nothing is destroyed on the way out.

@@ -6,6 +6,7 @@
 #include "pub/Engine.h"
 
 class NetPromptBox;
+struct _ServerInfoItem;
 
 // The session layer, above every scene for the life of the process. A lost or refused session ends here: it prompts,
 // clears the session's data and restarts at the first page. Engine thread; other threads post to it.
@@ -43,7 +44,11 @@ public:
     // For the first page (NotificationLayerServers.cpp): the login service's reply, and the blocking fetch of the list.
     void getLoginSeverInfo(const HttpResponse& response);
     void getServerInfo();
+    // Servers without an endpoint are left out.
+    static std::vector<_ServerInfoItem> parseServerList(std::string_view reply);
     bool isServerListReady() const { return m_serverListReady; }
+    // Points the connection at the chosen server; false, after the prompt, when its name cannot be resolved.
+    bool resolveChosenServer();
 
     bool onTouchBegan(const Touch& touch) override;
 

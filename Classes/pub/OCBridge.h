@@ -10,6 +10,9 @@ class HostActivity;
 // The game's way to its host, to the platform SDK and to a few facts about the device. Engine thread.
 class OCBridge {
 public:
+    // The distribution channel, in pay orders, login names and logs.
+    static constexpr const char* kChannel = "102";
+
     static OCBridge* getInstance();
     // Without a host, the calls that need one do nothing.
     static void setHost(std::unique_ptr<HostActivity> host);

@@ -4,7 +4,10 @@
 namespace TouchPriority {
 
 constexpr int kTopmost = -256;  // prompt buttons, retreat, the black-market button
+constexpr int kNetPromptButton = -236;
+constexpr int kNetPrompt = -235;
 constexpr int kBattleLoading = -138;
+constexpr int kSessionLayer = -137;
 constexpr int kLockedScreen = -135;
 constexpr int kTopLayer = -135;
 constexpr int kOverlayButton = -135;  // the raid alert, the troop bar's scroll view, the result screen's buttons
@@ -28,5 +31,6 @@ constexpr int kSimpleMenu = 0;
 constexpr int kPanel = 1;
 constexpr int kClipMenu = 1;
 constexpr int kHud = 2;
+constexpr int kFirstPage = 13;
 
 }  // namespace TouchPriority

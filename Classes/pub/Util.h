@@ -21,6 +21,8 @@ namespace Util {
 int subIt();
 // The clock of all timers, locks and intervals.
 int millisecondNow();
+// Right even across the wrap of that clock.
+int millisecondsSince(int earlier);
 // True when the last accepted click lies less than that far back; otherwise this click is the accepted one.
 bool isFastDoubleClick(float seconds);
 

@@ -1,0 +1,123 @@
+#include <fmt/format.h>
+
+#include "data/Vars.h"
+#include "data/rules/Const.h"
+#include "pub/OCBridge.h"
+#include "scene/MainScene.h"
+#include "scene/TroopsLayer.h"
+#include "units/Building.h"
+#include "units/LockEnemyCache.h"
+#include "units/soldiers/SoldierBase.h"
+
+namespace {
+
+std::mutex patrolPathLock;
+std::mutex gridLock;  // taken after Vars::m_roadSeekLock
+
+TroopsLayer* troops() {
+    return MainScene::Instance()->m_troopsLayer;
+}
+
+void mark(Grid::Cells& cells, CPosition cell, int value) {
+    if (Grid::contains(cell.column, cell.row)) cells[cell.row][cell.column] = value;
+}
+
+// Only a building's core blocks: soldiers walk on the rim of its footprint, and all over a camp.
+Grid::Cells blockedCells(int excludedId, int excludedCode) {
+    Grid::Cells cells{};
+    for (const Building* building : troops()->getChildrenBuilding()) {
+        const int code = building->getCode();
+        const CPosition anchor = building->getCell();
+        if (Const::isTrapsBuilding(code) || code == excludedCode || building->getAiId() == excludedId) continue;
+        if (!Grid::contains(anchor.column, anchor.row)) continue;
+        mark(cells, anchor, 1);
+        if (building->getSize() <= 2) continue;
+        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2)) mark(cells, cell, 1);
+    }
+    return cells;
+}
+
+void retargetSoldiersAtWalls() {
+    for (SoldierBase* soldier : troops()->getChildrenSoldier()) {
+        if (soldier->getSide() != Side::Attacker || soldier->getCode() == Code::Boomer) continue;
+        const BaseAI* target = soldier->getTarget();
+        if (target && target->getCode() == Code::Wall) soldier->setTaget();
+    }
+}
+
+}  // namespace
+
+void Vars::refreshMapData() {
+    m_mapData = {};
+    for (const Building* building : troops()->getChildrenBuilding()) {
+        mark(m_mapData, building->getCell(), building->getCode());
+    }
+}
+
+void Vars::genObstacleMapdata() {
+    m_obstacleMapData = {};
+    for (const Building* building : troops()->getChildrenBuilding()) {
+        for (const CPosition cell : building->myGrids()) mark(m_obstacleMapData, cell, building->getCode());
+    }
+}
+
+void Vars::genRoadSeekMapdata4HeroPatrol() {
+    const auto lock = OCBridge::lockMutex(patrolPathLock);
+    m_heroPatrolMapData = blockedCells(-1, -1);
+    m_heroPatrolPaths.clear();
+}
+
+std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
+    const auto lock = OCBridge::lockMutex(gridLock);
+    std::string& grid = m_roadSeekGridCache[{excludedId, excludedCode}];
+    if (grid.empty()) grid = mapData4RoadSeekArray2string(blockedCells(excludedId, excludedCode));
+    return grid;
+}
+
+std::string Vars::genRsWall(int excludedId) {
+    for (auto& row : m_wallMapData) row.fill(1);
+    for (const Building* wall : troops()->getBuildingsByCode(Code::Wall)) {
+        if (wall->getAiId() != excludedId) mark(m_wallMapData, wall->getCell(), 0);
+    }
+    return mapData4RoadSeekArray2string(m_wallMapData);
+}
+
+std::string Vars::mapData4RoadSeekArray2string(const Grid::Cells& cells) {
+    std::string text;
+    for (const auto& row : cells) {
+        for (const int cell : row) text += std::to_string(cell);
+        text += '\n';
+    }
+    return text;
+}
+
+bool Vars::hasObstacle(int column, int row, int mode) const {
+    if (!Grid::contains(column, row) || (mode == kForPlacing && !Grid::isBuildable(column, row))) return true;
+    const int code = m_obstacleMapData[row][column];
+    if (code == 0 || mode != kForDeploying) return code != 0;
+    // Whatever the attacker cannot see must not give itself away.
+    return !Const::isTrapsBuilding(code) && code != Code::Tesla && !Const::isDecorationBuilding(code) &&
+           !Const::isObstaclesBuilding(code);
+}
+
+bool Vars::isNullPoint(Vec2 point) {
+    return point == Vec2(kNullCoordinate, kNullCoordinate);
+}
+
+void Vars::mapDataDebug2Output() const {
+    Log::line("================");
+    for (const auto& row : m_obstacleMapData) Log::write("[{},]", fmt::join(row, ","));
+}
+
+void Vars::clearMapCache(bool keepUnits) {
+    {
+        // Not held any longer: a soldier that picks a new target searches a path, which takes this lock.
+        const auto lock = OCBridge::lockMutex(m_roadSeekLock);
+        m_roadSeekCache.clear();
+        m_roadSeekGridCache.clear();
+        LockEnemyCache::clearAll();
+    }
+    if (keepUnits) return;
+    troops()->refreshWallCloseStatus();
+    if (troops()->m_inWar) retargetSoldiersAtWalls();
+}

@@ -1,0 +1,97 @@
+#include "data/TownFormulas.h"
+#include "data/Vars.h"
+#include "data/rules/Const.h"
+#include "net/BuildingMoveSender.h"
+#include "net/Database.h"
+#include "net/HttpUtil.h"
+#include "net/LoadingScene.h"
+#include "net/NotificationLayer.h"
+#include "platform/sdk/Analytics.h"
+#include "pub/OCBridge.h"
+#include "pub/Util.h"
+#include "scene/LogicThread.h"
+#include "scene/MainScene.h"
+#include "scene/TopLayer.h"
+#include "scene/TroopsLayer.h"
+#include "social/BeginnerGuider.h"
+#include "ui/MainUILayer.h"
+#include "ui/Ui.h"
+#include "units/AIUtil.h"
+#include "units/buildings/EconomicBuilding.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.1f;
+
+// The tasks of the guide that need more than their pointer when a session resumes in them.
+enum ResumedTask { Cartoon = 0, StationHero = 3, CollectSilver = 8, Train = 10, UpgradeHall = 12, Naming, Farewell };
+constexpr int kFarewellSpeech = 3;
+
+void lookAtTheTask(int& task) {
+    const TroopsLayer* troops = MainScene::Instance()->m_troopsLayer;
+    Building* subject = nullptr;
+    if (task == StationHero) subject = troops->getFirstBuilding(Code::HeroCamp);
+    if (task == Train) subject = troops->getFirstBuilding(Code::Barrack);
+    if (task == UpgradeHall) subject = troops->getFirstBuilding(Code::TownHall);
+    if (task == CollectSilver) {
+        auto* mine = static_cast<EconomicBuilding*>(troops->getFirstBuilding(Code::SilverMine));
+        if (mine && mine->getBubble() && mine->getBubble()->isVisible()) {
+            subject = mine;
+        } else {
+            ++task;
+        }
+    }
+    if (subject) AIUtil::cameraFocusOn(subject);
+}
+
+}  // namespace
+
+void LoadingScene::doAfterDataLoaded() {
+    Director::get().replaceScene(MainScene::scene(), kFadeSeconds);
+    Vars* vars = Vars::getInstance();
+    vars->m_sessionStartTime = StringUtil::getSecondsServerCurrentTime();
+    HttpUtil::httpGet(OCBridge::getDevStaStr(), nullptr, {}, "dataStatics.txt");
+    submitExtendData();
+    vars->m_inGame = true;
+    vars->m_totalSilverStorage = vars->m_totalFoodStorage = 0;
+
+    MainScene* scene = MainScene::Instance();
+    ui::lockScreen(false);
+    scene->addDelegate();
+    NotificationLayer::getInstance()->startRunningTimer();
+    scene->m_troopsLayer->refreshBuildings({}, WarType::Home, Callback::unbound(afterRefreshBuildings));
+}
+
+void LoadingScene::afterRefreshBuildings() {
+    const MainScene* scene = MainScene::Instance();
+    scene->m_troopsLayer->initTrainningBuildingData();
+    LogicThread::getInstance()->init();
+    BuildingMoveSender::getInstance()->init();
+
+    scene->mainUI()->updateShopBtState();
+    const Building* townHall = scene->m_troopsLayer->getFirstBuilding(Code::TownHall);
+    if (townHall && playerDto().m_account) playerDto().m_account->setLevel(townHall->getLv());
+    FormulaUtil::putResIntoStorageRefresh(ResourceType::Food);
+    FormulaUtil::putResIntoStorageRefresh(ResourceType::Silver);
+    scene->mainUI()->refreshMainUI();
+    if (Vars::getInstance()->m_flagBeginner) resumeGuide();
+}
+
+void LoadingScene::resumeGuide() {
+    BeginnerGuider* guide = BeginnerGuider::getInstance();
+    guide->getStepData();
+    OCBridge::hiddenToolBar();
+    int& task = Vars::getInstance()->m_currentTask;
+    Log::write("Vars::getInstance()->m_currentTask is {}", task);
+    Log::write("Vars::getInstance()->m_currentStep is {}", Vars::getInstance()->m_currentStep);
+
+    if (task == Cartoon) return TopLayer::get()->showCartoonStartLayer(0);
+    if (task == Farewell) return TopLayer::get()->showXiaojuSpeechLayer(kFarewellSpeech);
+    // The building that is going up carries the guide on when it is finished.
+    if (Util::freeWorkers() < Util::getMaxWorkers()) return;
+
+    lookAtTheTask(task);
+    guide->showGuiderView();
+    guide->showNewBuildingLayer();
+    if (task == Naming && !playerDto().m_hasSetPlayerName) guide->setGuiderViewVisible(false);
+}

@@ -1,0 +1,157 @@
+#include "data/Vars.h"
+#include "data/rules/Const.h"
+#include "data/rules/FormulaUtil.h"
+#include "data/tables/Infos.h"
+#include "net/DataInteraction.h"
+#include "net/Database.h"
+#include "platform/sdk/Analytics.h"
+#include "pub/Util.h"
+#include "scene/EffectLayer.h"
+#include "scene/MainScene.h"
+#include "scene/TopLayer.h"
+#include "scene/TroopsLayer.h"
+#include "units/BuildingOptUI.h"
+#include "units/buildings/EconomicBuilding.h"
+#include "units/buildings/Obstacles.h"
+#include "units/buildings/TrainingBuilding.h"
+
+namespace {
+
+constexpr int kTownHallStorage = 1000;
+constexpr int kDebugMarkTag = 111;
+
+TroopsLayer* troops() {
+    return MainScene::Instance()->m_troopsLayer;
+}
+
+std::vector<Building*> buildingsWithWorker() {
+    auto buildings = troops()->getChildrenBuilding();
+    std::erase_if(buildings, [](const Building* building) {
+        return Const::isTrapsBuilding(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
+    });
+    return buildings;
+}
+
+int capacityOf(int code, int level, int resourceType) {
+    const buildingModelData& model = infos().buildingsInfo->getBuildingModelData(code, level);
+    return resourceType == ResourceType::Silver ? model.maxStoredGold : model.maxStoredFood;
+}
+
+int& knownCapacity(int resourceType) {
+    Vars* vars = Vars::getInstance();
+    return resourceType == ResourceType::Silver ? vars->m_totalSilverStorage : vars->m_totalFoodStorage;
+}
+
+}  // namespace
+
+namespace Util {
+
+int getMaxWorkers() {
+    const Building* house = troops()->getFirstBuilding(Code::WomanHouse);
+    return house ? house->getLv() : 1;
+}
+
+int freeWorkers() {
+    return getMaxWorkers() - static_cast<int>(buildingsWithWorker().size());
+}
+
+Building* getShortestTimeBuilding() {
+    const auto busy = buildingsWithWorker();
+    return busy.empty() ? nullptr : *std::ranges::min_element(busy, {}, &Building::getUpgradeFinishedTime);
+}
+
+void finishedAtOnce(Building* building) {
+    if (!building) return;
+    if (auto* obstacle = dynamic_cast<Obstacles*>(building)) {
+        DataInteraction::getInstance()->moveOffObstaclesAtOnce(obstacle->getUid());
+        return obstacle->moveOffDone(nullptr);
+    }
+    DataInteraction::getInstance()->fastFinishBuilding(building->getUid());
+    const std::string item = tr("yuanbao.oneKeyCompleteBuilding");
+    AnalyticsItem::onPurchase(item, 1, FormulaUtil::time2Yuanbao(building->getUpgradeFinishedTime()));
+    AnalyticsItem::onUse(item, 1);
+    building->updateOK(MainScene::Instance()->m_topLayer);
+}
+
+void sycnBuildingDto2DataBaseDto(Building* building) {
+    _BuildingDtoData* stored = Database::getInstance()->findBuilding(building->getUid());
+    if (!stored) return;
+    stored->level = building->getDto().level;
+    stored->stateTime = building->getDto().stateTime;
+    stored->repairState = building->getDto().repairState;
+}
+
+void sycnBarrackSpellLabBuildingDto2DataBaseDto() {
+    for (_BuildingDtoData& record : Database::getInstance()->buildingDtoDatas) {
+        if (record.code != Code::Barrack && record.code != Code::SpellForge) continue;
+        if (const auto* trainer = dynamic_cast<TrainingBuilding*>(troops()->getBuildingByUid(record.uid))) {
+            record.trainQueue = trainer->queueAsRecord();
+        }
+    }
+}
+
+void fullHideOpen(int resourceType) {
+    const int code = resourceType == ResourceType::Food ? Code::Farm : Code::SilverMine;
+    for (Building* producer : troops()->getBuildingsByCode(code)) {
+        static_cast<EconomicBuilding*>(producer)->setStorageFull(false);
+    }
+}
+
+int getTotalStroageAmount(int storageCode, int resourceType) {
+    if (resourceType != ResourceType::Silver && resourceType != ResourceType::Food) return 0;
+    int total = kTownHallStorage;
+    for (const _BuildingDtoData& record : Database::getInstance()->buildingDtoDatas) {
+        if (record.code == storageCode) total += capacityOf(storageCode, record.level, resourceType);
+    }
+    return std::max(total, knownCapacity(resourceType));
+}
+
+void refreshMyTotalStroageAmount(int storageCode) {
+    if (storageCode != Code::SilverStorage && storageCode != Code::FoodStorage) return;
+    const int resourceType = storageCode == Code::SilverStorage ? ResourceType::Silver : ResourceType::Food;
+    int total = kTownHallStorage;
+    for (const Building* storage : troops()->getBuildingsByCode(storageCode)) {
+        total += capacityOf(storageCode, storage->getLv(), resourceType);
+    }
+    knownCapacity(resourceType) = std::max(total, knownCapacity(resourceType));
+}
+
+void clearAllBuildingSelected(int keepId) {
+    for (Building* building : troops()->getChildrenBuilding()) {
+        if (building->getAiId() == keepId || !building->isSelected()) continue;
+        building->setSelectedEffect(false);
+        if (building->isPlacingNew()) building->getOptUI()->cancel();
+    }
+}
+
+Building* getBuildingSelected(bool force) {
+    if (!force && Vars::getInstance()->m_selectedBuildingId == -1) return nullptr;
+    for (Building* building : troops()->allBuildings()) {
+        if (TroopsLayer::isLive(building) && building->getOptUI()->isVisible()) return building;
+    }
+    return nullptr;
+}
+
+void test() {
+    for (const _BuildingDtoData& record : Database::getInstance()->buildingDtoDatas) {
+        if (record.code != Code::SilverMine) continue;
+        Log::write("Database::getInstance()->buildingDtoDatas[i].silverStorage={},code={}", record.silverStorage,
+                   record.code);
+    }
+}
+
+void debugMarkPoint(Vec2 cell, bool clear) {
+    debugMarkPoint(CPosition{static_cast<int>(cell.x), static_cast<int>(cell.y)}, clear);
+}
+
+void debugMarkPoint(CPosition cell, bool clear) {
+    debugMarkPosition(colRow2Point(cell.column, cell.row, 1), clear);
+}
+
+void debugMarkPosition(Vec2 position, bool clear) {
+    Node* layer = MainScene::Instance()->m_effectLayerTop;
+    while (clear && layer->getChildByTag(kDebugMarkTag)) layer->removeChildByTag(kDebugMarkTag);
+    layer->place(Sprite::create("1green.png"), {.at = position, .z = kDebugMarkTag, .tag = kDebugMarkTag});
+}
+
+}  // namespace Util
