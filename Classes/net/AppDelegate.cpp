@@ -50,9 +50,7 @@ void AppDelegate::sendHeldBackRequests() {
 }
 
 void AppDelegate::waitForPendingRequests() {
-    const Network* network = Network::getInstance();
-    for (int waitedMs = 0; waitedMs < 1000; ++waitedMs) {
-        if (network->getState() == Network::Closed || network->getMessageCount() == 0) return;
+    for (int waitedMs = 0; waitedMs < 1000 && !Network::getInstance()->areThreadsWaiting(); ++waitedMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -30,6 +30,7 @@ void Connection::startThreads() {
 
 void Connection::connectInBackground(const IPAddress& address, int port, std::function<void(Socket)> done) {
     m_connecting = true;
+    ++m_runningAttempts;
     m_connectThread = std::jthread([this, address, port, done, epoch = m_epoch](std::stop_token stop) {
         Socket socket;
         try {
@@ -41,6 +42,7 @@ void Connection::connectInBackground(const IPAddress& address, int port, std::fu
             m_connecting = false;
             done(socket);
         });
+        --m_runningAttempts;
     });
 }
 
@@ -84,6 +86,12 @@ bool Connection::isIdle() const {
     const std::scoped_lock lock(m_mutex);
     return !m_writing && (!m_socket || m_sendQueue.empty()) && !m_connecting && m_unheardReports == 0 &&
  m_framesHandled == m_framesReceived;
+}
+
+bool Connection::areThreadsWaiting() const {
+    const std::scoped_lock lock(m_mutex);
+    if (m_writing || m_reading || m_runningAttempts > 0) return false;
+    return !m_socket || (m_sendQueue.empty() && !m_socket->hasInput(false));
 }
 
 void Connection::sendLoop() {
@@ -130,13 +138,14 @@ void Connection::receiveLoop() {
         receiveUntilClosed(*socket, epoch);
         lock.lock();
         if (retire(socket)) report(epoch, m_listener.onPeerClosed);
+        m_reading = false;
     }
 }
 
 void Connection::receiveUntilClosed(TCPClientSocket& socket, int epoch) {
     FrameCutter cutter;  // half a frame ends with its connection
     std::array<char, kReadSize> buffer;
-    for (std::string_view bytes; !(bytes = socket.RecvData(buffer)).empty();) {
+    for (std::string_view bytes; !(bytes = read(socket, buffer)).empty();) {
         cutter.append(bytes);
         while (auto message = cutter.next()) {
             ++m_framesReceived;
@@ -144,6 +153,18 @@ void Connection::receiveUntilClosed(TCPClientSocket& socket, int epoch) {
             post([this] { ++m_framesHandled; });
         }
     }
+}
+
+// Marks the thread as busy before it takes bytes from the socket, so that they are never in neither place.
+std::string_view Connection::read(TCPClientSocket& socket, std::span<char> buffer) {
+    std::unique_lock lock(m_mutex);
+    m_reading = false;
+    lock.unlock();
+    socket.hasInput(true);
+    lock.lock();
+    m_reading = true;
+    lock.unlock();
+    return socket.RecvData(buffer);
 }
 
 // With the lock held. False when somebody else has already ended this socket, and reported it if that was due.

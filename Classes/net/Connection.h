@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "net/Network.h"
@@ -42,12 +43,14 @@ public:
 
     Network::Traffic traffic() const { return {m_framesSent, m_framesReceived, m_framesHandled}; }
     bool isIdle() const;
+    bool areThreadsWaiting() const;
 
 private:
     void sendLoop();
     void write(Message message, std::unique_lock<std::mutex>& lock);
     void receiveLoop();
     void receiveUntilClosed(TCPClientSocket& socket, int epoch);
+    std::string_view read(TCPClientSocket& socket, std::span<char> buffer);
     bool retire(const Socket& socket);
     void report(int epoch, std::function<void()> news);
 
@@ -61,6 +64,7 @@ private:
     int m_epoch = 0;  // counts detach(); only the engine thread writes it
     bool m_gateOpen = false;
     bool m_writing = false;
+    bool m_reading = false;
     bool m_stopping = false;
 
     std::atomic<uint64_t> m_framesSent = 0;
@@ -68,6 +72,7 @@ private:
     uint64_t m_framesHandled = 0;
     std::atomic<int> m_unheardReports = 0;
     bool m_connecting = false;
+    std::atomic<int> m_runningAttempts = 0;
 
     // Last, so that they are joined before the rest is destroyed.
     std::jthread m_sendThread;

@@ -118,6 +118,10 @@ Network::Traffic Network::traffic() const {
     return m_connection->traffic();
 }
 
+bool Network::areThreadsWaiting() const {
+    return m_connection->areThreadsWaiting();
+}
+
 bool Network::isIdle() const {
     return m_connection->isIdle();
 }

@@ -85,6 +85,8 @@ public:
     // True when no thread has work in hand: nothing waits to be written to an open socket, no attempt to connect is
     // running, and all that was received has been handled. Replies may still be on their way.
     bool isIdle() const;
+    // True when the threads wait for more: all is written, and all that has arrived is posted to the engine thread.
+    bool areThreadsWaiting() const;
 
     bool m_netAlive = true;
 

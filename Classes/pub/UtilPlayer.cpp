@@ -138,7 +138,7 @@ void needSoliderBuild(bool toast) {
     MenuSet::getInstance()->m_guideMs = millisecondNow();
     if (toast) TopLayer::warnYou(tr("fight.no.so"));
     Navigator::closeAll();
-    ShowUtil::unitSelectedGuide(Code::Barrack, kTrainCommand);
+    ShowUtil::unitSelectedGuide(Code::Barrack, GuideKind::Train);
 }
 
 bool isSoliderStyle(int code) {

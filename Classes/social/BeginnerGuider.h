@@ -13,4 +13,9 @@ public:
     void setGuiderViewVisible(bool /*visible*/) {}
     void removeGuiderView() {}
     bool isWarBegin() const { return false; }
+    void getStepData() {}
+    void showGuiderView() {}
+    void showNewBuildingLayer() {}
+
+    bool m_active = false;
 };

@@ -131,6 +131,11 @@ std::string_view TCPClientSocket::RecvData(std::span<char> buffer) {
     }
 }
 
+bool TCPClientSocket::hasInput(bool wait) const {
+    pollfd watch{.fd = m_descriptor, .events = POLLIN};
+    return poll(&watch, 1, wait ? -1 : 0) > 0;
+}
+
 void TCPClientSocket::Shutdown() {
     shutdown(m_descriptor, SHUT_RDWR);
 }

@@ -19,6 +19,8 @@ public:
     void SendData(std::string_view bytes);
     // Waits for bytes and returns those read into the buffer; none once the connection has ended, for any reason.
     std::string_view RecvData(std::span<char> buffer);
+    // Whether RecvData would return at once; with `wait`, blocks until it would.
+    bool hasInput(bool wait) const;
     // Ends the connection, which also ends the calls that wait on it.
     void Shutdown();
 

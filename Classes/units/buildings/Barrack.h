@@ -8,5 +8,7 @@ public:
     bool init(int level);
 
     void sendSoldier();
+    // Cancels the scheduled send of the batched training orders, sends them and empties the batch.
+    void sendPendingTrainingNow() {}  // PENDING: army
     void refreshTimer();
 };

@@ -9,4 +9,6 @@ public:
 
     virtual void initData();
     virtual void refreshSpeed();
+    // The queue as a server record holds it: {code: count} for each slot of a barracks, {code: 1} for each spell.
+    virtual std::vector<std::map<int, int>> queueAsRecord() const { return m_dto.trainQueue; }  // PENDING: army
 };
