@@ -1,6 +1,7 @@
 #include "net/LoadingScene.h"
 
 #include "data/Vars.h"
+#include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Files.h"
 #include "engine/services/Settings.h"

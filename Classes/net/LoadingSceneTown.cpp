@@ -1,5 +1,6 @@
 #include "data/TownFormulas.h"
 #include "data/Vars.h"
+#include "data/rules/StringUtil.h"
 #include "data/rules/Const.h"
 #include "net/BuildingMoveSender.h"
 #include "net/Database.h"
@@ -11,11 +12,14 @@
 #include "pub/Util.h"
 #include "scene/LogicThread.h"
 #include "scene/MainScene.h"
+#include "scene/TextLabelLayer.h"
 #include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
 #include "social/BeginnerGuider.h"
 #include "ui/MainUILayer.h"
 #include "ui/Ui.h"
+#include "ui/commands/MenuSet.h"
+#include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/buildings/EconomicBuilding.h"
 
@@ -26,6 +30,24 @@ constexpr float kFadeSeconds = 0.1f;
 // The tasks of the guide that need more than their pointer when a session resumes in them.
 enum ResumedTask { Cartoon = 0, StationHero = 3, CollectSilver = 8, Train = 10, UpgradeHall = 12, Naming, Farewell };
 constexpr int kFarewellSpeech = 3;
+
+// A restart reuses the main scene, which still shows whatever the last session ended in.
+void clearLastSession(MainScene& scene) {
+    if (scene.m_troopsLayer->m_warType != WarType::Home) scene.m_troopsLayer->warStop();
+    AIFactory::getInstance()->setWarType(WarType::Home);
+    Navigator::closeAll();
+    MenuSet::getInstance()->closeAtOnce();
+    AIFactory::getInstance()->clearAll();
+    scene.m_textLabelLayer->clearTipText();
+    for (Node* overlay : scene.m_uiHolder->getChildren()) overlay->setVisible(false);
+    scene.m_placingTag = MainScene::kNotPlacing;
+
+    Vars* vars = Vars::getInstance();
+    vars->m_selectedBuildingId = -1;
+    vars->m_unions.clear();
+    vars->setBuildingLock(false);
+    vars->unlockClick();
+}
 
 void lookAtTheTask(int& task) {
     const TroopsLayer* troops = MainScene::Instance()->m_troopsLayer;
@@ -47,6 +69,7 @@ void lookAtTheTask(int& task) {
 }  // namespace
 
 void LoadingScene::doAfterDataLoaded() {
+    if (MainScene* old = MainScene::existing()) clearLastSession(*old);
     Director::get().replaceScene(MainScene::scene(), kFadeSeconds);
     Vars* vars = Vars::getInstance();
     vars->m_sessionStartTime = StringUtil::getSecondsServerCurrentTime();

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Vars.h"
+#include "data/rules/StringUtil.h"
 #include "engine/services/Settings.h"
 #include "net/Database.h"
 #include "net/HttpUtil.h"

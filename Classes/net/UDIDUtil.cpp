@@ -1,6 +1,7 @@
 #include "net/UDIDUtil.h"
 
 #include "data/Vars.h"
+#include "data/rules/StringUtil.h"
 #include "data/rules/md5.h"
 #include "engine/services/Settings.h"
 #include "net/Database.h"

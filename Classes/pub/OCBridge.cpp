@@ -1,6 +1,7 @@
 #include "pub/OCBridge.h"
 
 #include "data/Vars.h"
+#include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/Database.h"
 #include "net/HttpUtil.h"

@@ -35,6 +35,7 @@ public:
     void clearMyHeroPlistFile();
 
     WarType getWarType() const { return m_warType; }
+    void setWarType(WarType type) { m_warType = type; }
     // Starts a switch, unless clicks are locked by one already running. The argument is a player's name, a stage,
     // a record id, an index into the territory lists or an arena opponent, as the war type needs.
     void swift2war(WarType type, const std::string& argument);

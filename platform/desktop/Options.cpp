@@ -26,7 +26,7 @@ void readSize(Options& options, const std::string& text) {
     options.width = std::stoi(parts[1]);
     options.height = std::stoi(parts[2]);
     if (options.width < kMinWidth || options.height < kMinHeight || std::max(options.width, options.height) > kMaxSide) {
-        throw CLI::ValidationError("--size", fmt::format("expected {}x{} to {2}x{2}", kMinWidth, kMinHeight, kMaxSide));
+        throw CLI::ValidationError("--size", fmt::format("expected {0}x{1} to {2}x{2}", kMinWidth, kMinHeight, kMaxSide));
     }
 }
 

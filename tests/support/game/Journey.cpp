@@ -1,4 +1,4 @@
-#include "support/game/Journey.h"
+#include "game/Journey.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,7 +16,7 @@
 #include "pub/OCBridge.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
-#include "scene/Navigator.h"
+#include "scene/LogicThread.h"
 #include "units/Building.h"
 
 using namespace std::chrono_literals;
@@ -53,7 +53,7 @@ Journey::Journey(const LocalServer::Options& options) : server(onTheDriversClock
         Settings::setInt("local", 2);
     }
     server.start();
-    server.patch(kPlayer, R"({"name": "刘玄德", "guideFinished": true})");
+    server.patch(kPlayer, R"({"name": "刘玄德", "guide": {"finished": true}})");
 }
 
 Journey::~Journey() {
@@ -116,7 +116,7 @@ void Journey::waitForTown() {
     await("the login", [this] { return vars().m_inGame || find<NetPromptBox>(); });
     if (!vars().m_inGame) throw std::runtime_error("the login ended in a prompt: " + shownTexts());
     await("the town", [] {
-        return !Director::get().isChangingScene() && !troops().isBuildingMap() && scene().isEnterActionDone();
+        return !Director::get().isChangingScene() && LogicThread::getInstance()->isEnabled() && scene().isEnterActionDone();
     });
     settle();
 }

@@ -12,8 +12,8 @@
 #include "pub/Engine.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
-#include "support/driver/Driver.h"
-#include "support/game/LocalServer.h"
+#include "driver/Driver.h"
+#include "game/LocalServer.h"
 
 // The whole game, in this process, against the real server in another. Both run on the driver's clock, and the network
 // takes no game time: whatever a frame sends has been answered before the next frame begins, however loaded the machine.
