@@ -12,12 +12,12 @@
 #include "pub/Engine.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
-#include "driver/Driver.h"
-#include "game/LocalServer.h"
+#include "support/driver/Driver.h"
+#include "support/game/LocalServer.h"
 
 // The whole game, in this process, against the real server in another. Both run on the driver's clock, and the network
-// takes no game time: whatever a frame sends has been answered before the next frame begins, however loaded the machine.
-// WT_LANG=en plays in English.
+// takes no game time: whatever a frame sends has been answered before the next frame begins, however loaded the
+// machine. WT_LANG=en plays in English.
 //     server.patch(kPlayer, R"({"silver": 900})");
 //     logIn();
 //     tapBuilding(building(Code::TownHall));
