@@ -1,0 +1,42 @@
+#include "server/army/Army.h"
+
+#include "data/rules/Const.h"
+#include "server/world/Rows.h"
+
+namespace server {
+
+int armyCapacity(const Player& player) {
+    int space = 0;
+    for (const Building& building : player.buildings) {
+        if (building.code == Code::Camp) space += rowOf(building).housingSpace;
+    }
+    return space;
+}
+
+int armySpaceUsed(const Player& player) {
+    int space = 0;
+    for (const auto& [code, count] : player.troops) {
+        if (Const::isSmallSoldier(code)) space += count * unitRow(code, player.levelOf(code)).housingSpace;
+    }
+    return space;
+}
+
+void loseTroops(Player& player, int code, int count) {
+    const auto held = player.troops.find(code);
+    if (held == player.troops.end() || count <= 0) return;
+    held->second -= count;
+    if (held->second <= 0) player.troops.erase(held);
+}
+
+int64_t momentAfter(const Work& work, int seconds, int speed) {
+    return work.countedUntil + (int64_t{seconds} * 1000 + speed - 1) / speed;
+}
+
+void countDown(Work& work, int64_t until, int speed) {
+    const auto seconds =
+        static_cast<int>(std::clamp<int64_t>((until - work.countedUntil) * speed / 1000, 0, work.secondsLeft));
+    work.secondsLeft -= seconds;
+    work.countedUntil += int64_t{seconds} * 1000 / speed;
+}
+
+}  // namespace server

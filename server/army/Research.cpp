@@ -1,0 +1,108 @@
+// The laboratory, and unlocking soldiers and spells for yuanbao.
+#include "data/rules/Const.h"
+#include "data/tables/Infos.h"
+#include "server/army/Army.h"
+#include "server/session/AllFeatures.h"
+#include "server/town/Town.h"
+#include "server/world/Call.h"
+#include "server/world/Rows.h"
+
+namespace server {
+namespace {
+
+constexpr int kResearchSpeedUp = 4;
+
+int researchSpeed(const Player& player) {
+    return addedUp({infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)),
+                    activitySpeed(kResearchSpeedUp)});
+}
+
+bool isResearchable(int code) {
+    return Const::isSmallSoldier(code) || Const::isSpellBullet(code);
+}
+
+void finishResearch(World& world, Player& player) {
+    const int code = std::exchange(player.lab.researching, 0);
+    const int level = player.levelOf(code) + 1;
+    player.lab.levels[code] = level;
+    player.lab.work = {};
+    world.emit(player, {Event::Researched, code, level});
+}
+
+void startResearch(Call& call, const request::StartResearch& order) {
+    Player& player = call.player;
+    Laboratory& lab = player.lab;
+    const int code = order.value;
+    call.ifRefused(reply::ResearchStarted{code});
+    // The client may have finished the last one a moment sooner.
+    if (lab.researching != 0) {
+        require(lab.work.secondsLeft <= kClockSlack * researchSpeed(player), ErrorId::BadData);
+        finishResearch(call.world, player);
+    }
+    require(isResearchable(code) && player.firstBuilding(Code::Lab), ErrorId::BadData);
+    require(unitRow(code, player.levelOf(code) + 1).exists, ErrorId::BadData);
+    const UnitRow row = unitRow(code, player.levelOf(code));
+    spend(call.world, player, row.research);
+    lab.researching = code;
+    lab.work = {row.researchTime, engine::Clock::milliseconds()};
+    call.reply(reply::ResearchStarted{code});
+}
+
+void finishNow(Call& call, const request::FastFinishResearch& order) {
+    payForTime(call.world, call.player, order.secondsLeft);
+    if (order.code != 0 && call.player.lab.researching == order.code) finishResearch(call.world, call.player);
+}
+
+void unlock(Call& call, const request::UnlockResearch& order) {
+    call.ifRefused(reply::ResearchUnlocked{});
+    const UnitRow row = unitRow(order.code, order.level);
+    require(isResearchable(order.code) && row.exists, ErrorId::BadData);
+    spend(call.world, call.player, row.unlock);
+    int& unlocked = call.player.lab.unlocked[order.code];
+    unlocked = std::max(unlocked, order.level);
+    call.reply(reply::ResearchUnlocked{});
+}
+
+reply::ResearchLevels levels(World&, Player& player) {
+    const Laboratory& lab = player.lab;
+    reply::ResearchLevels list;
+    const auto add = [&](int code) {
+        const auto paid = lab.unlocked.find(code);
+        const int unlocked = paid != lab.unlocked.end() ? paid->second : unitRow(code, 1).unlockStage == 0;
+        const bool running = lab.researching == code;
+        list.items.push_back({code, player.levelOf(code), unlocked, running, running ? lab.work.secondsLeft : 0});
+    };
+    std::ranges::for_each(Code::kSoldiers, add);
+    std::ranges::for_each(Code::kSpells, add);
+    return list;
+}
+
+reply::ResearchUnlocked loginStep(World&, Player&) {
+    return {};
+}
+
+}  // namespace
+
+void runArmy(World& world, Player& player, int64_t until) {
+    if (Laboratory& lab = player.lab; lab.researching != 0) {
+        const int speed = researchSpeed(player);
+        if (const int64_t end = momentAfter(lab.work, lab.work.secondsLeft, speed); end <= until) {
+            // A new level may train at another pace.
+            runQueues(world, player, end);
+            finishResearch(world, player);
+        } else {
+            countDown(lab.work, until, speed);
+        }
+    }
+    runQueues(world, player, until);
+}
+
+void addResearch(Features& features) {
+    features.state(levels);
+    features.state(loginStep);
+    features.on(startResearch);
+    features.on(finishNow);
+    features.on(unlock);
+}
+
+}  // namespace server

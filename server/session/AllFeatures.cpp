@@ -1,0 +1,23 @@
+#include "server/session/AllFeatures.h"
+
+namespace server {
+
+Features allFeatures() {
+    Features features;
+    addPendingStates(features);
+    addSession(features);
+    addStagingCommands(features);
+    addProfile(features);
+
+    addConstruction(features);
+    addProduction(features);
+    addObstacles(features);
+    addShop(features);
+
+    addTraining(features);
+    addResearch(features);
+
+    return features;
+}
+
+}  // namespace server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/world/Features.h"
+
+namespace server {
+
+// Every request, state message and hook of the game.
+Features allFeatures();
+
+// Each is defined in its feature's own file.
+void addSession(Features& features);
+void addStagingCommands(Features& features);
+void addProfile(Features& features);
+void addPendingStates(Features& features);
+void addConstruction(Features& features);
+void addProduction(Features& features);
+void addObstacles(Features& features);
+void addShop(Features& features);
+void addTraining(Features& features);
+void addResearch(Features& features);
+void addOpponents(Features& features);
+void addRaids(Features& features);
+void addReports(Features& features);
+void addComputerRaids(Features& features);
+
+}  // namespace server

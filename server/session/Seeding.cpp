@@ -1,0 +1,226 @@
+#include "server/session/Seeding.h"
+
+#include <algorithm>
+
+#include "data/rules/Const.h"
+#include "data/tables/Infos.h"
+#include "engine/base/Random.h"
+#include "server/army/Army.h"
+#include "server/store/Json.h"
+#include "server/town/Layout.h"
+#include "server/town/Town.h"
+#include "server/world/Refusal.h"
+#include "server/world/Rows.h"
+
+namespace server {
+namespace {
+
+namespace Random = engine::Random;
+
+constexpr size_t kMaxAccountBytes = 128;
+constexpr int kStartingStock = 1000;
+constexpr int kStartingGold = 500;
+
+struct Placed {
+    int code;
+    int column;
+    int row;
+};
+
+constexpr Placed kFirstBuildings[] = {
+    {Code::TownHall, 20, 20}, {Code::Juyitang, 20, 14}, {Code::Camp, 26, 25}, {Code::WomanHouse, 27, 16}};
+
+// The guide's attackers come in from column 0 between rows 10 and 18, so that side stays clear.
+constexpr Placed kFirstObstacles[] = {
+    {14000, 8, 3},   {14003, 14, 4},  {14102, 22, 4},  {14001, 28, 7},  {14000, 34, 4},  {14100, 33, 12},
+    {14004, 36, 17}, {14002, 34, 23}, {14101, 37, 29}, {14000, 33, 33}, {14005, 27, 33}, {14004, 21, 35},
+    {14003, 15, 33}, {14006, 12, 29}, {14102, 6, 34},  {14001, 5, 28},  {14200, 30, 30}, {14000, 36, 37}};
+
+// Three for each town-hall level, from the lowest up.
+constexpr const char* kComputerNames[] = {
+    "黄巾小校", "涿郡屠户", "江夏渔翁", "卧牛山寨", "南阳耕夫", "西园游侠", "颍川书生", "平原县令", "泰山义从",
+    "白波渠帅", "北海孝廉", "陈留豪杰", "琅琊隐士", "黑山飞燕", "丹阳精兵", "长沙老将", "桂阳太守", "锦帆少年",
+    "汝南名门", "零陵上将", "武陵溪主", "东莱神射", "天水麒麟", "庐江小乔", "辽东白马", "汉中师君", "会稽都尉",
+    "宛城枪王", "南中洞主", "广陵豪士", "并州狼骑", "陷阵都督", "青州先锋", "襄阳水师", "淮南仲家", "河北庭柱",
+    "先登死士", "西凉铁骑", "巴郡严将", "合肥守将", "无当飞军", "白毦统领", "虎豹都督", "江东猛虎", "荆州牧守",
+    "益州天府", "邺城霸主", "赤壁东风", "五丈秋风", "铜雀春深", "汉寿亭侯", "中原逐鹿", "九州一统", "天下无双"};
+constexpr int kComputersPerLevel = 3;
+constexpr int kComputerPercents[kComputersPerLevel] = {70, 85, 100};
+constexpr int kGloryPerLevel = 130;
+
+constexpr int kVeteranTownHall = 15;
+constexpr int kVeteranPercent = 85;
+constexpr int kVeteranGold = 50'000;
+constexpr int kVeteranStagePercent = 70;
+constexpr int kVeteranSpareHeroes = 5;
+constexpr int kVeteranDecorations[] = {15000, 15003, 15004, 15007};
+
+int percentOf(int whole, int percent) {
+    return static_cast<int>(int64_t{whole} * percent / 100);
+}
+
+void foundTown(Player& player) {
+    std::vector<Building> town;
+    const auto add = [&](const Placed& placed) {
+        town.push_back({.code = placed.code, .level = 1, .column = placed.column, .row = placed.row});
+    };
+    std::ranges::for_each(kFirstBuildings, add);
+    std::ranges::for_each(kFirstObstacles, add);
+    giveTown(player, town);
+    player.silver = player.food = kStartingStock;
+    player.gold = kStartingGold;
+    player.stamina = kFullStamina;
+    player.guide.finished = true;  // PENDING: guide
+    setGlory(player, 0);
+}
+
+void addObstacles(std::vector<BuildingStock>& stock, int count) {
+    for (int i = 0; i < count; ++i) stock.push_back({randomObstacleCode()});
+}
+
+// Draws heroes that the player lacks, no better than the town hall warrants, and stations them while camps are free.
+void addHeroes(Player& player, int spares) {
+    const int townHall = player.townHallLevel();
+    std::vector<int> codes;
+    for (const auto& [code, row] : infos().heroInfo->getAllBaseHeroModelData()) {
+        if (Const::isHero(code) && !Const::isMaterial(code) && row.quality <= 1 + townHall / 4) codes.push_back(code);
+    }
+    std::vector<uint64_t> camps;
+    for (const Building& building : player.buildings) {
+        if (building.code == Code::HeroCamp) camps.push_back(building.id);
+    }
+    camps.resize(camps.size() + spares);
+    for (const uint64_t camp : camps) {
+        if (codes.empty()) return;
+        const auto drawn = codes.begin() + Random::below(static_cast<int>(codes.size()));
+        player.heroes.push_back(
+            {.id = player.newId(),
+             .code = *drawn,
+             .level = std::min(Random::between(2 * townHall, 4 * townHall), infos().heroLvInfo->getMaxLevel()),
+             .star = std::max(infos().heroInfo->getAllBaseHeroModelData().at(*drawn).star, 1 + townHall / 5),
+             .skillLevel = 1 + townHall / 5,
+             .talentType = Random::between(1, Const::kTalentTypes),
+             .talentLevel = 1,
+             .campId = camp});
+        codes.erase(drawn);
+    }
+}
+
+// One level short of what the laboratory allows.
+void addResearch(Player& player) {
+    const Building* lab = player.firstBuilding(Code::Lab);
+    if (!lab) return;
+    for (const auto& known :
+         {infos().soldierInfo->getSoldiersByLabLv(lab->level), infos().spellInfo->getSpellsByLabLv(lab->level)}) {
+        for (const auto& [code, level] : known) {
+            if (level > 2) player.lab.levels[code] = level - 1;
+        }
+    }
+}
+
+// Shares a part of the camps' room evenly among the first kinds of soldier.
+void addSoldiers(Player& player, int kinds, int percent) {
+    const int room = percentOf(armyCapacity(player), percent);
+    for (int kind = kinds - 1; kind >= 0; --kind) {
+        const int code = Code::kSoldiers[kind];
+        const int share = (room - armySpaceUsed(player)) / (kind + 1);
+        player.troops[code] = std::max(1, share / std::max(1, unitRow(code, 1).housingSpace));
+    }
+}
+
+Player& addSettledPlayer(World& world, std::string account, std::string name, const std::vector<BuildingStock>& stock) {
+    Player& player = world.addPlayer(std::move(account));
+    player.name = std::move(name);
+    player.guide.finished = true;
+    player.createdAt = now() - 100 * kDay;
+    player.stamina = kFullStamina;
+    giveTown(player, layOutTown(stock, Random::next()));
+    addResearch(player);
+    return player;
+}
+
+void addComputer(World& world, int index) {
+    const int townHall = 1 + index / kComputersPerLevel;
+    std::vector<BuildingStock> stock = typicalBuildings(townHall, kComputerPercents[index % kComputersPerLevel]);
+    addObstacles(stock, Random::between(5, 10));
+    Player& player = addSettledPlayer(world, fmt::format("computer{}", index + 1), kComputerNames[index], stock);
+    player.computer = true;
+    setGlory(player, index * kGloryPerLevel / kComputersPerLevel + Random::below(kGloryPerLevel / 2));
+    restock(player);
+    addHeroes(player, 0);
+    // A beginner's first army is no match for a hero.
+    if (townHall <= 2) {
+        for (Hero& hero : player.heroes) hero.campId = 0;
+    }
+    addSoldiers(player, std::min<int>(1 + townHall / 2, std::size(Code::kSoldiers)), 60);
+    world.features.computerSeeded(world, player);
+}
+
+void winStages(Player& player, int percent) {
+    std::vector<int> stages;
+    for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
+        if (!infos().pveCheckpointsInfo->isSpecialStage(stage.ID)) stages.push_back(stage.ID);
+    }
+    stages.resize(percentOf(static_cast<int>(stages.size()), percent));
+    for (const int stage : stages) player.stageStars[stage] = 3;
+}
+
+void addVeteran(World& world) {
+    std::vector<BuildingStock> stock = typicalBuildings(kVeteranTownHall, kVeteranPercent);
+    for (const int code : kVeteranDecorations) stock.push_back({code, 1, 2});
+    addObstacles(stock, 6);
+    Player& player = addSettledPlayer(world, "veteran", "常胜将军", stock);
+    player.gold = kVeteranGold;
+    player.silver = percentOf(capacity(player, ResourceType::Silver), 70);
+    player.food = percentOf(capacity(player, ResourceType::Food), 70);
+    setGlory(player, (kVeteranTownHall - 1) * kGloryPerLevel);
+    addHeroes(player, kVeteranSpareHeroes);
+    addSoldiers(player, std::size(Code::kSoldiers), 80);
+    for (const int code : Code::kSoldiers) player.lab.unlocked[code] = player.levelOf(code);
+    for (const int code : Code::kSpells) player.lab.unlocked[code] = player.levelOf(code);
+    for (const int code : Code::kSpells) player.troops[code] = 1;
+    for (int code = Code::SmallExpPill; code <= Code::LargeExpPill; ++code) player.items[code] = 30;
+    for (int code = Code::SmallMaterial; code <= Code::LargeMaterial; ++code) player.items[code] = 20;
+    winStages(player, kVeteranStagePercent);
+    world.features.veteranSeeded(world, player);
+}
+
+}  // namespace
+
+Player& openAccount(World& world, const std::string& account) {
+    if (const Player* known = world.findByAccount(account)) return world.edit(known->id);
+    // Anything else could be stored under another spelling, and never be found again.
+    require(!account.empty() && account.size() <= kMaxAccountBytes && Json::isText(account), ErrorId::BadAccount);
+    Player& player = world.addPlayer(account);
+    foundTown(player);
+    world.features.created(world, player);
+    return player;
+}
+
+void seedWorld(World& world) {
+    for (int index = 0; index < std::ssize(kComputerNames); ++index) addComputer(world, index);
+    addVeteran(world);
+}
+
+void giveTown(Player& player, const std::vector<Building>& buildings) {
+    player.buildings.clear();
+    for (const Building& building : buildings) {
+        Building& added = player.add(building);
+        if (Const::isObstaclesBuilding(added.code)) hideRewards(added);
+        if (isProducer(added)) added.collectedAt = now() - kHour;
+    }
+    for (Hero& hero : player.heroes) hero.campId = 0;
+}
+
+void restock(Player& computer) {
+    for (const int resource : {ResourceType::Silver, ResourceType::Food}) {
+        stock(computer, resource) = percentOf(capacity(computer, resource), Random::between(35, 85));
+    }
+    for (Building& building : computer.buildings) {
+        if (!isProducer(building)) continue;
+        building.silver = building.food = 0;
+        building.collectedAt = now() - Random::between(kHour, 5 * kHour);
+    }
+}
+
+}  // namespace server

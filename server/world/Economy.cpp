@@ -1,0 +1,135 @@
+#include "server/world/Economy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/rules/Const.h"
+#include "data/rules/FormulaUtil.h"
+#include "data/rules/HeroPower.h"
+#include "data/tables/Infos.h"
+#include "server/world/Refusal.h"
+#include "server/world/Rows.h"
+#include "server/world/World.h"
+
+namespace server {
+namespace {
+
+constexpr int kBaseCapacity = 1000;
+constexpr int kMaxStamina = 999;
+
+int secondsPerStamina() {
+    return std::max(1, constant("perPhysicalAdd")) * kMinute;
+}
+
+// The client adds a level's power when its construction ends, so a first level that takes no time never counts.
+int buildingPower(const Building& building) {
+    if (building.level == 0 || Const::isObstaclesBuilding(building.code)) return 0;
+    const buildingModelData& first = buildingRow(building.code, 1);
+    const bool firstCounts = first.buildTime > 0 || building.code == Code::HeroCamp;
+    return rowOf(building).combatPower - (firstCounts ? 0 : first.combatPower);
+}
+
+// A unit's first level counts once it is unlocked, or, for the first of its kind, once its building stands.
+int unitPower(const Player& player, int code, int firstOfKind, int trainedIn) {
+    const bool built = std::ranges::any_of(
+        player.buildings, [&](const Building& building) { return building.code == trainedIn && building.level > 0; });
+    const bool firstCounts = code == firstOfKind ? built : player.lab.unlocked.contains(code);
+    return unitRow(code, player.levelOf(code)).combatPower - (firstCounts ? 0 : unitRow(code, 1).combatPower);
+}
+
+}  // namespace
+
+int capacity(const Player& player, int resource) {
+    const bool silver = resource == ResourceType::Silver;
+    int total = kBaseCapacity;
+    for (const Building& building : player.buildings) {
+        if (building.code != (silver ? Code::SilverStorage : Code::FoodStorage)) continue;
+        // The client counts a storage from the moment it is placed.
+        const buildingModelData& row = buildingRow(building.code, std::max(building.level, 1));
+        total += silver ? row.maxStoredGold : row.maxStoredFood;
+    }
+    return total;
+}
+
+int& stock(Player& player, int resource) {
+    switch (resource) {
+        case ResourceType::Exp: return player.exp;
+        case ResourceType::Yuanbao: return player.gold;
+        case ResourceType::Silver: return player.silver;
+        case ResourceType::Food: return player.food;
+        case ResourceType::Glory: return player.glory;
+        default: throw Refusal{ErrorId::BadData};
+    }
+}
+
+void gain(Player& player, int resource, int amount) {
+    const bool stored = resource == ResourceType::Silver || resource == ResourceType::Food;
+    const int limit = stored ? capacity(player, resource) : std::numeric_limits<int>::max();
+    int& held = stock(player, resource);
+    held = static_cast<int>(std::clamp<int64_t>(int64_t{held} + amount, 0, limit));
+}
+
+void spend(World& world, Player& player, Price price) {
+    require(price.amount >= 0, ErrorId::BadData);
+    if (price.amount == 0) return;
+    require(stock(player, price.resource) >= price.amount || !player.guide.finished, ErrorId::NoResources);
+    gain(player, price.resource, -price.amount);
+    world.emit(player, {Event::Spent, price.resource, price.amount});
+}
+
+void payForTime(World& world, Player& player, int seconds) {
+    spend(world, player,
+          {ResourceType::Yuanbao, std::min(player.gold, FormulaUtil::time2Yuanbao(std::max(seconds, 0)))});
+}
+
+void changeStamina(Player& player, int amount) {
+    regainStamina(player);
+    const int before = player.stamina;
+    player.stamina = std::clamp(before + amount, 0, kMaxStamina);
+    if (player.stamina >= kFullStamina) {
+        player.staminaFullTime = 0;
+    } else if (player.staminaFullTime != 0) {
+        player.staminaFullTime -= (player.stamina - before) * secondsPerStamina();
+    } else {
+        // A second short, or the client's rounding would show one point less at first.
+        player.staminaFullTime = now() + (kFullStamina - player.stamina) * secondsPerStamina() - 1;
+    }
+}
+
+void regainStamina(Player& player) {
+    if (player.staminaFullTime == 0) return;
+    const int left = player.staminaFullTime - now();
+    if (left > 0) {
+        player.stamina = std::max(0, kFullStamina - 1 - left / secondsPerStamina());
+    } else {
+        player.stamina = kFullStamina;
+        player.staminaFullTime = 0;
+    }
+}
+
+void setGlory(Player& player, int glory) {
+    player.glory = std::max(glory, 0);
+    const RandWSRYReward& ranks = *infos().randWSRYReward;
+    const int earned = ranks.getRankDataByGlory(player.glory, true).ID;
+    const int kept = std::min(player.honor, ranks.getRankDataByGlory(player.glory, false).ID);
+    player.honor = std::max(earned, kept);
+}
+
+VipStanding vipOf(const Player& player) {
+    int level = 0;
+    while (level < VIPInfo::kMaxLevel && player.vipExp > 0 && player.vipExp >= VIPInfo::getVIPExp(level + 1)) ++level;
+    return {level, level > 0};
+}
+
+int fightingPower(const Player& player) {
+    int power = 0;
+    for (const Building& building : player.buildings) power += buildingPower(building);
+    for (const int code : Code::kSoldiers) power += unitPower(player, code, Code::Knifer, Code::Barrack);
+    for (const int code : Code::kSpells) power += unitPower(player, code, Code::RockSpell, Code::SpellForge);
+    for (const Hero& hero : player.heroes) {
+        if (hero.campId != 0) power += heroPower(recordOf(hero));
+    }
+    return power;
+}
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace server {
+
+// Something that a player has done, for whoever counts such things.
+struct Event {
+    enum Kind {
+        BuildingFinished,  // code; amount is the level reached
+        ObstacleCleared,   // code
+        Collected,         // resource type and amount
+        Spent,             // resource type and amount
+        UnitsMade,         // soldier or spell code, and how many
+        Researched,        // code; amount is the level reached
+        RaidFought,
+        RaidWon,
+        RevengeTaken,
+        StarsWon,           // amount, in a raid
+        Looted,             // resource type and amount
+        BuildingDestroyed,  // code, in a raid
+        DefenceWon,
+    };
+
+    Kind kind;
+    int code = 0;
+    int amount = 1;
+};
+
+}  // namespace server

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The real server as a child process, on a temporary directory and a clock that only the test moves.
+// Each command first lets the server handle all that its clients have written, and returns once it is carried out and
+// every resulting message is written. A command that fails throws std::runtime_error.
+class LocalServer {
+public:
+    struct Options {
+        int64_t clockSeconds = 1'718'762'400;  // Wednesday 19 June 2024, 10:00 in UTC+8
+        int utcOffsetSeconds = 8 * 3600;
+        uint64_t seed = 1;
+        // Whether computer players attack of their own accord; `computerRaid` works either way.
+        bool rivals = false;
+    };
+
+    LocalServer() : LocalServer(Options{}) {}
+    explicit LocalServer(const Options& options);
+    LocalServer(const LocalServer&) = delete;
+    ~LocalServer();
+
+    // A later start keeps the directory, the ports and the clock.
+    void start();
+    // Lets the server end by itself; throws if it did not end cleanly.
+    void stop();
+    void kill();
+    void restart();
+    bool running() const { return m_process > 0; }
+
+    int gamePort() const { return m_gamePort; }
+    int httpPort() const { return m_httpPort; }
+    // "127.0.0.1:port" of the web services.
+    std::string webAddress() const;
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+    // The clock may also be moved while the server is down.
+    void setClock(int64_t seconds) { setClockMilliseconds(seconds * 1000); }
+    void setClockMilliseconds(int64_t milliseconds);
+    void advance(int64_t seconds) { setClockMilliseconds(m_clockMilliseconds + seconds * 1000); }
+    int64_t now() const { return m_clockMilliseconds / 1000; }
+    void sync();
+    // Ends every game connection, as a network failure would.
+    void dropConnections();
+    // How many requests with this message id the server has handled since it started.
+    int requestCount(int messageId);
+
+    // These create the account if need be. A client that is logged in sees their effect at its next login or reload.
+
+    // Changes the stored player (server/world/Player.h names the fields) by a JSON merge patch, such as
+    // {"silver": 5, "troops": {"21000": 20}}, or by a JSON patch (an array of operations).
+    void patch(std::string_view account, std::string_view json);
+    // Adds a finished building, at a free place unless a cell is given, and returns its id.
+    uint64_t addBuilding(std::string_view account, int code, int level, int column = -1, int row = -1);
+    // Sets the level of every building of a code.
+    void setLevel(std::string_view account, int code, int level);
+    // Replaces the town by a generated one of a town-hall level.
+    void generateTown(std::string_view account, int townHallLevel);
+    // `until` is a server time, -1 for ever, or 0 for undecided.
+    void ban(std::string_view account, int64_t until, std::string_view reason);
+    // Lets a computer player raid the town now, leaving an unseen report.
+    void computerRaid(std::string_view account);
+    // The stored player as JSON; zero and empty fields are left out.
+    std::string player(std::string_view account);
+
+    // Any line of the control channel (server/session/Control.cpp); returns what follows "ok".
+    std::string command(std::string_view line);
+
+private:
+    std::string readLine();
+    int reap();
+
+    Options m_options;
+    std::filesystem::path m_dataDir;
+    int64_t m_clockMilliseconds;
+    int m_process = 0;
+    int m_channel = -1;
+    int m_gamePort = 0;
+    int m_httpPort = 0;
+    std::string m_unread;
+};
