@@ -17,6 +17,11 @@ Features allFeatures() {
     addTraining(features);
     addResearch(features);
 
+    addOpponents(features);
+    addRaids(features);
+    addReports(features);
+    addComputerRaids(features);
+
     return features;
 }
 

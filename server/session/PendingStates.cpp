@@ -50,10 +50,6 @@ void addPendingStates(Features& features) {
     features.state(dayRecharge);
     features.state(empty<reply::SpecialShopPurchases>);
     features.state(empty<reply::BlackMarket>);
-
-    features.state(empty<reply::Tombstones>);      // RAIDTMP
-    features.state(empty<reply::RevengeLocks>);    // RAIDTMP
-    features.state(empty<reply::DefenceReports>);  // RAIDTMP
 }
 
 }  // namespace server

@@ -203,6 +203,7 @@ struct Player {
     std::map<int, int> stageStars;
 
     Raid raid;
+    int nextOpponent = 0;                // whom the next search finds, if the control channel has arranged it
     int raidedBy = 0;                    // the player whose open raid has this town
     std::vector<DefenceReport> reports;  // newest first
     std::map<int, int> revengeLocks;     // attacker to the time from which revenge is free
@@ -214,7 +215,7 @@ struct Player {
         shieldEndTime, shieldsBoughtToday,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,
         troops, lab, heroes, items, stageStars,
-        raid, raidedBy, reports, revengeLocks)
+        raid, nextOpponent, raidedBy, reports, revengeLocks)
     // clang-format on
 
     // An id for a building or hero: unique in the world, above 10,000,000, and apart from those that clients make up.

@@ -52,4 +52,11 @@ int topLevel(int code, int townHallLevel);
 _BuildingDtoData recordOf(const Building& building);
 _HeroDtoData recordOf(const Hero& hero);
 
+template <class Stored>
+auto recordsOf(const std::vector<Stored>& list) {
+    std::vector<decltype(recordOf(list[0]))> records;
+    for (const Stored& stored : list) records.push_back(recordOf(stored));
+    return records;
+}
+
 }  // namespace server

@@ -149,6 +149,10 @@ void LocalServer::computerRaid(std::string_view account) {
     command(fmt::format("raid {}", account));
 }
 
+void LocalServer::arrangeOpponent(std::string_view account, std::string_view victimAccount) {
+    command(fmt::format("opponent {} {}", account, victimAccount));
+}
+
 std::string LocalServer::player(std::string_view account) {
     return command(fmt::format("show {}", account));
 }

@@ -63,6 +63,8 @@ public:
     void ban(std::string_view account, int64_t until, std::string_view reason);
     // Lets a computer player raid the town now, leaving an unseen report.
     void computerRaid(std::string_view account);
+    // Makes the account's next search find this town (the computer players are "computer1" to "computer54").
+    void arrangeOpponent(std::string_view account, std::string_view victimAccount);
     // The stored player as JSON; zero and empty fields are left out.
     std::string player(std::string_view account);
 

@@ -1,0 +1,140 @@
+// The raider's requests, from the first deployment to the battle record.
+#include "server/raid/Raids.h"
+
+#include "data/rules/Grid.h"
+#include "server/session/AllFeatures.h"
+#include "server/store/Store.h"
+#include "server/world/Call.h"
+
+namespace server {
+namespace {
+
+// Scouting, the battle and its result take less than half of this.
+constexpr int kLongestRaid = 10 * kMinute;
+constexpr size_t kMostTombstones = 150;
+constexpr size_t kLongestTroopsText = 1000;
+constexpr int kFoodPerTombstone = 20;
+
+void requireOpponent(const Call& call, int opponentId) {
+    require(opponentId != 0 && opponentId == call.player.raid.victimId, ErrorId::BadBattleResult);
+}
+
+void takeTally(Call& call, const _EndFightingStatisticsData& statistics) {
+    requireOpponent(call, statistics.opponentId);
+    require(std::min({statistics.robbedSilver, statistics.robbedFood, statistics.robbedStoreSilver,
+                      statistics.robbedStoreFood}) >= 0,
+            ErrorId::BadBattleResult);
+    beginBattle(call.world, call.player);
+    call.player.raid.reported = {.glory = statistics.win ? statistics.gloryChange : -statistics.gloryChange,
+                                 .stars = std::min(statistics.stars, 3),
+                                 .destruction = std::min(statistics.destruction, 100),
+                                 .silver = statistics.robbedSilver,
+                                 .food = statistics.robbedFood,
+                                 .storeSilver = statistics.robbedStoreSilver,
+                                 .storeFood = statistics.robbedStoreFood,
+                                 .troopsUsed = statistics.troopsUsed.substr(0, kLongestTroopsText),
+                                 .deadSoldiers = statistics.deadSoldiers,
+                                 .damageList = statistics.damageList,
+                                 .crossbowList = statistics.crossbowList,
+                                 .attackingHeroes = statistics.attackingHeroes,
+                                 .defendingHeroes = statistics.defendingHeroes,
+                                 .robbedList = statistics.robbedList};
+}
+
+void start(Call& call, const request::StartRaid& opponent) {
+    requireOpponent(call, opponent.value);
+    beginBattle(call.world, call.player);
+}
+
+void progress(Call& call, const request::RaidProgress& statistics) {
+    takeTally(call, statistics.value);
+}
+
+void end(Call& call, const request::EndRaid& statistics) {
+    call.ifRefused(reply::RaidEnded{});
+    takeTally(call, statistics.value);
+    settleRaid(call.world, call.player);
+    call.reply(reply::RaidEnded{static_cast<uint64_t>(call.player.raid.battleId)});
+}
+
+void abandon(Call& call, const request::AbandonBattle&) {
+    settleRaid(call.world, call.player);
+}
+
+void storeRecord(Call& call, const request::UploadBattleRecord& upload) {
+    call.ifRefused(reply::BattleRecordStored{});
+    const int64_t battleId = call.player.raid.battleId;
+    require(battleId != 0 && upload.fightId == static_cast<uint64_t>(battleId), ErrorId::BadBattleResult);
+    call.world.store.put(Battle::kRecordKind, battleId, upload.record);
+    call.reply(reply::BattleRecordStored{upload.fightId});
+}
+
+// A raider names the victim, who gets the tombstones. The guide's scripted attack leaves them in the own town.
+void leaveTombstones(Call& call, const request::UploadTombstones& upload) {
+    const bool inRaid = upload.playerId != 0 && upload.playerId == call.player.raid.victimId;
+    Player& owner = inRaid ? call.world.edit(upload.playerId) : call.player;
+    if (!inRaid) {
+        require(upload.playerId == 0 || upload.playerId == owner.id, ErrorId::BadBattleResult);
+        owner.tombstones.clear();
+    }
+    if (owner.computer) return;
+    for (const Tombstone& stone : upload.tombstones)
+        addTombstone(owner, {static_cast<int>(stone.x), static_cast<int>(stone.y)});
+}
+
+reply::Tombstones tombstones(World&, Player& player) {
+    reply::Tombstones list;
+    for (const Cell& cell : player.tombstones) {
+        list.items.push_back({static_cast<float>(cell.column), static_cast<float>(cell.row)});
+    }
+    return list;
+}
+
+void collectTombstones(Call& call, const request::CollectTombstones&) {
+    const auto count = static_cast<uint16_t>(call.player.tombstones.size());
+    // The client does not stop this at the capacity.
+    call.player.food += kFoodPerTombstone * count;
+    call.player.tombstones.clear();
+    call.reply(reply::TombstonesCollected{count});
+}
+
+void settleAfterCrash(World& world) {
+    for (const auto& [id, player] : world.players()) {
+        if (player.raid.open) settleRaid(world, world.edit(id));
+    }
+}
+
+}  // namespace
+
+void addTombstone(Player& owner, Cell cell) {
+    const auto isThere = [&](const Cell& other) { return other.column == cell.column && other.row == cell.row; };
+    if (Grid::contains(cell.column, cell.row) && owner.tombstones.size() < kMostTombstones &&
+        std::ranges::none_of(owner.tombstones, isThere)) {
+        owner.tombstones.push_back(cell);
+    }
+}
+
+void addRaids(Features& features) {
+    features.on(start);
+    features.on(progress);
+    features.on(end);
+    features.on(abandon);
+    features.on(storeRecord);
+    features.on(leaveTombstones);
+    features.on(collectTombstones);
+    features.state(tombstones);
+
+    features.reloading.add(settleRaid);
+    features.disconnected.add(settleRaid);
+    features.started.add(settleAfterCrash);
+    features.timePassed.add([](World& world, Player& player) {
+        if (now() - player.raid.openedAt > kLongestRaid) settleRaid(world, player);
+    });
+    features.playerRecord.add([](World& world, Player& player, PlayerDto& dto) {
+        const Player* raider = world.find(player.raidedBy);
+        dto.m_beingAttacked = raider != nullptr;
+        dto.m_attackEndTime = raider ? raider->raid.openedAt : 0;
+    });
+}
+
+}  // namespace server

@@ -1,0 +1,258 @@
+// What a raid does to both sides.
+#include "data/rules/Const.h"
+#include "data/tables/Infos.h"
+#include "net/wire/Replies.h"
+#include "server/raid/Raids.h"
+#include "server/session/Session.h"
+#include "server/store/Json.h"
+#include "server/store/Store.h"
+#include "server/town/Town.h"
+#include "server/world/Rows.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMostReports = 20;
+constexpr int kRevengeCoolDown = 4 * kHour;
+
+int shieldTime(int destruction) {
+    return destruction > 90 ? 16 * kHour : destruction >= 40 ? 12 * kHour : 0;
+}
+
+// By building and resource. The list repeats a building with growing amounts.
+std::map<std::pair<uint64_t, int64_t>, int64_t> largestThefts(std::string_view list) {
+    std::map<std::pair<uint64_t, int64_t>, int64_t> thefts;
+    for (const auto& entry : parseEntries(list, 3)) {
+        int64_t& amount = thefts[{entry[0], entry[1]}];
+        amount = std::max(amount, entry[2]);
+    }
+    return thefts;
+}
+
+// Only the final tally says which producers were robbed; without it, each gives in proportion to what it holds.
+std::string guessThefts(const Player& victim, int code, int resource, int64_t total) {
+    int64_t held = 0;
+    for (const Building& building : victim.buildings) held += building.code == code ? produce(victim, building) : 0;
+    std::string list;
+    for (const Building& building : victim.buildings) {
+        if (building.code != code || held == 0 || total <= 0) continue;
+        list += fmt::format("{},{},{};", building.id, resource, total * produce(victim, building) / held);
+    }
+    return list;
+}
+
+// The ids in a damage list of what was destroyed; its shorter entries are producers that were only hurt.
+std::set<uint64_t> destroyedIds(std::string_view damageList) {
+    std::set<uint64_t> ids;
+    for (const auto& entry : parseEntries(damageList, 4)) ids.insert(entry[0]);
+    return ids;
+}
+
+class Settlement {
+public:
+    Settlement(World& world, Player& raider, Player& victim)
+        : m_world(world),
+          m_raider(raider),
+          m_victim(victim),
+          m_raid(raider.raid),
+          m_tally(m_raid.reported),
+          m_before(m_raid.settled) {}
+
+    void apply() {
+        moveGlory();
+        payRaider();
+        applyDeaths(m_raider, m_tally.deadSoldiers, m_before.deadSoldiers);
+        applyHeroResults(m_raider, m_tally.attackingHeroes, m_before.attackingHeroes);
+        countDestroyed();
+        // A computer player repairs and rearms at once.
+        if (!m_victim.computer) {
+            robVictim();
+            damageTown();
+            report();
+        }
+        m_raid.settled = m_tally;
+    }
+
+private:
+    int more(int RaidTally::*amount) const { return std::max(0, m_tally.*amount - m_before.*amount); }
+    bool newlyWon() const { return m_tally.stars > 0 && m_before.stars == 0; }
+
+    void moveGlory() {
+        m_raider.honor = m_raid.own.honor;
+        m_victim.honor = m_raid.victim.honor;
+        setGlory(m_raider, m_raid.own.glory + m_tally.glory);
+        setGlory(m_victim, m_raid.victim.glory - m_tally.glory);
+    }
+
+    void payRaider() {
+        for (const auto& [resource, amount] : {std::pair{ResourceType::Silver, more(&RaidTally::silver)},
+                                               std::pair{ResourceType::Food, more(&RaidTally::food)}}) {
+            if (amount == 0) continue;
+            gain(m_raider, resource, amount);
+            m_world.emit(m_raider, {Event::Looted, resource, amount});
+        }
+        if (const int stars = more(&RaidTally::stars); stars > 0) m_world.emit(m_raider, {Event::StarsWon, 0, stars});
+        if (!newlyWon()) return;
+        const rankWSRYReward& rank = infos().randWSRYReward->getRankData(m_raid.own.honor);
+        gain(m_raider, ResourceType::Silver, rank.extraSilver);
+        gain(m_raider, ResourceType::Food, rank.extraFood);
+        m_world.emit(m_raider, {Event::RaidWon});
+        if (m_raid.revenge) m_world.emit(m_raider, {Event::RevengeTaken});
+    }
+
+    void countDestroyed() {
+        const std::set<uint64_t> counted = destroyedIds(m_before.damageList);
+        for (const uint64_t id : destroyedIds(m_tally.damageList)) {
+            const Building* building = m_victim.findBuilding(id);
+            if (building && !counted.contains(id)) m_world.emit(m_raider, {Event::BuildingDestroyed, building->code});
+        }
+    }
+
+    void robVictim() {
+        m_victim.silver = std::max(0, m_victim.silver - more(&RaidTally::storeSilver));
+        m_victim.food = std::max(0, m_victim.food - more(&RaidTally::storeFood));
+        if (m_tally.robbedList.empty()) {
+            m_tally.robbedList =
+                !m_before.robbedList.empty()
+                    ? m_before.robbedList
+                    : guessThefts(m_victim, Code::SilverMine, ResourceType::Silver,
+                                  m_tally.silver - m_tally.storeSilver) +
+                          guessThefts(m_victim, Code::Farm, ResourceType::Food, m_tally.food - m_tally.storeFood);
+        }
+        auto taken = largestThefts(m_before.robbedList);
+        for (const auto& [source, total] : largestThefts(m_tally.robbedList)) {
+            Building* building = m_victim.findBuilding(source.first);
+            const auto amount = static_cast<int>(std::clamp<int64_t>(total - taken[source], 0, INT32_MAX));
+            if (!building || amount == 0) continue;
+            if (isProducer(*building)) {
+                takeProduce(m_victim, *building, amount);
+            } else {
+                int& held = source.second == ResourceType::Silver ? building->silver : building->food;
+                held = std::max(0, held - amount);
+            }
+        }
+    }
+
+    void damageTown() {
+        for (const uint64_t id : destroyedIds(m_tally.damageList)) {
+            Building* building = m_victim.findBuilding(id);
+            if (!building) continue;
+            building->ruined = true;
+            if (Const::isTrapsBuilding(building->code)) removeBuilding(m_victim, id);
+        }
+        for (const auto& entry : parseEntries(m_tally.crossbowList, 2)) {
+            Building* tower = m_victim.findBuilding(entry[0]);
+            if (tower) tower->ammunition = static_cast<int>(std::clamp<int64_t>(entry[1], 0, tower->ammunition));
+        }
+        woundDefenders();
+        if (const int seconds = shieldTime(m_tally.destruction); seconds > 0) {
+            m_victim.shieldEndTime = std::max(m_victim.shieldEndTime, m_raid.openedAt + seconds);
+        }
+    }
+
+    // The raider has no say in their experience.
+    void woundDefenders() {
+        for (const auto& entry : parseEntries(m_tally.defendingHeroes, 4)) {
+            Hero* hero = m_victim.findHero(entry[0]);
+            if (hero && !entry[3]) hero->healEndTime = now() + infos().heroLvInfo->getHeroLvExp(hero->level).recover;
+        }
+    }
+
+    void report() {
+        std::vector<DefenceReport>& reports = m_victim.reports;
+        auto entry = std::ranges::find(reports, m_raid.battleId, &DefenceReport::battleId);
+        if (entry == reports.end()) {
+            entry = reports.emplace(reports.begin());
+            if (m_tally.stars == 0) m_world.emit(m_victim, {Event::DefenceWon});
+        }
+        *entry = {.battleId = m_raid.battleId,
+                  .time = m_raid.openedAt,
+                  .attackerId = m_raider.id,
+                  .attackerName = m_raider.shownName(),
+                  .attackerLevel = m_raider.townHallLevel(),
+                  .attackerGlory = m_raider.glory,
+                  .silver = m_tally.silver,
+                  .food = m_tally.food,
+                  .glory = -m_tally.glory,
+                  .stars = m_tally.stars,
+                  .destruction = m_tally.destruction,
+                  .troops = m_tally.troopsUsed};
+        for (; reports.size() > kMostReports; reports.pop_back()) forgetBattle(m_world, reports.back().battleId);
+    }
+
+    World& m_world;
+    Player& m_raider;
+    Player& m_victim;
+    Raid& m_raid;
+    RaidTally& m_tally;
+    const RaidTally& m_before;
+};
+
+void release(World& world, const Player& raider, Player& victim) {
+    if (victim.raidedBy != raider.id) return;
+    victim.raidedBy = 0;
+    if (Session* session = world.session(victim); session && session->waitingOutRaid) {
+        session->reportsDue = true;
+        world.push(victim, reply::RaidOnPlayerEnded{});
+    }
+}
+
+}  // namespace
+
+int raidObstacle(World& world, const Player& victim) {
+    if (!victim.guide.finished || isBanned(victim) || victim.townHallLevel() == 0) return ErrorId::NoOpponent;
+    if (victim.raidedBy != 0) return ErrorId::PlayerUnderAttack;
+    if (world.session(victim)) return ErrorId::PlayerOnline;
+    return victim.shieldEndTime > now() ? ErrorId::PlayerShielded : ErrorId::None;
+}
+
+std::vector<Hero> defenders(const Player& player) {
+    std::vector<Hero> heroes = player.heroes;
+    std::erase_if(heroes, [&](const Hero& hero) {
+        const auto isCamp = [&](const Building& camp) { return camp.id == hero.campId && camp.code == Code::HeroCamp; };
+        return hero.healEndTime > now() || std::ranges::none_of(player.buildings, isCamp);
+    });
+    return heroes;
+}
+
+void openRaid(World& world, Player& raider, Player& victim, int moment) {
+    settleRaid(world, raider);
+    // Nobody has a report through which to ask for a battle against a computer player.
+    if (const Player* last = world.find(raider.raid.victimId); last && last->computer) {
+        forgetBattle(world, raider.raid.battleId);
+    }
+    raider.raid = {.victimId = victim.id, .open = true, .openedAt = moment};
+    victim.raidedBy = raider.id;
+}
+
+void beginBattle(World& world, Player& raider) {
+    Raid& raid = raider.raid;
+    raid.open = true;
+    if (raid.battleId != 0) return;
+    const Player& victim = world.edit(raid.victimId);
+    Battle battle{raider.id, victim.id, townAsFound(victim), defenders(victim)};
+    raid.battleId = world.store.add(Battle::kKind, Json::from(battle));
+    raid.own = {raider.glory, raider.honor};
+    raid.victim = {victim.glory, victim.honor};
+    raider.shieldEndTime = 0;
+    changeStamina(raider, -constant("pvp.strength.cost"));
+    if (raid.revenge) {
+        raider.revengeLocks[victim.id] = now() + kRevengeCoolDown;
+        world.pushState(raider, Reply::RevengeLocks);
+    }
+    world.emit(raider, {Event::RaidFought});
+}
+
+void settleRaid(World& world, Player& raider) {
+    if (!std::exchange(raider.raid.open, false)) return;
+    Player& victim = world.edit(raider.raid.victimId);
+    if (raider.raid.battleId != 0) Settlement(world, raider, victim).apply();
+    release(world, raider, victim);
+}
+
+void forgetBattle(World& world, int64_t battleId) {
+    world.store.erase(Battle::kKind, battleId);
+    world.store.erase(Battle::kRecordKind, battleId);
+}
+
+}  // namespace server
