@@ -32,6 +32,7 @@ private:
     Ref<ProgressTimer> m_bar;
     Ref<StrokeLabel> m_label;
     TextMode m_mode = TextMode::Duration;
+    int m_total = 0;
     int m_endTime = 0;  // server seconds
     Callback m_onFinished;
 };

@@ -7,5 +7,6 @@
 class HeroUtil {
 public:
     static bool isRecruitHeros() { return false; }
+    static Sprite* getTalentLogo(int talentType) { return Sprite::create(fmt::format("talent-{}.png", talentType)); }
     static bool isHeroOnCamp(int /*campIndex*/) { return false; }
 };

@@ -21,6 +21,7 @@ constexpr int kResultScreen = -132;
 constexpr int kCommandButton = -132;
 constexpr int kPanelButton = -132;  // a panel's button that must get past the double-tap filter
 constexpr int kDeploy = -131;
+constexpr int kBuilding = -131;
 constexpr int kPriceButton = -131;
 constexpr int kMenuLayer = -130;
 constexpr int kDialog = -129;
@@ -32,5 +33,6 @@ constexpr int kPanel = 1;
 constexpr int kClipMenu = 1;
 constexpr int kHud = 2;
 constexpr int kFirstPage = 13;
+constexpr int kCollectBubble = 3;
 
 }  // namespace TouchPriority

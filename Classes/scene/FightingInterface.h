@@ -16,4 +16,8 @@ public:
     void addRob(int /*amount*/, int /*resourceType*/) {}
     void refreshAndStatisticsStar(int /*stars*/) {}
     void refreshAndStatisticsScore(int /*percent*/) {}
+
+    // The most that this battle can yield.
+    int m_lootableSilver = 0;
+    int m_lootableFood = 0;
 };

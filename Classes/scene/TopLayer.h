@@ -5,6 +5,8 @@
 
 #include "pub/Engine.h"
 
+struct _FightingPlaybackData;
+
 class BaseAI;
 
 // What shows above the map, the HUDs and the panels: toasts, bubbles, the guide's speeches and the cinema bars.
@@ -45,6 +47,10 @@ public:
     void cameraFocusOnAttackHeroInPVE();
     void afterCameraFocusOnAttackHeroInPVE();
     void msEnterActionOK();
+
+    // PENDING: raid
+    void replayError() {}
+    void startRecord(const _FightingPlaybackData& /*record*/) {}
 
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;

@@ -8,6 +8,9 @@ class BeginnerGuider : public Node {
 public:
     static BeginnerGuider* getInstance() { return singleton<BeginnerGuider>(); }
     void showNextGuiderView() {}
+    void setGuiderVisible(bool /*visible*/) {}
+    // While a view of the guide holds the screen, buildings take no touches.
+    bool isModal() const { return false; }
     void showNextTaskGuiderView() {}
     void showTaskStartGuiderView() {}
     void setGuiderViewVisible(bool /*visible*/) {}

@@ -27,6 +27,8 @@ public:
     int getAiId() { return m_nextAiId++; }
     void setAiId(int id) { m_nextAiId = id; }
     static int getAiLevelImage(int level, int code);
+    // The towers whose turning part has frames and an atlas for each picture level.
+    static bool hasTurret(int code);
 
     // Atlases whose names start with a number belong to units, and are unloaded at every switch.
     void checkPlistInit(const std::string& atlas);
@@ -73,6 +75,7 @@ private:
     void requestMap();
     void enemy();
     void heroPk();
+    void awaitIfOk();
     void errorCallBack();
     void pvAfterRefreshBuildings();
     void doSwiftHome();
@@ -82,6 +85,7 @@ private:
     void layOutForVisiting();
     void rebuildHome();
     void startFightBox();
+    void reportEmptyMap();
 
     WarType m_warType = WarType::Home;
     std::set<std::string> m_unitAtlases;

@@ -43,8 +43,8 @@ public:
     // Hides or shows the command bar and, in one's own peaceful town, the HUD.
     static void hideUi(bool hide);
     // The map layer's timers. A timer is known by its target and its name.
-    static void registerTimer(float seconds, std::string_view name, Callback callback, int repeats = kForever);
-    static void unregisterTimer(std::string_view name, const Object* target);
+    static void registerTimer(float seconds, Callback callback, int repeats = kForever, std::string_view name = {});
+    static void unregisterTimer(const Object* target, std::string_view name = {});
 
     // Moves the building to the free cell nearest to the map's axes; false when there is none.
     static bool setFreeGrid(Building* building);

@@ -10,7 +10,7 @@ class CountdownProgress;
 
 using MenuButtons = std::vector<CommonMenu*>;
 
-// What all buildings share: being selected, dragged and placed (BuildingTouch.cpp, BuildingPlacement.cpp), construction
+// What all buildings share: being selected, dragged and placed (BuildingSelection.cpp, BuildingTouch.cpp, BuildingPlacement.cpp), construction
 // and command buttons (Building.cpp), and loot, ruins and stars in battle (BuildingBattle.cpp).
 class Building : public Unit {
 public:
@@ -21,6 +21,9 @@ public:
     static constexpr int kFullAmmunition = 1500;
 
     bool init(int code, int level, int size);
+
+    // How many buildings of a code the player's town hall allows.
+    static int allowedCount(int code);
 
     // The building's own copies of its server record and of its level's table row.
     _BuildingDtoData& getDto() { return m_dto; }
@@ -36,7 +39,7 @@ public:
     int getMinAttackRange() const { return m_model.minAttackRange; }
 
     // Selection. False means that the selection came too soon after another one.
-    bool setSelectedEffect(bool select, bool keepAnimation = false);
+    bool setSelectedEffect(bool selected, bool keepAnimation = false);
     bool isSelected() const;
     // Just bought, and not yet confirmed.
     bool isPlacingNew() const;
@@ -60,6 +63,8 @@ public:
     void setPosition(Vec2 position) override;
     void setCell(int column, int row);
     virtual bool isPlaceabledPosition(CPosition cell);
+    // The rule for this building alone: inside the town, and clear of every other building.
+    bool canStandOn(CPosition cell) const;
     virtual void logLastPos(CPosition cell);
     virtual void back2LastPoint();
     // Where the building returns to from a place where it may not stand.
@@ -93,6 +98,8 @@ public:
     void onEnter() override;
 
 protected:
+    static constexpr Vec2 kCollectEffectLift{0, 75.6f};
+
     static Action getSelectActionSeq();
     // Starts or ends the pulsing tint of a selected building on one of its sprites.
     static void tintAsSelected(Sprite* sprite, bool selected, int actionTag);
@@ -100,8 +107,11 @@ protected:
     // Called when loot has left a building that still stands.
     virtual void showLoss() {}
     void stopLongPressCheck();
+    // No time left also takes the countdown away.
     void setTimeLeft(int seconds);
-    void removeCountdown();
+    // Where "sys.conf" puts a picture that was cut from a building's canvas.
+    static Vec2 configuredOffset(const std::string& picture);
+    static bool guideHoldsScreen();
     // Whether the map shows a town that can only be looked at: a visit or a garrison.
     static bool isVisiting();
     // The same, or a territory town.
@@ -117,7 +127,9 @@ protected:
 private:
     void addFloor();
     void advanceGuideAfterWork();
+    void dismissWorker();
     void storeFinishedLevel();
+    void showCompletion();
 
     void startListening();
     bool select();
@@ -144,7 +156,7 @@ private:
     Vec2 m_lastPosition;
     Touch m_pendingTouch;
     Weak<Sprite> m_floor;
-    Weak<CountdownProgress> m_countdown;
+    Ref<CountdownProgress> m_countdown;
     Weak<Sprite> m_hitPicture;
     int m_lastLootEffectTime = 0;
     int m_lastBounceTime = 0;

@@ -18,10 +18,13 @@ public:
     SelectorArrow* getArrows() const { return m_arrows; }
     MenuItem* getOkButton() const { return m_ok; }
     MenuItem* getCancelButton() const { return m_cancel; }
-    bool showsInvalidPlace() const { return m_redGrid->isVisible(); }
+    bool showsInvalidPlace() const { return isVisible() && m_redGrid->isVisible(); }
 
     void canBePlant(bool valid);
     void setNewBuild(bool isNew);
+    // The green cells show while the building is dragged, but not while it merely is selected.
+    void showGreenCells(bool shown);
+    void hideArrows();
 
     void ok(Node* sender);
     // Removes the unconfirmed building. The sender is null unless the player pressed the button.
@@ -33,6 +36,7 @@ public:
 
 private:
     Building* building() const;
+    void askFor(int resourceType, int amount, void (BuildingOptUI::*onPaid)());
     void askForPrice();
     void setInfieldSuccess0();
     void startConstruction();

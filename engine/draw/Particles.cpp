@@ -79,6 +79,16 @@ bool Particles::init(std::string_view plistName) {
     return true;
 }
 
+void Particles::setMaxParticles(int count) {
+    auto own = std::make_shared<ParticleRecipe>(*m_recipe);
+    own->maxParticles = count;
+    m_recipe = std::move(own);
+}
+
+void Particles::setPicture(std::string_view picture) {
+    m_frame = Pictures::get(picture);
+}
+
 void Particles::restart() {
     m_particles.clear();
     m_elapsed = 0;

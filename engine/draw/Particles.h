@@ -23,6 +23,9 @@ public:
     // By default particles stay where they were emitted in the parent; grouped ones move with the emitter.
     void setGrouped(bool grouped) { m_grouped = grouped; }
     void setDuration(float seconds) { m_duration = seconds; }
+    // Both replace the property list's value, for this system only.
+    void setMaxParticles(int count);
+    void setPicture(std::string_view picture);
     void stopEmitting() { m_emitting = false; }
     void restart();
     int particleCount() const { return static_cast<int>(m_particles.size()); }

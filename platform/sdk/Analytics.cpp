@@ -10,11 +10,15 @@ void Analytics::onEvent(std::string_view name, const Values& values) {
     Log::write("analytics: event {}{}", name, pairs);
 }
 
-AnalyticsAccount* AnalyticsAccount::setAccount(std::string_view id) {
+AnalyticsAccount* AnalyticsAccount::current() {
     static AnalyticsAccount account;
-    account.m_id = id;
-    Log::write("analytics: account {}", id);
     return &account;
+}
+
+AnalyticsAccount* AnalyticsAccount::setAccount(std::string_view id) {
+    current()->m_id = id;
+    Log::write("analytics: account {}", id);
+    return current();
 }
 
 void AnalyticsAccount::setAccountName(std::string_view name) {

@@ -18,6 +18,7 @@ public:
 
     // The one account of the process, from now on under this id.
     static AnalyticsAccount* setAccount(std::string_view id);
+    static AnalyticsAccount* current();
 
     void setAccountName(std::string_view name);
     void setAccountType(int type);

@@ -15,6 +15,7 @@ public:
     void setStorage();
     // Null in a war.
     Button* getBubble() const { return m_bubble; }
+    bool isBubbleShown() const { return m_bubble && m_bubble->isVisible(); }
     // While set, the bubble stays hidden.
     void setStorageFull(bool full) { m_storageFull = full; }
 
@@ -31,10 +32,12 @@ private:
     void hideBubble();
     int lastCollect();
     int roomInStorages() const;
+    bool takeProduce();
     void deliver(int taken, int left);
     void showDelivery(int taken);
-    void collectOK(int lastActionTime);
+    void collectOK(const int& lastActionTime);
     CommonMenu* getCollect() const;
+    void countFrom(int time);
     void setCollectButtonLit(bool lit);
     void sycnBuildingDto2DataBaseDtoActimTime();
 

@@ -33,10 +33,11 @@ public:
 
 private:
     std::vector<Wall*> lineThrough(CPosition direction) const;
-    void setUnions(std::vector<Wall*> line, bool alongRow);
-    void putAt(CPosition cell);
+    void showJoints(bool left, bool right);
+    void setUnions(const std::vector<Wall*>& line, bool alongRow);
+    void lineUpAround(CPosition cell);
     void batchSelectEffect();
-    static void refreshRotate();
+    bool isInBatch() const;
     static void rememberBatchPlaces();
 
     static inline bool s_batchAlongRow = false;

@@ -1,0 +1,252 @@
+#include "units/Building.h"
+
+#include "army/CountdownProgress.h"
+#include "data/tables/Infos.h"
+#include "net/DataInteraction.h"
+#include "net/Database.h"
+#include "platform/sdk/Analytics.h"
+#include "pub/AudioUtils.h"
+#include "data/rules/Conf.h"
+#include "pub/TouchPriority.h"
+#include "pub/Util.h"
+#include "data/rules/StringUtil.h"
+#include "scene/BaseMapLayer.h"
+#include "scene/EffectLayer.h"
+#include "scene/TextLabelLayer.h"
+#include "scene/TopLayer.h"
+#include "social/BeginnerGuider.h"
+#include "ui/MainUILayer.h"
+#include "ui/commands/BuildingCommands.h"
+#include "ui/commands/MenuSet.h"
+#include "units/AIFactory.h"
+#include "units/AIUtil.h"
+#include "units/BuildingOptUI.h"
+#include "units/EffectUtil.h"
+#include "units/FamersManager.h"
+#include "units/GuideTask.h"
+#include "units/SelectorArrow.h"
+#include "units/Surroundings.h"
+#include "units/buildings/Barrack.h"
+#include "units/buildings/EconomicBuilding.h"
+
+namespace {
+
+constexpr int kScaffoldZ = 1000;
+constexpr int kCountdownZ = 1004;
+
+WarType warType() {
+    return AIFactory::getInstance()->getWarType();
+}
+
+const buildingModelData& tableRow(int code, int level) {
+    return infos().buildingsInfo->getBuildingModelData(code, level);
+}
+
+// The guide has the four economy buildings built in the order of their codes, and then the mine collected.
+void advanceGuideAfterEconomy(int code) {
+    BeginnerGuider* guide = BeginnerGuider::getInstance();
+    TopLayer* top = mainScene().m_topLayer;
+    guide->showNextGuiderView();
+    if (code != Code::FoodStorage) top->showNewBuildingShowLayer(code + 1);
+    if (vars().m_currentTask != GuideTask::kCollectSilver) return;
+
+    auto* mine = static_cast<EconomicBuilding*>(troopsLayer().getFirstBuilding(Code::SilverMine));
+    if (!mine) return;
+    if (mine->isBubbleShown()) {
+        AIUtil::cameraFocusOn(mine);
+    } else {
+        guide->showNextGuiderView();
+        top->showNewBuildingShowLayer(Code::Barrack);
+    }
+}
+
+}  // namespace
+
+bool Building::init(int code, int level, int size) {
+    if (!Unit::init(code, level, size)) return false;
+    m_model = tableRow(code, std::max(level, 1));
+    resetHp(m_model.hitpoints);
+    if (code == Code::XBow) m_dto.ammunition = kFullAmmunition;
+
+    m_optUI = place(make<BuildingOptUI>(size));
+    m_optUI->setVisible(false);
+    if (isAway()) m_optUI->hideArrows();
+    if (size > 1) addFloor();
+    return true;
+}
+
+int Building::allowedCount(int code) {
+    return infos().townHallLevelInfo->getBuildingNumForTownLevel(vars().m_townHallLevel, code);
+}
+
+void Building::addFloor() {
+    const char* kind = Const::isObstaclesBuilding(m_code) ? "obstacleFloor" : "floor";
+    m_floor = mainScene().m_baseMapLayer->addChildWithBatchNode(fmt::format("{}{}.png", getSize(), kind), 2, m_aiId);
+}
+
+void Building::onEnter() {
+    if (!troopsLayer().m_inWar) scheduleOnce(&Building::startListening, 1);
+}
+
+void Building::startListening() {
+    listenToTouch(TouchPriority::kBuilding, false);
+}
+
+bool Building::isVisiting() {
+    return warType() == WarType::Visit || warType() == WarType::Garrison;
+}
+
+bool Building::isAway() {
+    return isVisiting() || warType() == WarType::TerritoryNpc || warType() == WarType::TerritoryPlayer;
+}
+
+MenuButtons Building::genMenuBtns() {
+    MenuButtons buttons;
+    if (warType() == WarType::Garrison) return buttons;
+    const bool beaconAtWork = m_code == Code::Fenghuotai && warType() == WarType::Home && getCountdown();
+    if (!beaconAtWork) buttons.push_back(make<Infomation>(m_aiId));
+    if (isAway()) return buttons;
+
+    const bool guided = vars().m_flagBeginner;
+    if (getUpgradeFinishedTime() > 0) {
+        if (guided && m_code == Code::Barrack) return buttons;
+        buttons.push_back(make<Cancel>(m_aiId));
+        buttons.push_back(make<FinishNow>(m_aiId));
+    } else if (tableRow(m_code, m_level + 1).code == m_code && (!guided || m_code == Code::TownHall)) {
+        buttons.push_back(make<Upgrade>(m_aiId));
+    }
+    return buttons;
+}
+
+void Building::showMenuBtns() {
+    MenuSet::getInstance()->closeAtOnce();
+    MenuSet::getInstance()->reinit(genMenuBtns());
+    AIUtil::hideUi(false);
+}
+
+int Building::getUpgradeFinishedTime() const {
+    // The worker stays busy until the countdown has had its last tick.
+    return m_workEndTime == 0 ? 0 : std::max(1, m_workEndTime - StringUtil::getSecondsServerCurrentTime());
+}
+
+void Building::setTimeLeft(int seconds) {
+    m_workEndTime = seconds > 0 ? StringUtil::getSecondsServerCurrentTime() + seconds : 0;
+    if (seconds > 0 || !m_countdown) return;
+    m_countdown->removeFromParent();
+    m_countdown = nullptr;
+}
+
+void Building::setUpgradeFinishedTime(int seconds) {
+    Log::write("upgradeFinishedTime={}", seconds);
+    setTimeLeft(seconds);
+    if (seconds <= 0 || getCountdown()) return;
+    addCountdown(seconds, tableRow(m_code, m_level + 1).buildTime, kCountdownZ, {this, &Building::updateOK});
+    underConstruction();
+}
+
+void Building::addCountdown(int secondsLeft, int totalSeconds, int z, Callback onFinished) {
+    // The bar reports a frame late; by then the work may have been cancelled or finished for yuanbao.
+    Callback unlessOvertaken{this, [this, onFinished](Node* bar) {
+                                 if (bar && bar == m_countdown) onFinished(bar);
+                             }};
+    totalSeconds = std::max(totalSeconds, secondsLeft);
+    m_countdown = CountdownProgress::create(totalSeconds - secondsLeft, totalSeconds,
+                                            "Interface_update_progress bar001.png",
+                                            "Interface_update_progress bar002.png", true,
+                                            CountdownProgress::TextMode::Duration, unlessOvertaken);
+    m_countdown->setFontSize(static_cast<int>(30 * vars().m_screenFactor));
+    m_countdown->setFontColor({255, 248, 206});
+    m_countdown->setStrokeSize(2);
+    place(m_countdown.get(), {.at = {0, getSize() * Grid::kTileHeight * 0.5f - 34}, .z = z, .tag = kCountdownTag});
+}
+
+CountdownProgress* Building::getCountdown() const {
+    return m_countdown;
+}
+
+Vec2 Building::configuredOffset(const std::string& picture) {
+    const std::string cut = vars().m_sysConf->getProp(picture, "");
+    return cut.empty() ? Vec2{} : Util::cutImagePointParamGen(1024, cut).offset;
+}
+
+void Building::underConstruction() {
+    const std::string scaffold = fmt::format("up{}.png", std::clamp(getSize(), 2, 4));
+    place(Sprite::create(scaffold), {.at = configuredOffset(scaffold), .z = kScaffoldZ, .tag = kScaffoldTag});
+    if (troopsLayer().m_inWar) return;
+    AudioUtils::playSound(Sound::kWorkStarted);
+    m_workState = WorkState::Building;
+    FamersManager::getInstance()->getFamerToDo(this);
+}
+
+void Building::stopWork() {
+    setUpgradeFinishedTime(0);
+    dismissWorker();
+}
+
+void Building::dismissWorker() {
+    m_workState = WorkState::Idle;
+    removeChildByTag(kScaffoldTag);
+}
+
+void Building::updateOK(Node* sender) {
+    const bool guided = vars().m_flagBeginner;
+    setTimeLeft(0);
+    dismissWorker();
+    if (guided) advanceGuideAfterWork();
+
+    const int powerBefore = m_level == 0 ? 0 : tableRow(m_code, m_level).combatPower;
+    setLv(m_level + 1);
+    m_model = tableRow(m_code, m_level);
+    storeFinishedLevel();
+    if (m_code == Code::TownHall) AnalyticsAccount::current()->setLevel(m_level);
+    if (sender != mainScene().m_topLayer && m_model.buildTime > 0) {
+        DataInteraction::getInstance()->normalFinishBuilding(m_dto.uid);
+    }
+    playerDto().m_fightingPower += m_model.combatPower - powerBefore;
+
+    if (!guided && m_code == Code::Camp) {
+        for (Building* barrack : troopsLayer().getBuildingsByCode(Code::Barrack)) {
+            static_cast<Barrack*>(barrack)->refreshTimer();
+        }
+    }
+    showCompletion();
+}
+
+void Building::storeFinishedLevel() {
+    for (_BuildingDtoData* record : {&m_dto, Database::getInstance()->findBuilding(m_dto.uid)}) {
+        if (!record) continue;
+        record->level = m_level;
+        record->stateTime = StringUtil::getSecondsServerCurrentTime();
+        record->underConstruction = 0;
+    }
+}
+
+void Building::showCompletion() {
+    MainScene& scene = mainScene();
+    auto* burst = scene.m_effectLayerTop->place(Sprite::create(), {.at = getPosition() + Vec2{0, 50}, .scale = 2});
+    burst->runAction(act::sequence(EffectUtil::buildingUpgradeExplodeEffect(), act::removeSelf()));
+    AudioUtils::playSound(Sound::kWorkFinished);
+    scene.mainUI()->setFightingPower();
+    scene.mainUI()->setWorker();
+    if (!isSelected()) return;
+    if (!vars().m_flagBeginner) showMenuBtns();
+    scene.m_textLabelLayer->setTipText(m_aiId);
+    scene.m_baseMapLayer->hideScrop(true);
+}
+
+void Building::advanceGuideAfterWork() {
+    BeginnerGuider* guide = BeginnerGuider::getInstance();
+    if (m_code == Code::Barrack) {
+        showMenuBtns();
+        guide->showNextGuiderView();
+    } else if (m_code == Code::TownHall) {
+        mainScene().m_topLayer->showXiaojuDecreeLayer();
+    } else if (Const::inRange(m_code, Code::SilverMine, Code::FoodStorage)) {
+        advanceGuideAfterEconomy(m_code);
+    } else if (m_code == Code::TigerCannon && vars().m_currentTask == GuideTask::kBuildCannon) {
+        mainScene().m_topLayer->showXiaojuSpeechLayer(3);
+        guide->removeGuiderView();
+        ++vars().m_currentTask;
+        vars().m_currentStep = 0;
+    }
+}
