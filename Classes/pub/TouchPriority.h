@@ -32,7 +32,7 @@ constexpr int kSimpleMenu = 0;
 constexpr int kPanel = 1;
 constexpr int kClipMenu = 1;
 constexpr int kHud = 2;
-constexpr int kFirstPage = 13;
 constexpr int kCollectBubble = 3;
+constexpr int kFirstPage = 13;
 
 }  // namespace TouchPriority
