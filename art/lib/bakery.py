@@ -75,7 +75,7 @@ def main():
         if not matches:
             parser.error(f"no module {name}; there are: {' '.join(known)}")
         chosen += matches
-    stale = [module for module in chosen if args.force or not is_fresh(module)]
+    stale = [module for module in dict.fromkeys(chosen) if args.force or not is_fresh(module)]
     if args.check and stale:
         sys.exit("out of date: " + " ".join(stale))
     for module in stale:

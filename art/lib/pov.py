@@ -115,7 +115,11 @@ def _develop(shot, cell):
     if shot.outline:
         rim = body.getchannel("A").filter(ImageFilter.BoxBlur(1.5)).point(lambda a: min(255, a * 3) * shot.outline)
         picture.alpha_composite(_flat(OUTLINE_COLOUR, rim))
-    picture.alpha_composite(body)
+    crisp = _flat(OUTLINE_COLOUR, Image.new("L", body.size, 255))
+    crisp.alpha_composite(body)
+    crisp = crisp.convert("RGB").filter(ImageFilter.UnsharpMask(3, 35, 0))
+    crisp.putalpha(body.getchannel("A"))
+    picture.alpha_composite(crisp)
     return picture.resize(shot.size, Image.HAMMING)
 
 

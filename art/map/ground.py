@@ -53,11 +53,11 @@ def paint_land():
     broad, medium, fine = noise(SIZE, 520, 1), noise(SIZE, 60, 2), noise(SIZE, 7, 3, 2, 1.5)
     edge, rough = outside(column, row), medium * .16 + fine * .07
 
-    land = blank(SIZE, "#8cc24c")
-    wash(land, "#a8d058", step(broad, -.3, 1) * .7)
-    wash(land, "#74b448", step(-broad + medium * .3, 0, 1.2) * .6)
+    land = blank(SIZE, "#84b84c")
+    wash(land, "#a0c458", step(broad, -.3, 1) * .7)
+    wash(land, "#6cac4c", step(-broad + medium * .3, 0, 1.2) * .6)
     checker = np.sin(column * math.pi) * np.sin(row * math.pi)
-    wash(land, "#bce070", step(checker, -.06, .06) * (edge < -1) * .18)
+    wash(land, "#b4d470", step(checker, -.06, .06) * (edge < -1) * .18)
     wash(land, "#6cae44", step(edge, -1.04, -.96) * .45)
     wash(land, "#4c9440", step(edge + rough * 3, .6, 3.5) * .75)
     wash(land, "#2f7040", step(edge + broad * 2, 4, 13) * .6)

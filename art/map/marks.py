@@ -5,7 +5,7 @@ from lib import pov, svg
 from lib.shapes import box, group, paint, rod
 from map.models import nature, props
 from map.models.architecture import frustum
-from map.models.materials import CHAR, DARK, DARK_WOOD, EARTH, RED, STONE, masonry
+from map.models.materials import CHAR, DARK, DARK_WOOD, EARTH, STONE, masonry
 from map.painting import blank, noise, step, to_image, wash
 
 DIAMOND = [(42, 0), (84, 31.5), (42, 63), (0, 31.5)]
@@ -46,7 +46,7 @@ def ruins(cells):
     parts = []
     for i, (x, z, chance) in enumerate(props.scatter(5 + cells * cells * 3, reach, cells)):
         size = chance.uniform(.08, .13 + .035 * cells) * (1.25 - np.hypot(x, z) / reach * .6)
-        beam = box(.25 + chance.random() * .17 * cells, .08, .09, chance.choice((CHAR, DARK_WOOD, CHAR, RED)))
+        beam = box(.25 + chance.random() * .17 * cells, .08, .09, chance.choice((CHAR, DARK_WOOD, CHAR, paint("#983020", mottle=.5))))
         parts.append((beam.turn(z=chance.uniform(0, 24)).turn(i * 67).move(y=.08) if i % 3 == 1 else props.boulder(size, i, chance.choice(rubble))).move(x, 0, z))
     if cells > 1:
         for i, tall in enumerate((.62, .45, .3, .14)[:cells + 1]):
@@ -90,10 +90,11 @@ def bake(out):
     pictures = overlays()
     for cells in range(2, 6):
         pictures[f"{cells}floor.png"] = floor(cells)
+    for cells in (2, 3):
         pictures[f"{cells}obstacleFloor.png"] = _patch(cells, "#5c9c3c", .6)
     heaps = pov.render({cells: pov.Shot(ruins(cells), (cells * 42, cells * 42, cells * 32, cells * 32), outline=.5) for cells in range(1, 6)}, canvas=None)
     for cells, heap in heaps.items():
         pictures[f"ruins{cells}.png"] = scorched = _patch(cells, "#40342c", .8)
         scorched.alpha_composite(heap)
     pictures["war_tombstone.png"] = pov.render({0: pov.Shot(tombstone(), (32, 32, 34, 26))}, canvas=None)[0]
-    out.atlas("marks", pictures, trim=False, quantise=False)
+    out.atlas("marks", pictures, trim=False)

@@ -206,4 +206,5 @@ def bastion(side, height, look, batter=.14):
     """A battered stone tower with battlements."""
     top = side - 2 * batter
     return group(frustum(side, side, height, batter, look.stone), battlements(top + .1, look).move(y=height),
+                 box(top, .005, top, look.coping, (0, height, 0)),
                  box(top + .14, .07, top + .14, look.trim if look.rank >= 3 else look.coping, (0, height - .08, 0)))

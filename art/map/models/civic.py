@@ -5,7 +5,9 @@ from map.models.architecture import around, bastion, corners, house, pavilion, r
 from map.models.materials import (BLUE, BRONZE, DARK, DARK_WOOD, GOLD, IRON, JADE, PATINA, PLANKS, RED,
                                   ROPE, STEEL, STONE, WHITE, WOOD, YELLOW, Look, striped)
 
-HALL_TILES = ["#e8842c", "#4f86c6", "#2a9c9c", "#22a878", "#2f6fd0", "#d8482c", "#f09020", "#f8b418", "#ffc420"]
+# Tile and ridge colours. The town hall alone has amber roofs, so that a raider finds it at a glance.
+HALL_ROOFS = [("#e8842c", "#744426"), ("#ec9028", "#b82c20"), ("#f09c24", "#1f8c7c"), ("#f09c24", "#fbf4e4"), ("#f0a420", "#2860c0"),
+              ("#f0a420", "#1f8c7c"), ("#f4ac1c", "#2860c0"), ("#f8b418", "#fbf4e4"), ("#f8b814", "#d02818")]
 
 
 def facing_sun(*parts):
@@ -15,8 +17,10 @@ def facing_sun(*parts):
 
 def town_hall(look):
     rank = look.rank
-    look = Look(look.rank + 1, len(HALL_TILES), HALL_TILES[rank], noble=True)
-    look.tiles = striped(HALL_TILES[rank], "y", .11, .22, shine=.3)
+    tiles, ridge = HALL_ROOFS[rank]
+    look = Look(rank + 1, len(HALL_ROOFS), noble=True)
+    look.tiles, look.ridge = striped(tiles, "y", .11, .3, shine=.25), paint(ridge, shine=.3)
+    turrets = Look(rank + 1, len(HALL_ROOFS), ("#20a080", "#2f74d8", "#dc3222")[rank % 3])
     base, storeys = .3 + .045 * rank, 2 + (rank >= 5)
     width, depth = 2.05 + .035 * rank - .25 * (rank >= 3), 1.5 + .04 * rank
     parts = [terrace(3.0, 2.7, base, look, .85, rail=rank != 0).move(z=.2),
@@ -27,7 +31,7 @@ def town_hall(look):
         parts += [props.flag(RED, 2 + .2 * rank, .62).turn(-90).move(x, 0, z) for x, z in ((-1.55, -1.2), (1.6, 1.5))]
         parts.append(props.drum().turn(-90).move(1.28, base, .9) if rank == 2 else props.barrel().move(1.65, 0, 1.1))
     else:
-        turret = group(bastion(.68, base + .35, look, .05), pavilion(.24, .6, look, 4, 1 + (rank >= 6)).move(y=base + .35))
+        turret = group(bastion(.68, base + .35, look, .05), pavilion(.24, .6, turrets, 4, 1 + (rank >= 6)).move(y=base + .35))
         parts += [turret.move(x, 0, z) for x, z in ((-1.3, -1), (1.3, -1), (1.3, 1.35))]
         parts += [props.banner(YELLOW if rank >= 6 else RED, 1.5).turn(-90).move(x, 0, -1.65) for x in (-1.2, 1.2) if rank >= 4]
     if rank == 8:
@@ -137,7 +141,7 @@ def hero_hall(look):
     """A hall of sworn brothers, with wine jars under a peach tree."""
     rank, base = look.rank, .2 + .025 * look.rank
     return facing_sun(
-        terrace(2.15, 1.7, base, look, .6, rail=rank >= 2).move(z=.3), house(1.6, 1.2, 1.05, look, 2 + (rank >= 6), .5 if rank % 2 == 0 else 1).move(0, base, .42),
+        terrace(2.15, 1.7, base, look, .6, rail=rank >= 2).move(z=.3), house(1.6, 1.2, 1.05, look, 2 + (rank >= 6), 1 if rank in (2, 6) else .5).move(0, base, .42),
         [props.lantern().move(x, base + .68, -.36) for x in (-.55, .55)], nature.tree(nature.BLOSSOM, 4).scale(.6).move(-1, 0, -.95),
         [props.jar(paint("#8a4a2a", shine=.6), size).move(x, 0, z) for x, z, size in ((.7, -.85, .18), (1, -.8, .14), (.88, -1.1, .13))],
         props.banner(RED, 1.8).turn(-90).move(1.22, 0, 1.1), rank >= 4 and props.lion(look.trim, .8).move(-.5, 0, -1))

@@ -2,7 +2,7 @@
 import math
 
 from lib.pov import PIXELS_PER_HEIGHT
-from lib.shapes import ball, box, group, lathe, mix, paint, ring, rod, slab, tube
+from lib.shapes import ball, box, group, lathe, paint, ring, rod, slab, tube
 from map.models import nature, props
 from map.models.architecture import around, bastion, corners, frustum, railing, roof, spread
 from map.models.materials import (BAMBOO, BLUE, BRONZE, DARK, DARK_WOOD, EARTH, GOLD, IRON, JADE, PALE_WOOD, PAPER, PLANKS,
@@ -83,8 +83,8 @@ def catapult_base(look):
 
 def catapult(look, frame):
     """Winds back, throws on frame 4 and rests on the last."""
-    tilt, timber = (-58, -72, -78, -35, 14, -48)[frame], WOOD if look.rank < 3 else RED
-    fitting = look.metal if look.rank else DARK_WOOD
+    tilt, timber = (-58, -72, -78, -35, 14, -48)[frame], RED
+    fitting = look.metal
     arm = group(rod((0, -.35, 0), (0, 1.15, 0), .075, PALE_WOOD, .05), [ring(.07, .025, fitting, (0, y, 0)) for y in (.3, .6, .9)],
                 lathe([(0, -.12), (.17, -.07), (.23, .06), (.18, .06), (0, -.04)], fitting).turn(x=90).move(y=1.25),
                 frame < 4 and ball((0, 1.25, .1), .16, STONE), box(.42, .36, .38, fitting, (0, -.62, 0)), box(.45, .06, .41, look.trim, (0, -.47, 0)))
@@ -96,7 +96,7 @@ def catapult(look, frame):
 
 def arrow_tower(look):
     rank = look.rank
-    height = (70 + {6: 3, 7: 9, 8: 12, 9: 12}.get(look.number, 16 * (look.number > 9))) / PIXELS_PER_HEIGHT
+    height = (70 + {6: 3, 7: 9}.get(look.number, 0)) / PIXELS_PER_HEIGHT
     if rank < 4:
         footing = (0, .15, .5, .9)[rank]
         tower = group(footing and frustum(1.75, 1.75, footing, .08, look.stone), _timber_frame(1.1, height - footing, .16, look).move(y=footing),
@@ -105,7 +105,7 @@ def arrow_tower(look):
     else:
         tower = group(frustum(1.95, 1.95, .22, .05, look.coping), bastion(1.75, height, look, .2), box(1.2, .02, 1.2, PLANKS, (0, height, 0)),
                       roof(1.95, 1.95, .9, look, top=.3).move(y=height - .62), around(box(.1, .36, .1, DARK, (0, .55, .76))),
-                      rank >= 7 and corners(ball((0, .26, 0), .11, GOLD), .68, y=height))
+                      rank >= 8 and roof(2.2, 2.2, .9, look, top=.28).move(y=.6), rank >= 7 and corners(ball((0, .26, 0), .11, GOLD), .68, y=height))
     return group(tower, props.flag(look.cloth, 1.15).move(.66, height, .66), props.target().turn(80).move(-1.12, 0, .55),
                  rank >= 5 and [props.flag(look.cloth, .8, .36).move(x, height, -x) for x in (-.68, .68)],
                  rank >= 1 and props.barrel().move(.55, 0, -1.12))
@@ -148,38 +148,39 @@ def lightning_tower(look):
     rank = look.rank
     metal, spark = GOLD if rank >= 6 else BRONZE, paint("#8fe8ff", glow=.85, shine=1)
     rings = 2 + rank // 2
-    return group(frustum(1.25, 1.25, .3, .1, look.stone), frustum(.8, .8, .75, .16, look.metal), rod((0, 0, 0), (0, 2.1, 0), .11, look.pillar, .07),
+    return group(frustum(1.25, 1.25, .3, .1, look.stone), frustum(.8, .8, .75, .16, RED if rank == 8 else look.metal), rod((0, 0, 0), (0, 2.1, 0), .11, look.pillar, .07),
                  [ring(.36 - .17 * i / rings, .055, metal, (0, .95 + i / rings, 0)) for i in range(rings)], ball((0, 2.3, 0), .21 + .008 * rank, spark),
                  around(tube([(.05, 1.95, 0), (.32, 2.15, 0), (.28, 2.5, 0)], .04, metal, .015), 4),
                  rank % 2 and corners(group(rod((0, 0, 0), (0, .6, 0), .07, metal, .03), ball((0, .64, 0), .075, spark)), .48),
                  around(slab([(.04, .7), (-.1, .48), (0, .48), (-.05, .32), (.11, .54), (.01, .54)], .03, YELLOW).turn(x=12).move(z=-.42)))
 
 
-# Body and cap colours of the walls after the two timber ones.
-WALL_COLOURS = [("#d0aa70", "#e8cf9c"), ("#b4b2ac", "#dedad0"), ("#8494a8", "#c8d2dc"), ("#f0e8d8", "#3f7fd0"), ("#5c6070", "#c98a3c"),
-                ("#c84430", "#22a878"), ("#c03024", "#ffc420"), ("#3c3848", "#ffc420"), ("#f4eee0", "#ffc420")]
+# Body and cap colours of the walls after the timber one.
+WALL_COLOURS = [("#d8a860", "#f0d8a0"), ("#b4b2ac", "#e4e0d4"), ("#6c7c98", "#b8c8dc"), ("#f4ecdc", "#3f7fd0"), ("#cc3828", "#ffc420")]
 
 
 def wall(number, left, right):
     """A post, with a span to the neighbour behind it on the left (+z) and on the right (+x)."""
-    if number <= 2:
-        tall, band = .55 + .1 * number, ROPE if number == 1 else IRON
-        post = group(corners(props.stake(tall + .1, .125, WOOD if number == 1 else DARK_WOOD), .115), [box(.5, .07, .5, band, (0, y, 0)) for y in (.22, .52)[:number]])
-        span = group([props.stake(tall - .1, .09).move(z=z) for z in (.33, .5, .67)], box(.22, .06, .54, band, (0, .3, .5)))
+    if number == 1:
+        post = group(corners(props.stake(.72, .125), .115), box(.5, .07, .5, ROPE, (0, .36, 0)))
+        span = group([props.stake(.55, .09).move(z=z) for z in (.33, .5, .67)], box(.22, .06, .54, DARK_WOOD, (0, .3, .5)))
     else:
-        body, cap = WALL_COLOURS[number - 3]
-        tall, stone, coping = .62 + .035 * number, masonry(body), paint(cap, shine=.4 * (number > 5))
-        crown = (box(.3, .08, .3, coping) if number == 3 else corners(box(.18, .15, .18, coping), .2) if number <= 5 else
-                 group(frustum(.68, .68, .12, .16, coping), frustum(.38, .38, .32, .17, coping), ball((0, .34, 0), .07, GOLD if number > 6 else WHITE)))
-        post = group(frustum(.66, .66, tall, .06, stone), box(.6, .07, .6, coping, (0, tall - .02, 0)), crown.move(y=tall + .05),
-                     number >= 7 and box(.7, .12, .7, paint(mix(cap, body, .4))))
-        span = group(box(.42, tall - .18, .44, stone, (0, 0, .49)), box(.47, .06, .46, coping, (0, tall - .2, .5)),
-                     number > 3 and [box(.1, .13, .2, coping, (x, tall - .14, .5)) for x in (-.18, .18)])
+        body, cap = WALL_COLOURS[number - 2]
+        tall, stone, coping = .54 + .07 * number, masonry(body), paint(cap, shine=.4 * (number > 4))
+        crown = (frustum(.44, .44, .1, .08, coping) if number == 2 else group(corners(box(.18, .15, .18, coping), .2)) if number <= 4 else
+                 group(frustum(.68, .68, .12, .16, coping), frustum(.38, .38, .32, .17, coping), ball((0, .34, 0), .07, GOLD)))
+        post = group(frustum(.66, .66, tall, .06, stone), box(.6, .07, .6, BRONZE if number == 4 else coping, (0, tall - .02, 0)), crown.move(y=tall + .05))
+        span = group(box(.34, tall - .18, .44, stone, (0, 0, .49)), box(.4, .06, .46, coping, (0, tall - .2, .5)),
+                     number > 2 and [box(.1, .13, .2, coping, (x, tall - .14, .5)) for x in (-.15, .15)])
     return group(post, left and span, right and span.turn(90))
 
 
 def firecracker():
-    return group(rod((0, 0, 0), (0, .04, 0), .38, EARTH), around(rocket(.36, radius=.09).move(.17), 5), rocket(.55, radius=.1), ring(.26, .028, ROPE, (0, .18, 0)))
+    def cracker(height):
+        return group(rod((0, 0, 0), (0, height, 0), .1, RED), ring(.095, .018, GOLD, (0, height - .06, 0)), rod((0, 0, 0), (0, height + .08, 0), .018, ROPE))
+
+    return group(rod((0, 0, 0), (0, .04, 0), .38, EARTH), around(cracker(.42).move(.18), 5), cracker(.62), ring(.27, .028, ROPE, (0, .18, 0)),
+                 props.fire(.06).move(y=.7))
 
 
 def powder_barrel():

@@ -9,8 +9,8 @@ from map.models.materials import (BLUE, DARK, DARK_WOOD, GOLD, GRAIN, IRON, PLAN
                                   WATER, WOOD, YELLOW, striped)
 
 # The game raises a storage's heap by these many pixels at each picture level: (heap variant, lift).
-SILVER_LIFTS = [(1, -8), (1, 2), (1, 8), (1, 8), (5, -14), (5, -12), (5, -10), (5, -8), (5, -6), (5, 1), (5, 20)]
-FOOD_LIFTS = [(1, -16), (1, -10), (3, -16), (3, -12), (3, -6), (3, -5), (3, -5), (3, -4), (3, -4), (3, 14), (3, 26)]
+SILVER_LIFTS = [(1, -8), (1, 2), (1, 8), (1, 8), (5, -14), (5, -12), (5, -10)]
+FOOD_LIFTS = [(1, -16), (1, -10), (3, -16), (3, -12), (3, -6), (3, -5), (3, -5)]
 # The height in pixels at which each variant's heap is drawn before that lift.
 SILVER_HEIGHTS = {1: 28, 5: 54}
 FOOD_HEIGHTS = {1: 46, 3: 56}
@@ -27,7 +27,7 @@ def _rim_height(look, lifts, heights):
 def ingots(count, radius, height, size):
     return group([props.ingot(size).turn(x=chance.uniform(-18, 18)).turn(chance.uniform(0, 90))
                   .move(x, height * (1 - math.hypot(x, z) / radius), z) for x, z, chance in props.scatter(count, radius, 2)],
-                 count > 8 and rod((0, 0, 0), (0, height + .02, 0), radius, STEEL, 0))
+                 count > 8 and rod((0, 0, 0), (0, height + .02, 0), radius, IRON, 0))
 
 
 def silver_mine(look):
@@ -41,18 +41,18 @@ def silver_mine(look):
                    box(1.02, .13, .16, look.pillar, (0, .85, -.04)), rank >= 1 and roof(1.2, .62, .32, look, 0 if rank < 4 else .5).move(0, .98, .1),
                    props.lantern(.09).move(-.52, .62, -.14))
     track = group([box(.035, .04, 1, IRON, (x, .02, 0)) for x in (-.14, .14)], [box(.44, .03, .08, DARK_WOOD, (0, 0, z)) for z in spread(.42, 5)])
-    cart = group(frustum(.7, .62, .26, .07, PLANKS if rank < 4 else look.metal).scale(1, -1, 1).move(y=.38), box(.6, .01, .52, DARK, (0, .38, 0)),
+    cart = group(frustum(.7, .62, .26, .07, PLANKS if rank < 4 else look.metal).scale(1, -1, 1).move(y=.38), box(.6, .01, .52, DARK_WOOD, (0, .38, 0)),
                  corners(props.wheel(.13).turn(90), .2, .3, .13))
     winch = group([rod((x, 0, z), (x, .85, 0), .04, look.pillar) for x in (-.12, .12) for z in (-.25, .25)],
                   props.wheel(.34, look.trim).move(y=.85)).turn(90)
     return group(hill, [crystal.move(*at) for at in veins[:3 + rank // 2]], portal.turn(90).move(-.42, 0, .12), track.turn(90).move(-.75, 0, .12),
-                 cart.move(CART[0], 0, CART[1]), rank >= 2 and props.crate().move(-.75, 0, .95), rank >= 3 and winch.move(.55, 1.15, .45),
+                 cart.move(CART[0], 0, CART[1]), mine_fill(0), rank >= 2 and props.crate().move(-.75, 0, .95), rank >= 4 and winch.move(.55, 1.15, .45),
                  rank >= 5 and props.flag(look.cloth, 1.7).move(1.1, 0, -.75), rank >= 7 and props.chest().turn(90).move(-1.1, 0, .75),
                  rank == 8 and props.brazier(GOLD).move(.4, 0, -1.2))
 
 
 def mine_fill(step):
-    return ingots((1, 4, 9, 16)[step], .12 + .045 * step, .09 * step, .095).move(CART[0], .39, CART[1])
+    return ingots((2, 4, 8, 13)[step], .14 + .04 * step, .1 * step, .11).move(CART[0], .39, CART[1])
 
 
 def miner(frame):
@@ -80,12 +80,12 @@ def farm(look):
                  rank >= 7 and props.lamp_post().move(-1.15, 0, 1.05), rank == 8 and props.lamp_post().move(1.2, 0, -1.2))
 
 
-def crops(variant, step):
+def crops(step):
     """Seedlings, green stalks, ears, and ripe gold."""
     stalk = paint(("#7ed040", "#5cbc38", "#b4cc3c", "#e8b830")[step], glow=.12)
     height, rows = (.16, .27, .36, .42)[step], 7
     plants = []
-    for i, x in enumerate(spread(FIELD_SIDE / 2 - .14, 8 if variant == 1 else 10)):
+    for i, x in enumerate(spread(FIELD_SIDE / 2 - .14, 8)):
         for j, z in enumerate(spread(FIELD_SIDE / 2 - .14, rows)):
             tips = [(dx, height * chance.uniform(.8, 1.1), dz) for dx, dz, chance in props.scatter(4, .08 + .015 * step, i * rows + j)]
             plants.append(group([rod((0, 0, 0), tip, .034, stalk, .014) for tip in tips],
@@ -98,19 +98,22 @@ def silver_storage(look):
     rank, height, side = look.rank, _rim_height(look, SILVER_LIFTS, SILVER_HEIGHTS), 1.5
     coin = group(rod((0, 0, -.03), (0, 0, .03), .2, SILVER if rank < 6 else GOLD), box(.11, .11, .08, DARK, (0, -.055, 0)))
     vault = group(frustum(side + .16, side + .16, .14, .03, look.coping), box(side, height, side, striped("#a8683a", "y", .16) if rank < 2 else look.stone),
-                  box(side - .1, .01, side - .1, striped("#7c6a5c", "x", .2), (0, height, 0)),
+                  box(side - .1, .01, side - .1, striped("#7c6a5c", "x", .2), (0, height, 0)), _silver_heap(0).move(y=height + .02),
                   around(group(box(side + .12, .13, .13, look.cloth, (0, height - .08, -side / 2)), coin.move(0, height * .48, -side / 2 - .03),
                                box(.2, height + .08, .2, look.trim if rank >= 2 else IRON, (side / 2 - .02, 0, side / 2 - .02)),
                                rank >= 3 and ball((side / 2 - .02, height + .14, side / 2 - .02), .1, look.ridge))))
     return group(vault.move(STORE_CENTRE[0], 0, STORE_CENTRE[1]), box(.62, height * .6, 1.7, look.stone, (.92, 0, 0)),
-                 house(1.55, .55, .95, look, 1 + (rank >= 6), 0 if rank < 3 else .5, .15).turn(90).move(.95, height * .6, 0),
+                 house(1.55, .55, .95, look, 1 + (rank >= 5), 0 if rank < 3 else .5, .15).turn(90).move(.95, height * .6, 0),
                  props.chest().turn(90).move(-.55, 0, .9), rank >= 1 and props.crate().move(0, 0, .9),
-                 rank >= 5 and props.banner(look.cloth, 2).move(.3, 0, 1.15), rank >= 8 and props.lion(GOLD, .8).turn(90).move(-1.2, 0, .75))
+                 rank >= 4 and props.banner(look.cloth, 2).move(.3, 0, 1.15), rank >= 8 and props.lion(GOLD, .8).turn(90).move(-1.2, 0, .75))
+
+
+def _silver_heap(step):
+    return ingots((3, 9, 17, 28)[step], (.34, .46, .55, .6)[step], (0, .15, .36, .66)[step], .17)
 
 
 def silver_fill(variant, step):
-    heap = ingots((3, 12, 26, 44)[step], (.3, .45, .56, .62)[step], (0, .15, .36, .62)[step], .135)
-    return heap.move(STORE_CENTRE[0], SILVER_HEIGHTS[variant] / PIXELS_PER_HEIGHT + .02, STORE_CENTRE[1])
+    return _silver_heap(step).move(STORE_CENTRE[0], SILVER_HEIGHTS[variant] / PIXELS_PER_HEIGHT + .02, STORE_CENTRE[1])
 
 
 def food_storage(look):
@@ -121,7 +124,7 @@ def food_storage(look):
     store = group(rod((0, 0, 0), (0, .15, 0), radius + .1, look.coping), ring(radius, .07, look.cloth if rank else WOOD, (0, height, 0)),
                   lathe([(radius * .92, 0), (radius + .04, height * .5), (radius, height), (0, height)], wall),
                   rod((0, 0, 0), (0, height + .01, 0), radius * .9, striped("#a87840", "x", .18)), ring(radius, .035, look.trim, (0, height * .25, 0)),
-                  charm.move(0, height * .55, -radius - .05).turn(52),
+                  _grain_heap(0).move(y=height + .02), charm.move(0, height * .55, -radius - .05).turn(52),
                   rank >= 3 and around(rod((radius + .03, 0, 0), (radius + .03, height, 0), .05, RED), 8, 20))
 
     def granary(size, tall):
@@ -132,11 +135,14 @@ def food_storage(look):
                  granary(.3, height * .9).move(-.3, 0, 1) if rank >= 2 else props.haystack().move(-.25, 0, 1),
                  granary(.3, height * .9).move(1, 0, -.3) if rank >= 4 else props.barrel().move(1, 0, -.2),
                  [props.sack().move(x, 0, z) for x, z in ((.55, -1), (.85, -.85), (-1, .6))[:2 + (rank >= 1)]],
-                 rank >= 6 and props.flag(look.cloth, 2.3).move(1.25, 0, .25), rank >= 8 and props.lamp_post().move(-.85, 0, 1.1))
+                 rank >= 5 and props.flag(RED, 2.7).move(1.25, 0, .25), rank >= 8 and props.lamp_post().move(-.85, 0, 1.1))
+
+
+def _grain_heap(step):
+    radius, height = (.36, .52, .7, .77)[step], (.2, .4, .62, 1)[step]
+    return group(lathe([(radius, 0), (radius * .75, height * .4), (radius * .3, height * .88), (0, height)], GRAIN),
+                 step == 3 and slab([(-.14, 0), (0, .18), (.14, 0), (0, -.18)], .02, RED).turn(45, 40).move(-.35, .58, -.35))
 
 
 def food_fill(variant, step):
-    radius, height = (.3, .52, .7, .77)[step], (.14, .3, .48, .8)[step]
-    heap = group(lathe([(radius, 0), (radius * .75, height * .4), (radius * .3, height * .88), (0, height)], GRAIN),
-                 step == 3 and slab([(-.14, 0), (0, .18), (.14, 0), (0, -.18)], .02, RED).turn(45, 40).move(-.33, .5, -.33))
-    return heap.move(STORE_CENTRE[0], FOOD_HEIGHTS[variant] / PIXELS_PER_HEIGHT + .02, STORE_CENTRE[1])
+    return _grain_heap(step).move(STORE_CENTRE[0], FOOD_HEIGHTS[variant] / PIXELS_PER_HEIGHT + .02, STORE_CENTRE[1])

@@ -18,8 +18,13 @@ def striped(colour, axis, pitch, depth=.45, shine=0):
                    f"translate -9.013}} " + FINISH % shine)
 
 
-GOLD = paint("#ffc72e", shine=.9, glow=.12)
-SILVER = paint("#e6eef8", shine=1, glow=.1)
+def polished(dark, light):
+    """Bright where it faces the sky and dark where it faces the ground, as if it mirrored them."""
+    return texture(f"pigment{{slope y color_map{{[.3 srgb {vec(rgb(dark))}][.72 srgb {vec(rgb(light))}]}}}} " + FINISH % .9)
+
+
+GOLD = polished("#f0a418", "#ffd034")
+SILVER = polished("#8494b8", "#e4ecf8")
 BRONZE = paint("#c98a3c", shine=.7)
 PATINA = paint("#46a08c", shine=.5, mottle=.25)
 IRON = paint("#545c6c", shine=.6)
@@ -52,7 +57,7 @@ FLAME_CORE = paint("#ffe45c", glow=1)
 PAPER = paint("#ffe2a0", glow=.45)
 
 TOP_RANK = 8
-STONES = ["#c9a56c", "#c2ab84", "#b5b0a4", "#c2beb2", "#a4adb8", "#cfc8b6", "#8f9aac", "#e4ddcc", "#f4eee0"]
+STONES = ["#bcb4a4", "#c4b08c", "#a8a8a4", "#c2beb2", "#94a4b8", "#d4c4a4", "#8890a4", "#b8c4c0", "#e4dccc"]
 METALS = ["#6a6460", "#545c6c", "#8894a4", "#c98a3c", "#3fa58e", "#3c5a9c", "#b8302a", "#34303c", "#ffc72e"]
 
 
@@ -67,10 +72,10 @@ class Look:
         self.rank = rank = round((number - 1) * TOP_RANK / max(count - 1, 1))
         self.growth = (number - 1) / max(count - 1, 1)
         self.thatched = rank == 0 and not noble
-        tile = mix("#8494a4", accent, min(1, .72 + .07 * rank))
+        tile = mix(mix("#8494a4", accent, min(1, .8 + .07 * rank)), "#180c30", .22 * (rank == TOP_RANK))
         self.tiles = STRAW if self.thatched else striped(tile, "y", .11, .22, shine=.15 + .04 * rank)
-        self.ridge = (DARK_WOOD if self.thatched else GOLD if rank >= 6 else WHITE if rank >= 3
-                      else paint(mix(tile, "#20202c", .45)))
+        dark = paint(mix(tile, "#20202c", .45))
+        self.ridge = DARK_WOOD if self.thatched else (dark, dark, dark, WHITE, BRONZE, SILVER, GOLD, GOLD, GOLD)[rank]
         self.pillar = WOOD if self.thatched else RED
         self.wall = striped("#e6bc78", "y", .15) if self.thatched else paint("#fbefd2", glow=.12)
         self.beam = DARK_WOOD if rank < 2 else paint("#1f9c8c") if rank < 6 else BLUE
