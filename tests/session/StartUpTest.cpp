@@ -1,0 +1,180 @@
+#include "data/rules/StringUtil.h"
+#include "data/tables/Infos.h"
+#include "engine/base/Files.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
+#include "net/FirstPageLayer.h"
+#include "net/LoadingScene.h"
+#include "net/NetPromptBox.h"
+#include "net/Network.h"
+#include "net/NotificationLayer.h"
+#include "net/QXSdkCallback.h"
+#include "net/ServerSelectPanel.h"
+#include "pub/AudioInfo.h"
+#include "pub/Bar.h"
+#include "support/game/Journey.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class StartUp : public Journey {
+protected:
+    // Empty while no prompt is shown.
+    std::string prompt() {
+        const auto* box = find<NetPromptBox>();
+        return box ? box->getMessage() : "";
+    }
+    void awaitPrompt() {
+        await("a prompt", [this] { return !prompt().empty(); });
+    }
+    static NotificationLayer& session() { return *NotificationLayer::getInstance(); }
+};
+
+TEST_F(StartUp, AFirstStartChoosesAServerAndLoadsTheTown) {
+    launch();
+    waitForFirstPage();
+    const auto servers = database().m_serverList;
+    ASSERT_GE(servers.size(), 2u);
+    saveShot("first_page");
+
+    tapText(servers[0].name);
+    saveShot("server_list");
+    EXPECT_EQ(findTag(FirstPageLayer::kStartButton), nullptr);
+    tapText(servers[1].name);
+    EXPECT_EQ(find<ServerSelectPanel>(), nullptr);
+    EXPECT_EQ(findTag(FirstPageLayer::kServerName)->visibleText(), servers[1].name);
+
+    pressStart();
+    const Ref<Bar> bar = find<Bar>();
+    ASSERT_TRUE(bar);
+    saveShot("loading");
+    waitForTown();
+    saveShot("first_town");
+    EXPECT_EQ(bar->getValue(), LoadState::Done);
+    EXPECT_EQ(player().m_silver, 1000);
+    EXPECT_EQ(troops().getBuildingsByCode(Code::TownHall).size(), 1u);
+    EXPECT_EQ(Audio::currentMusic(), Sound::kTownMusic);
+    EXPECT_TRUE(std::filesystem::exists(server.dataDir() / "devices.log"));
+
+    logInAgain();
+    EXPECT_EQ(database().m_serverName, servers[1].name);
+}
+
+TEST_F(StartUp, StoredSwitchesApplyAndAVanishedServerGivesWayToTheFirst) {
+    Settings::setBool("firstStart", true);
+    Settings::setBool("soundOnOff", true);
+    Settings::setInt(ServerSelectPanel::kLastServerSetting, 99);
+    logIn();
+    EXPECT_EQ(database().m_serverId, database().m_serverList.front().id);
+    EXPECT_EQ(Audio::currentMusic(), "");
+    EXPECT_TRUE(AudioInfo::getInstance()->m_soundOn);
+    EXPECT_FALSE(vars().m_autoGetSoldier);
+}
+
+TEST_F(StartUp, AChangedTableDownloadsOnceAndTakesEffect) {
+    const std::string table = "vrl_const.csv";
+    const std::string changed = StringUtil::replace(*Files::readResource(table), "perPhysicalAdd", "renamed");
+    ASSERT_TRUE(Files::writeAtomically(server.dataDir() / "updates" / table, changed));
+    logIn();
+    EXPECT_GT(infos().vrlConst->getConstValue("renamed"), 0);
+
+    // A second download would undo this.
+    ASSERT_TRUE(Files::writeAtomically(tempDir() / table, StringUtil::replace(changed, "renamed", "edited")));
+    logInAgain();
+    EXPECT_GT(infos().vrlConst->getConstValue("edited"), 0);
+
+    std::filesystem::remove(tempDir() / table);
+    logInAgain();
+    EXPECT_GT(infos().vrlConst->getConstValue("renamed"), 0);
+}
+
+TEST_F(StartUp, AChangeListNamesOnlyPlainTables) {
+    EXPECT_THAT(LoadingScene::parseChangeList("\na.csv=1,../b.csv=2,/c.csv=3,local=4,.csv=5,d.csv,a.csv=6,e_1.csv=7\n"),
+                ElementsAre(Pair("a.csv", "1"), Pair("e_1.csv", "7")));
+}
+
+TEST_F(StartUp, ABannedAccountSeesTheEndAndTheReason) {
+    server.ban(kPlayer, kStartTime + 86400, "私铸元宝");
+    launch();
+    waitForFirstPage();
+    pressStart();
+    awaitPrompt();
+    saveShot("banned");
+    EXPECT_EQ(prompt(), tr("network.banned", "2026-06-11 10:00:00", "私铸元宝"));
+    EXPECT_FALSE(vars().m_inGame);
+}
+
+TEST_F(StartUp, ServicesThatAreDownPromptAndConfirmingTriesAgain) {
+    server.stop();
+    launch();
+    awaitPrompt();
+    advance(2);
+    server.start();
+    tapKey("btn.confirm");
+    waitForFirstPage();
+
+    server.stop();
+    pressStart();
+    awaitPrompt();
+    advance(2);
+    EXPECT_EQ(Network::getInstance()->getDataLoadState(), LoadState::Start);
+    server.start();
+    tapKey("btn.confirm");
+    waitForFirstPage();
+    pressStart();
+    waitForTown();
+}
+
+TEST_F(StartUp, TheLoginServiceGivesAPayModeOrAnError) {
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"host:1", "", 1},         {"host:1:1", "", 0},
+        {"host:1:2", "", 1},       {"eClosed", "Closed", -1},
+        {"EClosed", "Closed", -1}, {"nonsense", vars().m_langConf->getProp("network.promptMessage"), -1},
+    };
+    for (const auto& [body, message, payMode] : cases) {
+        session().removeNetPromptBox();
+        vars().m_payMode = -1;
+        session().getLoginSeverInfo({.status = 200, .body = body});
+        EXPECT_EQ(prompt(), message) << body;
+        EXPECT_EQ(vars().m_payMode, payMode) << body;
+    }
+}
+
+TEST_F(StartUp, AServerListIsReadWithDefaultsAndWithoutTrust) {
+    const auto servers = NotificationLayer::parseServerList(
+        R"({"serverList": [{"id": "7", "ipInfo": "a:1;b:2"}, {"ipInfo": "no port"}, {"ipInfo": ""}]})");
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_EQ(std::tie(servers[0].id, servers[0].name, servers[0].status, servers[0].host, servers[0].port),
+              std::tuple(7, "Vandrel", 0, "a", 1));
+    for (const char* reply : {"", "<html>", "[]", R"({"serverList": 3})"}) {
+        EXPECT_TRUE(NotificationLayer::parseServerList(reply).empty()) << reply;
+    }
+}
+
+TEST_F(StartUp, OnlyAVerifiedSessionGivesAnAccount) {
+    for (const std::string reply : {"false,0,1,0,0,liu", "true,0,0,0,0,liu", "true,0,1", "", "true,0,1,0,0,liu\n"}) {
+        session().removeNetPromptBox();
+        ASSERT_TRUE(Files::writeAtomically(tempDir() / QXSdkCallback::kVerificationFile, reply));
+        QXSdkCallbackInstance()->android_qxLoginReturnHandler();
+        const bool valid = reply.ends_with('\n');
+        EXPECT_EQ(vars().m_currentAccount, valid ? "liu" : "") << reply;
+        EXPECT_EQ(prompt().empty(), valid) << reply;
+    }
+}
+
+TEST_F(StartUp, TheSdkIsStartedTenTimesAtMost) {
+    for (const auto& [failuresBefore, retried] : {std::pair(9, false), std::pair(8, true)}) {
+        QXSdk::s_initRetryTimes = failuresBefore;
+        QXSdkCallback::init_callback(-1, "down");
+        frames();
+        EXPECT_EQ(QXSdk::s_inited, retried);
+    }
+}
+
+TEST_F(StartUp, TheSessionIdStaysOutOfTheLog) {
+    Log::toFile(tempDir() / "game.log");
+    logIn();
+    const std::string log = *Files::read(tempDir() / "game.log");
+    EXPECT_THAT(log, testing::HasSubstr("login succeeded"));
+    EXPECT_THAT(log, testing::Not(testing::ContainsRegex("local(:|%3A)player")));
+}
