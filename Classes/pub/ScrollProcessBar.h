@@ -25,7 +25,7 @@ public:
 
 private:
     void roll();
-    void rollOver(float toPercent, int stageStep);
+    void rollOver(float endPercent, float restartPercent);
     void refreshLabels();
     int stageSize() const { return m_ladder[m_stage]; }
     bool atLastStage() const { return m_stage + 1 == m_ladder.size(); }

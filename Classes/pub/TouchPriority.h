@@ -22,7 +22,6 @@ constexpr int kCommandButton = -132;
 constexpr int kPanelButton = -132;  // a panel's button that must get past the double-tap filter
 constexpr int kDeploy = -131;
 constexpr int kBuilding = -131;
-constexpr int kPriceButton = -131;
 constexpr int kMenuLayer = -130;
 constexpr int kDialog = -129;
 constexpr int kPopup = -129;  // a panel that lies over another panel's menus

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-#include "ui/MenuBase.h"
+#include "pub/CommponentGen.h"
+#include "ui/DialogBox.h"
 
 // A prompt with free button texts. The callbacks run in the next frame.
-class PromptBox : public MenuBase {
+class PromptBox : public DialogBox {
 public:
     static PromptBox* create(std::string_view title, std::string_view content, std::string_view confirmText,
                              std::string_view cancelText, Callback confirm, Callback cancel);
@@ -13,9 +14,7 @@ public:
     static PromptBox* create(std::string_view title, std::string_view content, std::string_view confirmText,
                              Callback confirm);
 
-    bool onTouchBegan(const Touch&) override { return true; }
 
 private:
-    static PromptBox* createFrame(std::string_view title, std::string_view content);
-    void addAnswer(std::string_view caption, bool confirms, float x, Callback callback);
+    void addAnswer(std::string_view caption, ButtonColor color, Vec2 position, Callback callback);
 };

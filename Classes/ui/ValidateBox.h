@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "ui/MenuBase.h"
+#include "pub/CommponentGen.h"
+#include "ui/DialogBox.h"
 
 // The game's question box. Show it with Navigator::show(box, false). It answers once; callbacks run in the next frame,
 // and only while their target lives. Those of a confirm, cancel or price button get Vars::m_shareDp as their payload.
-class ValidateBox : public MenuBase {
+class ValidateBox : public DialogBox {
 public:
     enum class Mode { OneButton, CancelConfirm, RaidOrPay };
 
@@ -25,8 +25,6 @@ public:
                                                         std::string_view buttonText, Callback ok);
     static ValidateBox* createWithEnterShopValidateBox(Callback ok);
 
-    void setTitle(std::string_view title);
-    void setContent(std::string_view content);
     // Null where the box has none.
     Button* getCloseButton() const { return m_closeButton; }
     Button* getMainButton() const { return m_mainButton; }
@@ -40,18 +38,16 @@ public:
     using MenuBase::close;
 
     void onEnter() override;
-    bool onTouchBegan(const Touch&) override { return true; }
 
 private:
-    static ValidateBox* createFrame(std::string_view title, std::string_view content, Mode mode);
+    Button* addButton(std::string_view caption, ButtonColor color, Vec2 position, void (ValidateBox::*answer)());
+    void addCloseButton();
     void addConfirmButtons(Mode mode);
     void addTreasure();
 
     Callback m_answer;
     Callback m_confirm;
     Callback m_cancel;
-    StrokeLabel* m_title = nullptr;
-    StrokeLabel* m_content = nullptr;
     Button* m_closeButton = nullptr;
     Button* m_mainButton = nullptr;
 };

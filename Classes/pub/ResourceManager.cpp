@@ -1,0 +1,36 @@
+#include "pub/ResourceManager.h"
+
+#include "data/rules/Const.h"
+#include "data/tables/Infos.h"
+#include "ui/Ui.h"
+
+namespace ResourceManager {
+
+std::string getSoldierLogo(int code, LogoStyle style) {
+    static constexpr const char* kStyles[] = {"small", "normal",    "cannotTrain", "cannotAchieveLevel", "finish",
+                                              "war",   "infoPanel", "warReport",   "normal-small",       "training"};
+    const auto index = static_cast<size_t>(style);
+    if (index >= std::size(kStyles)) return "error.png";
+    if (Const::isHero(code) || Const::isHeroNpc(code)) code = infos().heroInfo->getHeroModelData(code, 1, 1).ghost;
+    return fmt::format("logo-{}-{}.png", kStyles[index], code);
+}
+
+Sprite* getSoldierLogo(int code, LogoStyle style, int level, OptionalPoint labelAt) {
+    auto* portrait = Sprite::create(getSoldierLogo(code, style));
+    auto* label = ui::digits(fmt::format("Lv{}", level), {.size = 20, .color = ui::kGold, .outline = {9, 44, 48}});
+    portrait->place(label, {.at = labelAt.value_or(Vec2(label->width() / 2 + 2, 32))});
+    return portrait;
+}
+
+Sprite* getSoldierLevel(int level) {
+    return Sprite::create(fmt::format("{}-level.png", level));
+}
+
+Sprite* getBuildingShowSp(int code) {
+    if (code == Code::Camp) code = Code::Barrack;
+    if (code == Code::SilverStorage) code = Code::SilverMine;
+    if (code == Code::FoodStorage) code = Code::Farm;
+    return Sprite::create(fmt::format("logo-build-show-{}.png", code));
+}
+
+}  // namespace ResourceManager

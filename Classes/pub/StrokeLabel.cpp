@@ -1,0 +1,36 @@
+#include "pub/StrokeLabel.h"
+
+const char* StrokeLabel::getCharacterFont() {
+    static const char* const name = [] {
+        constexpr const char* kName = "REVA_VUVER.ORA";
+        mapFont(kName, "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf");
+        return kName;
+    }();
+    return name;
+}
+
+// Left to the engine's bold sans-serif.
+const char* StrokeLabel::getIMPACTFont() {
+    return "IMPACT_0.ttf";
+}
+
+StrokeLabel* StrokeLabel::create(std::string_view words, float fontSize, std::string_view font, float strokeSize,
+                                 Color fontColor, Color strokeColor, Size box, Align align, VerticalAlign verticalAlign) {
+    auto* label = make<StrokeLabel>(words, font, fontSize, box, align, verticalAlign);
+    if (!label) return nullptr;
+    label->setColor(fontColor);
+    label->m_strokeSize = strokeSize;
+    label->setStrokeColor(strokeColor);
+    return label;
+}
+
+void StrokeLabel::setStrokeColor(Color color) {
+    // Any wider, and the outline closes up the gaps in small ideographs.
+    constexpr float kOutlinePerStroke = 0.85f;
+    setOutline(color, m_strokeSize * kOutlinePerStroke);
+}
+
+void StrokeLabel::setStrokeSize(float size) {
+    m_strokeSize = size;
+    setStrokeColor(getOutlineColor());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/MenuBase.h"
+
+// What the question box and the prompt share: a small window with a title and a text, which no outside touch closes.
+class DialogBox : public MenuBase {
+public:
+    bool init(std::string_view title, std::string_view content);
+
+    void setTitle(std::string_view title);
+    void setContent(std::string_view content);
+
+    bool onTouchBegan(const Touch&) override { return true; }
+
+protected:
+    static constexpr Vec2 kLeftButton{178, 84};
+    static constexpr Vec2 kMiddleButton{285, 84};
+    static constexpr Vec2 kRightButton{392, 84};
+
+    // For a button: a second tap during the closing pop must not answer again.
+    Callback answerOnce(std::function<void()> answer);
+
+private:
+    StrokeLabel* m_title = nullptr;
+    StrokeLabel* m_content = nullptr;
+};
