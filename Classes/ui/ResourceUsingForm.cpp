@@ -54,7 +54,7 @@ void ResourceUsingForm::addResource(int type, int delta) {
         const int ceiling = isStored(type) ? capacityOf(type) : std::numeric_limits<int>::max();
         *stock = static_cast<int>(std::min<int64_t>(int64_t{*stock} + delta, ceiling));
     } else {
-        logLine("No resource of type {}", type);
+        Log::write("No resource of type {}", type);
     }
     if (isStored(type)) {
         FormulaUtil::putResIntoStorageRefresh(type);
@@ -82,15 +82,17 @@ bool ResourceUsingForm::useResource(int type, int amount, Callback ok, Callback 
         case ResourceType::Food: offerShortfall(type, amount); break;
         case ResourceType::Worker: offerWorker(); break;
         case ResourceType::Glory: ui::toast(tr("glory.not.enough")); break;
-        default: logLine("Resource type {} cannot be spent", type);
+        default: Log::write("Resource type {} cannot be spent", type);
     }
     return false;
 }
 
-void ResourceUsingForm::useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price, Callback ok) {
+void ResourceUsingForm::useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price,
+                                              Callback ok) {
     m_yuanbaoNeeded = price;
     const auto useYuanbao = onBehalfOf(ok, [this, price, ok] { useResource(ResourceType::Yuanbao, price, ok); });
-    Navigator::show(ValidateBox::createWithResourceValidateBox(title, content, ResourceType::Yuanbao, price, useYuanbao), false);
+    Navigator::show(
+        ValidateBox::createWithResourceValidateBox(title, content, ResourceType::Yuanbao, price, useYuanbao), false);
 }
 
 int ResourceUsingForm::quoteShortfall(int type, int lack, Callback ok) {
@@ -111,7 +113,8 @@ void ResourceUsingForm::toBuyYuanbao() {
     m_cancelCallback = nullptr;
     ui::toast(tr("com.torecharge"));
     if (MainScene::Instance()->m_troopsLayer->m_inWar) return;
-    if (auto* selected = Util::getBuildingSelected(); selected && selected->getUid() == 0) selected->getOptUI()->cancel();
+    if (auto* selected = Util::getBuildingSelected(); selected && selected->getUid() == 0)
+        selected->getOptUI()->cancel();
     ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures);
 }
 
@@ -152,8 +155,8 @@ void ResourceUsingForm::offerShortfall(int type, int amount) {
     const std::string key = silver ? "shop.buysivler" : "shop.buyfood";
     auto* box = ValidateBox::createWithResourceValidateBox(
         tr(key + ".title"), tr(key, m_yuanbaoNeeded, lack),
-        offersRaid ? ValidateBox::Mode::RaidOrPay : ValidateBox::Mode::OneButton, ResourceType::Yuanbao, m_yuanbaoNeeded,
-        payment(), m_cancelCallback);
+        offersRaid ? ValidateBox::Mode::RaidOrPay : ValidateBox::Mode::OneButton, ResourceType::Yuanbao,
+        m_yuanbaoNeeded, payment());
     Navigator::show(box, false);
 }
 
@@ -161,9 +164,10 @@ void ResourceUsingForm::offerWorker() {
     const auto* building = Util::getShortestTimeBuilding();
     if (!building) return;
     m_yuanbaoNeeded = FormulaUtil::time2Yuanbao(building->getUpgradeFinishedTime());
-    Navigator::show(ValidateBox::createWithResourceValidateBox(tr("shop.freeworker.title"), tr("shop.freeworker", m_yuanbaoNeeded),
-                                                               ResourceType::Yuanbao, m_yuanbaoNeeded, payment()),
-                    false);
+    Navigator::show(
+        ValidateBox::createWithResourceValidateBox(tr("shop.freeworker.title"), tr("shop.freeworker", m_yuanbaoNeeded),
+                                                   ResourceType::Yuanbao, m_yuanbaoNeeded, payment()),
+        false);
 }
 
 void ResourceUsingForm::hintRecharge(int amount) {
@@ -183,9 +187,10 @@ void ResourceUsingForm::buyLack(int type, int lack) {
 }
 
 void ResourceUsingForm::storageNotEnough(int type) {
-    Navigator::show(ValidateBox::create(
-        tr("storage.not.enough.title"), tr(type == ResourceType::Silver ? "storage.not.enough.silver" : "storage.not.enough.food"),
-        ValidateBox::Mode::OneButton, {this, &ResourceUsingForm::unitSelectedGuide4CallBack}));
+    Navigator::show(
+        ValidateBox::create(tr("storage.not.enough.title"),
+                            tr(type == ResourceType::Silver ? "storage.not.enough.silver" : "storage.not.enough.food"),
+                            ValidateBox::Mode::OneButton, {this, &ResourceUsingForm::unitSelectedGuide4CallBack}));
 }
 
 void ResourceUsingForm::unitSelectedGuide4CallBack() const {

@@ -4,7 +4,7 @@ from ui.kit import *
 
 BUTTONS = {"green": GREEN, "red": RED, "yellow": YELLOW, "gray": GREY, "blue": BLUE}
 PILLS = {24100: JADE, 24101: BLUE, 24102: PURPLE}
-MATERIALS = {25045: ("book", BLUE), 25046: ("jade", JADE), 25047: ("seal", GOLD)}
+MATERIALS = {25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
 
 
 def windows():
@@ -74,7 +74,7 @@ def goods():
     return {
         **{name: icon(drawing, size) for drawing, names in sized.items() for name, size in names.items()},
         **{f"exp_{code}": icon("pill", 96, material) for code, material in PILLS.items()},
-        **{f"com_{code}": icon(drawing, 72, material) for code, (drawing, material) in MATERIALS.items()},
+        **{f"com_{code}": icon(drawing, 72, *look) for code, (drawing, *look) in MATERIALS.items()},
         **{f"com_glory_type{i}": medallion(40).holding(title(mark, 20), dy=-1) for i, mark in enumerate("一二三", 1)},
         **{f"{level}-level": medallion(32, BLUE).holding(title(str(level), 17, WHITE, SANS), dy=-1) for level in range(1, 11)},
         "jjc-coin": icon("coin", 52, SILVER, "竞"),

@@ -52,7 +52,8 @@ def bake(out):
     sheet(out, "resourceEffect", {
         **{f"{kind}_collect_{i}": spinning(name, i)
            for kind, name in (("gold", "ingot"), ("silver", "silver"), ("food", "food")) for i in range(5)},
-        **{f"meterial_collect_{i}": icon(name, 44) for i, name in enumerate(("book", "jade", "seal"))},
+        **{f"meterial_collect_{i}": icon(name, 44, material)
+           for i, (name, material) in enumerate((("scroll", WOOD), ("book", BLUE), ("book", PURPLE)))},
         "physical_collect_0": icon("bun", 44),
         "sweep_collect_0": icon("broom", 44),
     })
