@@ -7,7 +7,6 @@
 
 namespace {
 constexpr float kTickSeconds = 0.02f;
-constexpr const char* kTimer = "numberScroll";
 constexpr int kPulseAction = 1;
 }  // namespace
 
@@ -34,8 +33,8 @@ void NumberScroll::setValue(int target, float seconds) {
             act::forever(act::sequence(act::scaleTo(0.1f, 0.8f * m_iconScale), act::scaleTo(0.1f, m_iconScale))),
             kPulseAction);
     }
-    AIUtil::unregisterTimer(kTimer, this);
-    AIUtil::registerTimer(kTickSeconds, kTimer, {this, &NumberScroll::tick});
+    AIUtil::unregisterTimer(this);
+    AIUtil::registerTimer(kTickSeconds, {this, &NumberScroll::tick});
 }
 
 void NumberScroll::tick() {
@@ -46,7 +45,7 @@ void NumberScroll::tick() {
 }
 
 void NumberScroll::finish() {
-    AIUtil::unregisterTimer(kTimer, this);
+    AIUtil::unregisterTimer(this);
     if (isRunning()) m_onFinished.post(this);
     if (!m_icon) return;
     m_icon->stopActionByTag(kPulseAction);
