@@ -8,6 +8,7 @@ public:
     bool init(int code, int level, int size, int directions, int framesPerDirection);
 
     BaseAI* getTarget() const { return m_target.get(); }
+    void setTarget(BaseAI* target) { m_target = target; }
 
     void showAsSite() override;
 
