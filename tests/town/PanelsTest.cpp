@@ -1,0 +1,177 @@
+#include "pub/NumberScroll.h"
+#include "scene/MenuLayer.h"
+#include "scene/TopLayer.h"
+#include "support/game/Journey.h"
+#include "ui/InfoWiget.h"
+#include "ui/NetLoading.h"
+#include "ui/PromptBox.h"
+#include "ui/ShowUtil.h"
+#include "ui/Ui.h"
+#include "ui/ValidateBox.h"
+#include "ui/Warning.h"
+
+namespace {
+
+struct Window : MenuBase {
+    bool init(Size size) { return addWindow(size, "窗"); }
+    void doItAfterAction() override { ++settled; }
+
+    int settled = 0;
+};
+
+class Panels : public Journey {
+protected:
+    void SetUp() override { logIn(); }
+
+    Window* open(bool clearOthers, Size size = {500, 400}) {
+        auto* window = make<Window>(size);
+        Navigator::show(window, clearOthers);
+        advance(1);
+        return window;
+    }
+
+    void expectMapIsFree(bool free) {
+        advance(1);
+        EXPECT_EQ(scene().hasDelegate(), free);
+        EXPECT_EQ(vars().isBuildingLocked(), !free);
+        EXPECT_EQ(scene().m_menuLayer->getChildByTag(MenuTag::kMask) == nullptr, free);
+    }
+
+    static constexpr Vec2 kOutside{200, 320};
+};
+
+TEST_F(Panels, TheMapComesBackWhenTheLastPanelCloses) {
+    auto* lower = open(true);
+    EXPECT_EQ(lower->settled, 1);
+    tap(findPicture("com_close.png", open(false, {300, 200})));
+    expectMapIsFree(false);
+    tap(lower);
+    expectMapIsFree(false);
+    tap(kOutside);
+    expectMapIsFree(true);
+
+    open(true);
+    open(false);
+    tap(kOutside);
+    expectMapIsFree(true);
+}
+
+TEST_F(Panels, APanelShownAgainSurvivesTheClearingWithItsTimers) {
+    const Weak<Window> window = open(true);
+    const Weak<Window> other = open(false);
+    int ticks = 0;
+    window->schedule("tick", {.interval = 0.5f, .repeats = 0}, [&] { ++ticks; });
+    window->close();
+    Navigator::show(window);
+    expectMapIsFree(false);
+    EXPECT_FALSE(other);
+    ASSERT_TRUE(window && window->isRunning());
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Panels, APanelLargerThanTheWindowIsFitted) {
+    const Rect shown = open(true, {960, 1280})->worldBox();
+    EXPECT_NEAR(shown.height, winSize().height, 0.5);
+    EXPECT_NEAR(shown.centre().x, winSize().width / 2, 0.5);
+}
+
+TEST_F(Panels, TheSecondTapOfADoubleTapIsSwallowed) {
+    int clicks = 0;
+    auto* window = open(true);
+    auto* button = window->place(ui::textButton("A", {window, [&] { ++clicks; }}), {.at = window->centre()});
+    tap(button);
+    tap(button);
+    EXPECT_EQ(clicks, 1);
+    advance(0.6f);
+    tap(button);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Panels, ADialogAnswersOnceAndIgnoresOutsideTouches) {
+    std::vector<int> answers;
+    const auto record = Callback::taking<int>(&scene(), [&](int answer) { answers.push_back(answer); });
+    for (const char* key : {"btn.confirm", "btn.cancel"}) {
+        Navigator::show(ValidateBox::create("问", "是否继续？", record));
+        advance(1);
+        tap(kOutside);
+        advance(1);
+        const Vec2 button = centreOf(findText(tr(key)));
+        for (int i = 0; i < 2; ++i) {
+            touchDown(button);
+            touchUp();
+        }
+        expectMapIsFree(true);
+    }
+    EXPECT_EQ(answers, (std::vector{1, 0}));
+}
+
+TEST_F(Panels, APromptRunsTheCallbackOfTheButtonPressed) {
+    std::string heard;
+    for (const char* caption : {"买", "不买"}) {
+        Navigator::show(PromptBox::create("问", "是否购买？", "买", "不买", {&scene(), [&] { heard += "yes "; }},
+                                          {&scene(), [&] { heard += "no "; }}));
+        EXPECT_TRUE(Navigator::hasValidateBoxing());
+        tapText(caption);
+        expectMapIsFree(true);
+    }
+    EXPECT_EQ(heard, "yes no ");
+}
+
+TEST_F(Panels, TheWaitingSignUnlocksTheScreenHoweverItGoes) {
+    const std::function<void()> endings[] = {ShowUtil::closeNetLoading, [this] { advance(9.6f); },
+                                             [this] { open(true); }};
+    for (const auto& end : endings) {
+        ShowUtil::showNetLoading();
+        ShowUtil::showNetLoading();
+        tap(Vec2(20, 320));
+        advance(0.5f);
+        EXPECT_TRUE(scene().m_menuLayer->isLocked());
+        end();
+        advance(0.5f);
+        EXPECT_FALSE(scene().m_menuLayer->isLocked());
+        EXPECT_FALSE(Navigator::find<NetLoading>());
+    }
+}
+
+TEST_F(Panels, ToastsStackAndAQuickRepeatIsDropped) {
+    const auto toasts = [this] { return findAll([](Node* node) { return dynamic_cast<Warning*>(node); }).size(); };
+    TopLayer::get()->removeAllWarns();
+    for (const char* words : {"甲", "乙", "乙"}) ui::toast(words);
+    EXPECT_EQ(toasts(), 2u);
+    EXPECT_GT(centreOf(findText("甲")).y, centreOf(findText("乙")).y + 30);
+    advance(1.1f);
+    ui::toast("乙");
+    EXPECT_EQ(toasts(), 3u);
+    advance(6);
+    EXPECT_EQ(toasts(), 0u);
+}
+
+TEST_F(Panels, ATapRemovesTheBubbleAndSkipsOnlyASkippableCinematic) {
+    auto* top = TopLayer::get();
+    for (const bool skippable : {false, true}) {
+        top->showInfoWiget("说明", scene().m_menuLayer, {300, 300});
+        top->movieMask(true, skippable);
+        advance(1);
+        tap(kOutside);
+        advance(1);
+        EXPECT_FALSE(find<InfoWiget>());
+        EXPECT_EQ(top->isMaskingMovie(), !skippable);
+    }
+}
+
+TEST_F(Panels, ACounterRollsToItsTargetAndLeavesItsIconAtRest) {
+    auto* label = scene().place(ui::digits(10));
+    auto* icon = scene().place(CommponentGen::newSilverIcon(), {.scale = 0.5f});
+    const Ref<NumberScroll> counter = NumberScroll::create(label, icon);
+    counter->setValue(61);
+    advance(0.3f);
+    EXPECT_THAT(std::stoi(label->getText()), testing::AllOf(testing::Gt(10), testing::Lt(61)));
+    advance(2);
+    EXPECT_EQ(label->getText(), "61");
+    EXPECT_EQ(icon->getScale(), 0.5f);
+    counter->setValue(60);
+    advance(0.2f);
+    EXPECT_EQ(label->getText(), "60");
+}
+
+}  // namespace
