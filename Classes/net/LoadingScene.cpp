@@ -51,7 +51,10 @@ Scene* LoadingScene::scene() {
 }
 
 bool LoadingScene::init() {
-    for (const char* atlas : kCommonAtlases) AIFactory::getInstance()->checkPlistInit(atlas);
+    // Only a head start: any picture also loads on demand, from whichever atlas holds it.
+    for (const char* atlas : kCommonAtlases) {
+        if (Pictures::atlasExists(atlas)) AIFactory::getInstance()->checkPlistInit(atlas);
+    }
     Vars::getInstance()->m_sysMemory = static_cast<int>(OCBridge::getSysMemory());
     addPictures();
     scheduleUpdate();
@@ -148,7 +151,8 @@ void LoadingScene::verifyPasswordAndLogin(const std::string& account) {
         fmt::format("{}0{}{}{}", account, Database::getInstance()->m_serverId, OCBridge::kChannel, OCBridge::getOS());
     DataInteraction::getInstance()->login(account.empty() ? UDIDUtil::getOpenUDID() : account, vars->m_loginName);
     if (!account.empty()) {
-        AnalyticsAccount* analytics = playerDto().m_account = AnalyticsAccount::setAccount(account + OCBridge::kChannel);
+        AnalyticsAccount* analytics = playerDto().m_account =
+            AnalyticsAccount::setAccount(account + OCBridge::kChannel);
         analytics->setAccountName(account);
         analytics->setAccountType(AnalyticsAccount::kRegistered);
     }
