@@ -1,21 +1,17 @@
 #include "pub/StrokeLabel.h"
 
+// Both names are left to the engine's bold sans-serif, which stays legible under an outline at the smallest sizes.
 const char* StrokeLabel::getCharacterFont() {
-    static const char* const name = [] {
-        constexpr const char* kName = "REVA_VUVER.ORA";
-        mapFont(kName, "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf");
-        return kName;
-    }();
-    return name;
+    return "REVA_VUVER.ORA";
 }
 
-// Left to the engine's bold sans-serif.
 const char* StrokeLabel::getIMPACTFont() {
     return "IMPACT_0.ttf";
 }
 
 StrokeLabel* StrokeLabel::create(std::string_view words, float fontSize, std::string_view font, float strokeSize,
-                                 Color fontColor, Color strokeColor, Size box, Align align, VerticalAlign verticalAlign) {
+                                 Color fontColor, Color strokeColor, Size box, Align align,
+                                 VerticalAlign verticalAlign) {
     auto* label = make<StrokeLabel>(words, font, fontSize, box, align, verticalAlign);
     if (!label) return nullptr;
     label->setColor(fontColor);

@@ -3,7 +3,7 @@
 #include "ui/Ui.h"
 
 namespace {
-constexpr Color kUnchosenCaption{107, 96, 80};
+constexpr Color kUnchosenCaption{84, 72, 58};
 }
 
 TabBar* TabBar::create(const std::vector<std::string>& captions, Handler onChoice) {
@@ -32,7 +32,8 @@ void TabBar::select(int index) {
     m_selected = index;
     for (int i = 0; auto* tab : m_tabs) {
         const bool chosen = i++ == index;
-        static_cast<NineSlice*>(tab->getBackground())->setPicture(chosen ? "com_toggle_selected.png" : "com_toggle_normal.png");
+        static_cast<NineSlice*>(tab->getBackground())
+            ->setPicture(chosen ? "com_toggle_selected.png" : "com_toggle_normal.png");
         tab->getChildByTag(ButtonTag::kLabel)->setColor(chosen ? ui::kInk : kUnchosenCaption);
     }
 }

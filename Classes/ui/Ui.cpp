@@ -15,6 +15,15 @@
 namespace ui {
 namespace {
 
+const char* titleFont() {
+    static const char* const name = [] {
+        constexpr int kSimplifiedChineseFace = 2;
+        mapFont("title", "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", kSimplifiedChineseFace);
+        return "title";
+    }();
+    return name;
+}
+
 StrokeLabel* styled(std::string_view words, const char* font, const TextStyle& style) {
     auto* label = StrokeLabel::create(words, style.size, font, style.stroke, style.color, style.outline, style.box,
                                       style.align, style.verticalAlign);
@@ -70,12 +79,16 @@ StrokeLabel* digits(int64_t number, const TextStyle& style) {
 }
 
 StrokeLabel* plain(std::string_view words, float size, Color color, Size box) {
-    return label(words, {.size = size, .color = color, .stroke = 0, .box = box,
-                         .align = box.width > 0 ? Align::Left : Align::Centre, .verticalAlign = VerticalAlign::Top});
+    return label(words, {.size = size,
+                         .color = color,
+                         .stroke = 0,
+                         .box = box,
+                         .align = box.width > 0 ? Align::Left : Align::Centre,
+                         .verticalAlign = VerticalAlign::Top});
 }
 
 StrokeLabel* title(std::string_view words) {
-    return label(words, {.size = 35, .stroke = 3});
+    return styled(words, titleFont(), {.size = 35, .stroke = 3});
 }
 
 Sprite* picture(std::string_view name, bool grey) {
@@ -125,13 +138,16 @@ void fillList(ScrollView* view, const std::vector<Node*>& items, float gap, int 
     const Size cell(item.width + gap, item.height + gap);
     const int count = static_cast<int>(items.size());
     const int lines = (count + abreast - 1) / abreast;
-    const Size grid = vertical ? Size(cell.width * abreast, cell.height * lines) : Size(cell.width * lines, cell.height * abreast);
+    const Size grid =
+        vertical ? Size(cell.width * abreast, cell.height * lines) : Size(cell.width * lines, cell.height * abreast);
     const Size whole = vertical ? Size(view->width(), std::max(grid.height, view->height()))
                                 : Size(std::max(grid.width, view->width()), view->height());
-    const Vec2 topLeft = vertical ? Vec2((whole.width - grid.width) / 2, whole.height) : Vec2(0, (whole.height + grid.height) / 2);
+    const Vec2 topLeft =
+        vertical ? Vec2((whole.width - grid.width) / 2, whole.height) : Vec2(0, (whole.height + grid.height) / 2);
     for (int i = 0; i < count; ++i) {
         const Vec2 slot = vertical ? Vec2(i % abreast, i / abreast) : Vec2(i / abreast, i % abreast);
-        centreOn(container->place(items[i]), topLeft + Vec2((slot.x + 0.5f) * cell.width, -(slot.y + 0.5f) * cell.height));
+        centreOn(container->place(items[i]),
+                 topLeft + Vec2((slot.x + 0.5f) * cell.width, -(slot.y + 0.5f) * cell.height));
     }
     view->setContainerSize(whole);
     view->stopScrolling();

@@ -34,7 +34,7 @@ def controls():
     return {
         **{f"button_{name}": button(161, 70, material) for name, material in BUTTONS.items()},
         "com_close": round_button(68, "cross", RED, WHITE),
-        "com_back": button(92, 62, YELLOW).holding(icon("back", 42, WHITE), dy=-2),
+        "com_back": button(92, 62, YELLOW).holding(icon("back", 44, LACQUER), dy=-2),
         "com_buy": round_button(38, "plus", GREEN, WHITE),
         "com_stop": round_button(40, "minus", RED, WHITE),
         "com_info": round_button(38, "info", BLUE),
@@ -77,6 +77,7 @@ def goods():
         **{f"com_{code}": icon(drawing, 72, *look) for code, (drawing, *look) in MATERIALS.items()},
         **{f"com_glory_type{i}": medallion(40).holding(title(mark, 20), dy=-1) for i, mark in enumerate("一二三", 1)},
         **{f"{level}-level": medallion(32, BLUE).holding(title(str(level), 17, WHITE, SANS), dy=-1) for level in range(1, 11)},
+        "Interface_war_subjugate001": icon("star", 60, IRON),
         "jjc-coin": icon("coin", 52, SILVER, "竞"),
         "glory-coin": icon("coin", 52, GOLD, "荣"),
         "logo-rmb": title("¥", 30, GOLD, SANS),
@@ -111,7 +112,7 @@ def hero_marks():
 
 
 def bake(out):
-    sheet(out, "temp", windows() | controls() | bars())
+    sheet(out, "temp", windows() | controls() | bars(), stretched=True)
     sheet(out, "goods", goods())
     sheet(out, "info-icon", attributes())
     sheet(out, "heroManage", hero_marks())
