@@ -3,6 +3,7 @@ from dataclasses import dataclass, field
 
 import campaign
 import heroes
+import town
 from common import DEFENCES, FOOD, YUANBAO, Table, Text, grow, nice, nice_time, price_at, time_at
 
 SOLDIER_LEVELS, SPELL_LEVELS, COMPUTER_HERO_LEVELS = 7, 5, 10
@@ -10,8 +11,7 @@ STORES = [12000, 12001, 12002, 12003, 16000]
 # A step is a whole number of pixels, so these are one, two and three pixels a frame.
 SLOW, STEADY, FAST = 160, 220, 320
 MELEE = 100
-# The town-hall level by which a player has each level of the academy.
-ACADEMY_PACE = {1: 3, 2: 5, 3: 8, 4: 11, 5: 14, 6: 17}
+ACADEMY = next(building for building in town.BUILDINGS if building.code == 13002)
 
 
 @dataclass
@@ -81,9 +81,9 @@ COMPUTER_HEROES = [
 def progress(code, level, first_academy, weight):
     """What it takes to reach a level, and to research the next: research is priced from the current level's row."""
     def academy(of_level):
-        return 0 if of_level == 1 else min(6, first_academy + of_level - 2)
+        return 0 if of_level == 1 else min(ACADEMY.top, first_academy + of_level - 2)
 
-    pace = ACADEMY_PACE[academy(level + 1)] + .1 * level
+    pace = ACADEMY.pace(academy(level + 1)) - 1 + .1 * level
     stage = campaign.unlocking_stage(code, level)
     return dict(laboratoryLevel=academy(level), upgradeResource=FOOD, upgradeCost=nice(price_at(pace) * weight),
                 upgradeTimeS=nice_time(time_at(pace) * weight), trainingResource=FOOD, unlockResource=YUANBAO,

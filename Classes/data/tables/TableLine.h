@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/rules/Parse.h"
+#include "engine/base/Log.h"
 
 // One line of a table file, read by column name. A name that the header lacks reads the first column, and a cell past
 // the end of the line reads as empty.
@@ -14,12 +15,16 @@ class TableLine {
 public:
     using Header = std::map<std::string, size_t, std::less<>>;
 
-    TableLine(std::string_view line, const Header& header) : m_cells(Parse::split(line, ",")), m_header(header) {}
+    TableLine(std::string_view line, Header& header) : m_cells(Parse::split(line, ",")), m_header(header) {}
 
     std::string_view cell(size_t index) const { return index < m_cells.size() ? m_cells[index] : std::string_view(); }
     std::string_view text(std::string_view column) const {
-        const auto found = m_header.find(column);
-        return cell(found == m_header.end() ? 0 : found->second);
+        auto found = m_header.find(column);
+        if (found == m_header.end()) {
+            engine::Log::write("no column {}", column);
+            found = m_header.emplace(column, 0).first;
+        }
+        return cell(found->second);
     }
     int number(std::string_view column) const { return Parse::toInt(text(column)); }
     double real(std::string_view column) const { return Parse::toDouble(text(column)); }
@@ -33,7 +38,7 @@ public:
 
 private:
     std::vector<std::string_view> m_cells;
-    const Header& m_header;
+    Header& m_header;
 };
 
 // Ties a column to a field of a row. The field's type decides how the cell is read.
