@@ -1,0 +1,118 @@
+#include "StagedTown.h"
+#include "data/rules/ResourceType.h"
+#include "net/DataInteraction.h"
+#include "pub/Util.h"
+#include "scene/BattleLoading.h"
+#include "units/buildings/EconomicBuilding.h"
+#include "units/buildings/Obstacles.h"
+
+namespace {
+
+class BuildingWork : public StagedTown {
+protected:
+    static constexpr CPosition kSpot{20, 20};
+
+    EconomicBuilding* logInWithFullMine(int silver) {
+        logInWith({{Code::SilverMine, kSpot, 1, R"("collectedAt":1000)"}}, silver);
+        return building<EconomicBuilding>(Code::SilverMine);
+    }
+
+    // What the upgrade panel does once it has been paid.
+    static void startUpgrade(Building* building) {
+        const buildingModelData& next = row(building->getCode(), building->getLv() + 1);
+        (next.buildResource == ResourceType::Food ? player().m_food : player().m_silver) -= next.buildCost;
+        DataInteraction::getInstance()->upgrageOneBuilding(building->getUid());
+        building->setUpgradeFinishedTime(next.buildTime);
+    }
+};
+
+TEST_F(BuildingWork, ATapCollectsWhatFitsAndTheRestWaits) {
+    EconomicBuilding* mine = logInWithFullMine(800);
+    ASSERT_TRUE(mine->isBubbleShown());
+    saveShot("building-bubble");
+    tapCell(kSpot);
+    EXPECT_EQ(player().m_silver, 1000);
+    EXPECT_EQ(mine->workOutRes(), row(Code::SilverMine, 1).resourceMax - 200);
+    EXPECT_FALSE(mine->isSelected());
+
+    EXPECT_TRUE(mine->collect());
+    EXPECT_TRUE(findText(tr("storage.not.enough.silver")));
+    expectSameAfterLogin();
+    EXPECT_NEAR(building<EconomicBuilding>(Code::SilverMine)->workOutRes(), row(Code::SilverMine, 1).resourceMax - 200, 5);
+}
+
+TEST_F(BuildingWork, AnUpgradeDeliversFirstAndProducesNothing) {
+    EconomicBuilding* mine = logInWithFullMine(0);
+    vars().setBuildingLock(true);  // as while the upgrade panel is open
+    startUpgrade(mine);
+    vars().setBuildingLock(false);
+    EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
+
+    await("level 2", [&] { return mine->getLv() == 2; });
+    EXPECT_EQ(mine->workOutRes(), 0);
+    EXPECT_FALSE(mine->getChildByTag(Building::kScaffoldTag));
+    expectSameAfterLogin();
+}
+
+TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
+    logInWith({}, 1000);
+    Building* hall = building(Code::TownHall);
+    hall->setUpgradeFinishedTime(300);
+    jumpClock(200);
+    EXPECT_EQ(hall->getUpgradeFinishedTime(), 100);
+    jumpClock(100);
+    advance(1.2f);
+    EXPECT_EQ(hall->getLv(), 4);
+    EXPECT_EQ(vars().m_townHallLevel, 4);
+}
+
+TEST_F(BuildingWork, AnObstacleStaysPutAndPaysOutOnce) {
+    logInWith({{Code::FirstObstacle, kSpot, 1, R"("gemReward":3,"expReward":2)"}});
+    auto* tree = building<Obstacles>(Code::FirstObstacle);
+    const uint64_t uid = tree->getUid();
+    const int yuanbao = player().m_gold;
+    tapCell(kSpot);
+    EXPECT_TRUE(tree->isSelected());
+    dragCell(kSpot, {22, 20});
+    EXPECT_EQ(tree->getCell(), kSpot);
+
+    tree->moveOffStart();
+    await("the fade", [&] { return tree->getWorkState() == Building::WorkState::Removed; });
+    tree->moveOffStart();
+    await("the clearing", [&] { return !troops().getBuildingByUid(uid); });
+    EXPECT_EQ(player().m_gold, yuanbao + 3);
+    EXPECT_EQ(player().m_food, 500 - row(Code::FirstObstacle, 1).buildCost);
+    expectSameAfterLogin();
+}
+
+TEST_F(BuildingWork, RuinsRebuildToExactlyTheirMaximum) {
+    logInWith({{Code::Barrack, kSpot}});
+    Building* barrack = at(kSpot);
+    barrack->getDto().repairState = 1;
+    for (int maximum : {7, 255}) {
+        barrack->resetHp(maximum);
+        barrack->playRepareActions();
+        EXPECT_FALSE(barrack->getBody()->isVisible());
+        skipSeconds(15);
+        EXPECT_EQ(barrack->getHp(), maximum);
+        EXPECT_TRUE(barrack->getBody()->isVisible());
+        EXPECT_FALSE(findPicture("ruins3.png"));
+    }
+}
+
+TEST_F(BuildingWork, ASwitchThatCannotStartLeavesTheTownPlayable) {
+    logInWith({});
+    AIFactory* factory = AIFactory::getInstance();
+    factory->swift2war(WarType::Garrison, "3");
+    EXPECT_FALSE(BattleLoading::current());
+    EXPECT_FALSE(vars().isLockClick());
+
+    factory->swift2record(424242);
+    EXPECT_TRUE(vars().isLockClick());
+    advance(3);
+    EXPECT_FALSE(BattleLoading::current());
+    EXPECT_FALSE(vars().isLockClick());
+    EXPECT_EQ(factory->getWarType(), WarType::Home);
+}
+
+}  // namespace
