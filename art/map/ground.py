@@ -39,7 +39,8 @@ def from_river(column, row):
 
 def from_road(column, row):
     bend = np.clip(outside(column, row), 0, 4) / 4
-    return np.minimum(np.abs(column - ROAD - bend * (row < 0) * np.sin(row / 2.2)), np.abs(row - ROAD - bend * (column < 0) * np.sin(column / 2.4)))
+    return np.minimum(np.abs(column - ROAD - bend * (row < 0) * np.sin(row / 2.2)),
+                      np.abs(row - ROAD - bend * (column < 0) * np.sin(column / 2.4)))
 
 
 def in_farmland(column, row):
@@ -86,25 +87,31 @@ def paint_paddies(land, column, row):
     plot = step(np.minimum(.5 - np.abs(across % 1 - .5), .5 - np.abs(along % 1 - .5)), .035, .055) * inside
     kind = (across.astype(int) * 2 + along.astype(int) * 3 + along.astype(int) // 3) % 4
     shoots = step(np.sin(row * 19) + .6 * np.sin(column * 27), -.3, .6)
-    for number, (soil, crop) in enumerate((("#74c4c0", "#78c040"), ("#c89c30", "#f8d450"), ("#4c9c38", "#98d450"), ("#d0ac38", "#ece068"))):
+    for number, (soil, crop) in enumerate(
+        (("#74c4c0", "#78c040"), ("#c89c30", "#f8d450"), ("#4c9c38", "#98d450"), ("#d0ac38", "#ece068"))):
         wash(land, soil, plot * (kind == number))
         wash(land, crop, plot * (kind == number) * shoots)
 
 
 def bridge():
+
     def height(z):
         return .15 + .75 * math.cos(z / 3 * math.pi / 2)
 
     spots = spread(3, 21)
-    return group([box(1.4, .14, .32, PLANKS if i % 2 else paint("#c08848"), (0, height(z) - .14, z)) for i, z in enumerate(spots)],
-                 [[rod((x, height(a) + .32, a), (x, height(b) + .32, b), .04, RED) for a, b in zip(spots, spots[1:])] for x in (-.68, .68)],
-                 [[rod((x, 0, z), (x, height(z) + .45, z), .06, RED), ball((x, height(z) + .48, z), .08, STRAW)] for x in (-.68, .68) for z in spots[::4]])
+    return group([
+        box(1.4, .14, .32, PLANKS if i % 2 else paint("#c08848"), (0, height(z) - .14, z)) for i, z in enumerate(spots)
+    ], [[rod((x, height(a) + .32, a), (x, height(b) + .32, b), .04, RED) for a, b in zip(spots, spots[1:])]
+        for x in (-.68, .68)],
+                 [[rod((x, 0, z), (x, height(z) + .45, z), .06, RED),
+                   ball((x, height(z) + .48, z), .08, STRAW)] for x in (-.68, .68) for z in spots[::4]])
 
 
 def junk():
     hull = slab([(-1.15, .55), (-.75, 0), (.7, 0), (1.1, .45), (.6, .3), (-.6, .3)], .6, DARK_WOOD)
     sail = [(-.6, .6), (.45, .6), (.4, 1.9), (-.2, 2.15), (-.7, 1.5)]
-    return group(hull, box(1.3, .02, .5, PLANKS, (0, .3, 0)), rod((.1, 0, .04), (.1, 2.3, .04), .035, DARK_WOOD), slab(sail, .02, paint("#e8603c", glow=.3)),
+    return group(hull, box(1.3, .02, .5, PLANKS, (0, .3, 0)), rod((.1, 0, .04), (.1, 2.3, .04), .035, DARK_WOOD),
+                 slab(sail, .02, paint("#e8603c", glow=.3)),
                  [rod((-.62, y, -.02), (.43, y + .05, -.02), .016, DARK_WOOD) for y in (.6, .9, 1.2, 1.5)]).turn(12)
 
 
@@ -113,24 +120,51 @@ def scenery():
     cottage, temple = Look(1, 9), Look(4, 9, "#d8482c")
     cliff = paint("#b8b4a8", mottle=.3, grain=(.9, .2, .9))
     models = {
-        "tree": [nature.tree(colour, seed).scale(size) for seed, (colour, size) in
-                 enumerate(((nature.GREEN, 1.3), (nature.GREEN, 1.05), ("#7cbc3c", 1.2), ("#409c44", 1.45), ("#409c44", 1.15)))],
-        "bright": [nature.tree(colour, 2).scale(1.2) for colour in (nature.BLOSSOM, nature.MAPLE, nature.GINKGO, nature.BLOSSOM)],
-        "pine": [nature.pine(1).scale(1.3), nature.fir(1).scale(1.25), nature.fir(2), nature.fir(3).scale(1.5)],
+        "tree": [
+            nature.tree(colour, seed).scale(size)
+            for seed, (colour, size) in enumerate(((nature.GREEN, 1.3), (nature.GREEN, 1.05), ("#7cbc3c", 1.2),
+                                                   ("#409c44", 1.45), ("#409c44", 1.15)))
+        ],
+        "bright":
+        [nature.tree(colour, 2).scale(1.2) for colour in (nature.BLOSSOM, nature.MAPLE, nature.GINKGO, nature.BLOSSOM)],
+        "pine": [nature.pine(1).scale(1.3),
+                 nature.fir(1).scale(1.25),
+                 nature.fir(2),
+                 nature.fir(3).scale(1.5)],
         "bamboo": [nature.bamboo(seed, 12).scale(1.25) for seed in (1, 2)],
         "willow": [nature.willow().scale(1.25)],
-        "bush": [nature.bush(.4), nature.bush(.3, seed=2), nature.bush(.36, blossom="#ffe066"), nature.bush(.36, blossom="#ff8cb4"), nature.rocks(.45, 3)],
+        "bush": [
+            nature.bush(.4),
+            nature.bush(.3, seed=2),
+            nature.bush(.36, blossom="#ffe066"),
+            nature.bush(.36, blossom="#ff8cb4"),
+            nature.rocks(.45, 3)
+        ],
         "rock": [nature.rocks(size, seed) for seed, size in enumerate((.4, .6, .8))],
-        "crag": [nature.crag(radius, tall, seed, cliff) for seed, (radius, tall) in enumerate(((1.5, 3.4), (2, 5.2), (1.2, 2.2), (1.8, 4.2)))],
-        "cottage": [group(house(1.5, 1, .9, cottage, hip=0), props.haystack().move(1.2, 0, -.3)).turn(turn) for turn in (0, 90)],
-        "temple": [group(bastion(2, .6, temple), house(1.3, 1.3, 1, temple, 4, 1).move(y=.6))],
-        "bridge": [bridge().turn(90)], "junk": [junk().turn(55)],
+        "crag": [
+            nature.crag(radius, tall, seed, cliff)
+            for seed, (radius, tall) in enumerate(((1.5, 3.4), (2, 5.2), (1.2, 2.2), (1.8, 4.2)))
+        ],
+        "cottage":
+        [group(house(1.5, 1, .9, cottage, hip=0),
+               props.haystack().move(1.2, 0, -.3)).turn(turn) for turn in (0, 90)],
+        "temple": [group(bastion(2, .6, temple),
+                         house(1.3, 1.3, 1, temple, 4, 1).move(y=.6))],
+        "bridge": [bridge().turn(90)],
+        "junk": [junk().turn(55)],
         "post": [group(box(.4, .25, .4, STONE), props.flag(RED, 1.7, .6))],
     }
-    shots = {(kind, i): pov.Shot(model, (200, 230, 330, 140), outline=.45) for kind, row in models.items() for i, model in enumerate(row)}
-    small = [nature.grass(1, .15, "#80bc48"), nature.grass(2, .18, "#98cc50"), nature.grass(3, .13, "#78b444"),
-             *(group([nature.flower(colour, .026).move(x, .04, z) for x, z, _ in props.scatter(3, .2, 1)]) for colour in ("#ffffff", "#ffe066"))]
-    shots.update({("tuft", i): pov.Shot(model, (24, 24, 24, 24), shadow=.3, outline=0) for i, model in enumerate(small)})
+    shots = {(kind, i): pov.Shot(model, (200, 230, 330, 140), outline=.45)
+             for kind, row in models.items() for i, model in enumerate(row)}
+    small = [
+        nature.grass(1, .15, "#80bc48"),
+        nature.grass(2, .18, "#98cc50"),
+        nature.grass(3, .13, "#78b444"),
+        *(group([nature.flower(colour, .026).move(x, .04, z) for x, z, _ in props.scatter(3, .2, 1)])
+          for colour in ("#ffffff", "#ffe066"))
+    ]
+    shots.update({("tuft", i): pov.Shot(model, (24, 24, 24, 24), shadow=.3, outline=0)
+                  for i, model in enumerate(small)})
     frames = {}
     for (kind, _), frame in pov.render(shots).items():
         frames.setdefault(kind, []).append(frame)
@@ -143,13 +177,17 @@ def wild_kind(column, row, chance):
     in_front = max(column, row) > CELLS
     if edge < 1.3 or shore < .35 or from_road(column, row) < 1.3 or in_farmland(column, row):
         return None
-    hides_something = from_road(column - 1, row - 1) < 1.2 or in_farmland(column - 1, row - 1) or from_river(column - 1, row - 1) < 0
+    hides_something = from_road(column - 1, row - 1) < 1.2 or in_farmland(
+        column - 1, row - 1) or from_river(column - 1, row - 1) < 0
     if edge < (3 if in_front else 1.9) or shore < 1 or hides_something:
-        return chance.choice(["bush", "bush", "rock" if shore < 1 else None, "willow" if 0 < shore < 1 and row > 47 else None, None])
+        return chance.choice(
+            ["bush", "bush", "rock" if shore < 1 else None, "willow" if 0 < shore < 1 and row > 47 else None, None])
     if row < -3.5 + 1.5 * math.sin(column / 3):
-        return chance.choice(["crag", "pine", "pine", None, None] if from_road(column - 1.5, row) > 3 else ["pine", "rock"])
+        return chance.choice(["crag", "pine", "pine", None, None] if from_road(column -
+                                                                               1.5, row) > 3 else ["pine", "rock"])
     grove = math.sin(column / 2.7 + 1) * math.sin(row / 3.1)
-    return "bright" if grove > .72 else "bamboo" if grove < -.75 else chance.choice(["tree"] * 5 + ["pine"] * 2 + [None])
+    return "bright" if grove > .72 else "bamboo" if grove < -.75 else chance.choice(["tree"] * 5 + ["pine"] * 2 +
+                                                                                    [None])
 
 
 def bake(out):
@@ -159,8 +197,9 @@ def bake(out):
         if abs(outside(column, row) - .45) > .7 and from_river(column, row) > 1 and from_road(column, row) > 1:
             stamp(land, chance.choice(frames["tuft"]), *pixel(column, row))
 
-    landmarks = [("bridge", ROAD, river_row(ROAD)), ("junk", 12, river_row(12)), ("junk", 30, river_row(30)), ("temple", -4.5, 13),
-                 ("cottage", 46.5, 22.4), ("cottage", 49.5, 22.5), ("cottage", 47.5, 19), ("cottage", -3.5, 23.5)]
+    landmarks = [("bridge", ROAD, river_row(ROAD)), ("junk", 12, river_row(12)), ("junk", 30, river_row(30)),
+                 ("temple", -4.5, 13), ("cottage", 46.5, 22.4), ("cottage", 49.5, 22.5), ("cottage", 47.5, 19),
+                 ("cottage", -3.5, 23.5)]
     placed = landmarks + [("post", ROAD + side, at) for side in (-1.2, 1.2) for at in (-1.4, 42.5)]
     placed += [("post", at, ROAD + side) for side in (-1.2, 1.2) for at in (-1.4, 42.5)]
     for cell in np.ndindex(68, 68):

@@ -46,17 +46,23 @@ def ruins(cells):
     parts = []
     for i, (x, z, chance) in enumerate(props.scatter(5 + cells * cells * 3, reach, cells)):
         size = chance.uniform(.08, .13 + .035 * cells) * (1.25 - np.hypot(x, z) / reach * .6)
-        beam = box(.25 + chance.random() * .17 * cells, .08, .09, chance.choice((CHAR, DARK_WOOD, CHAR, paint("#983020", mottle=.5))))
-        parts.append((beam.turn(z=chance.uniform(0, 24)).turn(i * 67).move(y=.08) if i % 3 == 1 else props.boulder(size, i, chance.choice(rubble))).move(x, 0, z))
+        beam = box(.25 + chance.random() * .17 * cells, .08, .09,
+                   chance.choice((CHAR, DARK_WOOD, CHAR, paint("#983020", mottle=.5))))
+        parts.append((beam.turn(z=chance.uniform(0, 24)).turn(i * 67).move(y=.08) if i %
+                      3 == 1 else props.boulder(size, i, chance.choice(rubble))).move(x, 0, z))
     if cells > 1:
         for i, tall in enumerate((.62, .45, .3, .14)[:cells + 1]):
-            parts += [box(.3, tall, .18, brick, (reach * .8 - .3 * i, 0, reach * .8)), box(.18, tall * .8, .3, brick, (reach * .8 + .07, 0, reach * .8 - .3 * i - .1))]
+            parts += [
+                box(.3, tall, .18, brick, (reach * .8 - .3 * i, 0, reach * .8)),
+                box(.18, tall * .8, .3, brick, (reach * .8 + .07, 0, reach * .8 - .3 * i - .1))
+            ]
         parts += [rod((x, 0, -x), (x * 1.1, .5, -x), .07, CHAR, .04) for x in (-reach * .7, reach * .75)]
     return group(parts)
 
 
 def tombstone():
-    stele = group(frustum(.44, .24, .1, .03, STONE), box(.3, .45, .09, STONE), rod((0, .45, -.045), (0, .45, .045), .15, STONE),
+    stele = group(frustum(.44, .24, .1, .03, STONE), box(.3, .45, .09, STONE),
+                  rod((0, .45, -.045), (0, .45, .045), .15, STONE),
                   [box(.1, .06, .1, DARK, (0, y, 0)) for y in (.2, .31, .42)])
     return group(props.boulder(.22, 2, EARTH, .6).move(z=.17), stele, nature.grass(1, .18).move(.24, 0, -.05)).turn(65)
 
@@ -66,23 +72,32 @@ def _points(corners):
 
 
 def overlays():
-    def cell(fill, line):
-        return svg.document(84, 63, f'<polygon points="{_points(DIAMOND)}" fill="{fill}" fill-opacity=".62"/><polygon points="42,2 81.3,31.5 42,61 2.7,31.5" '
-                                    f'fill="none" stroke="{line}" stroke-width="2" stroke-opacity=".8"/>')
 
-    pictures = {"1green.png": cell("#20d848", "#d8ffc8"), "1red.png": cell("#f02820", "#ffc8b8"),
-                "mapshadow00.png": svg.document(84, 63, f'<polygon points="{_points(DIAMOND)}" fill="#ff3820"/>')}
+    def cell(fill, line):
+        return svg.document(
+            84, 63,
+            f'<polygon points="{_points(DIAMOND)}" fill="{fill}" fill-opacity=".62"/><polygon points="42,2 81.3,31.5 42,61 2.7,31.5" '
+            f'fill="none" stroke="{line}" stroke-width="2" stroke-opacity=".8"/>')
+
+    pictures = {
+        "1green.png": cell("#20d848", "#d8ffc8"),
+        "1red.png": cell("#f02820", "#ffc8b8"),
+        "mapshadow00.png": svg.document(84, 63, f'<polygon points="{_points(DIAMOND)}" fill="#ff3820"/>')
+    }
     for number, side in BAN_SIDES.items():
         line = _points([(x + 4, y + 4) for x, y in (DIAMOND[i] for i in side)])
-        pictures[f"mapshadow0{number}.png"] = svg.document(92, 71, f'<polyline points="{line}" stroke="#fff" stroke-width="5" stroke-linecap="round"/>')
+        pictures[f"mapshadow0{number}.png"] = svg.document(
+            92, 71, f'<polyline points="{line}" stroke="#fff" stroke-width="5" stroke-linecap="round"/>')
     # Points up and left along the ground; the game mirrors it for the other three sides.
     arrow = '<path d="M-24 0L2-24V-11H22V11H2V24z" stroke-linejoin="round" stroke-width="3.5" transform="translate(32 %d) scale(1 .75) rotate(45)" %s/>'
-    pictures["arrow.png"] = svg.document(64, 54, arrow % (29, 'fill="#1c5c18" stroke="#1c5c18"') + arrow % (25, 'fill="url(#g)" stroke="#f4ffe0"'),
-                                         '<linearGradient id="g"><stop stop-color="#b8f850"/><stop offset="1" stop-color="#30b030"/></linearGradient>')
+    pictures["arrow.png"] = svg.document(
+        64, 54, arrow % (29, 'fill="#1c5c18" stroke="#1c5c18"') + arrow % (25, 'fill="url(#g)" stroke="#f4ffe0"'),
+        '<linearGradient id="g"><stop stop-color="#b8f850"/><stop offset="1" stop-color="#30b030"/></linearGradient>')
     # The top left quarter of the range ellipse.
     pictures["war_circle.png"] = svg.document(
         400, 300, '<ellipse cx="400" cy="300" rx="396" ry="296" fill="url(#g)" stroke="#fff" stroke-width="5"/>',
-        '<radialGradient id="g"><stop offset=".7" stop-color="#fff" stop-opacity=".06"/><stop offset="1" stop-color="#fff" stop-opacity=".42"/></radialGradient>')
+        '<radialGradient id="g"><stop offset=".7" stop-color="#fff" stop-opacity=".06"/><stop offset="1" stop-color="#fff" stop-opacity=".42"/></radialGradient>'
+    )
     return svg.render_all(pictures)
 
 
@@ -92,7 +107,12 @@ def bake(out):
         pictures[f"{cells}floor.png"] = floor(cells)
     for cells in (2, 3):
         pictures[f"{cells}obstacleFloor.png"] = _patch(cells, "#5c9c3c", .6)
-    heaps = pov.render({cells: pov.Shot(ruins(cells), (cells * 42, cells * 42, cells * 32, cells * 32), outline=.5) for cells in range(1, 6)}, canvas=None)
+    heaps = pov.render(
+        {
+            cells: pov.Shot(ruins(cells), (cells * 42, cells * 42, cells * 32, cells * 32), outline=.5)
+            for cells in range(1, 6)
+        },
+        canvas=None)
     for cells, heap in heaps.items():
         pictures[f"ruins{cells}.png"] = scorched = _patch(cells, "#40342c", .8)
         scorched.alpha_composite(heap)

@@ -10,9 +10,9 @@ def noise(size, grain, seed, octaves=3, flatten=.75):
     width, height = size
     chance, total = np.random.RandomState(seed), np.zeros((height, width), np.float32)
     for octave in range(octaves):
-        step = grain / 2 ** octave
+        step = grain / 2**octave
         coarse = chance.normal(size=(int(height / step / flatten) + 2, int(width / step) + 2)).astype(np.float32)
-        total += np.asarray(Image.fromarray(coarse).resize(size, Image.BICUBIC)) * .5 ** (octave + 1)
+        total += np.asarray(Image.fromarray(coarse).resize(size, Image.BICUBIC)) * .5**(octave + 1)
     return total
 
 

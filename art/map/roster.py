@@ -48,7 +48,12 @@ BUILDINGS = {
     16000: Kind(civic.town_hall, 9),
 }
 
-TRAPS = {11004: defences.firecracker, PIT: defences.pit, SKY_LANTERN: defences.sky_lantern, 11009: defences.powder_barrel}
+TRAPS = {
+    11004: defences.firecracker,
+    PIT: defences.pit,
+    SKY_LANTERN: defences.sky_lantern,
+    11009: defences.powder_barrel
+}
 
 OBSTACLES = {
     14000: nature.pine,

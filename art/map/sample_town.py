@@ -9,11 +9,12 @@ from map.models import economy
 from map.painting import stamp
 
 # Code, footprint, column and row of the footprint's top cell.
-LAYOUT = [(16000, 4, 18, 18), (12001, 3, 15, 19), (12003, 3, 19, 15), (11001, 3, 15, 15), (11000, 3, 22, 22), (11003, 3, 18, 22),
-          (11007, 3, 22, 18), (11011, 3, 15, 22), (11005, 3, 22, 15), (12000, 3, 15, 27), (12002, 3, 27, 15), (13000, 3, 27, 19),
-          (13001, 5, 27, 23), (13005, 3, 19, 27), (13004, 3, 23, 27), (13002, 4, 9, 20), (12004, 4, 20, 9), (13003, 3, 10, 16),
-          (13006, 4, 15, 9), (11010, 2, 11, 13), (14300, 3, 10, 26), (14004, 2, 26, 11), (14000, 2, 29, 11), (14101, 2, 12, 30),
-          (15002, 2, 27, 29), (11009, 2, 17, 31), (11004, 1, 20, 31), (11006, 1, 22, 31), (11008, 1, 24, 31), (14003, 2, 31, 17)]
+LAYOUT = [(16000, 4, 18, 18), (12001, 3, 15, 19), (12003, 3, 19, 15), (11001, 3, 15, 15), (11000, 3, 22, 22),
+          (11003, 3, 18, 22), (11007, 3, 22, 18), (11011, 3, 15, 22), (11005, 3, 22, 15), (12000, 3, 15, 27),
+          (12002, 3, 27, 15), (13000, 3, 27, 19), (13001, 5, 27, 23), (13005, 3, 19, 27), (13004, 3, 23, 27),
+          (13002, 4, 9, 20), (12004, 4, 20, 9), (13003, 3, 10, 16), (13006, 4, 15, 9), (11010, 2, 11, 13),
+          (14300, 3, 10, 26), (14004, 2, 26, 11), (14000, 2, 29, 11), (14101, 2, 12, 30), (15002, 2, 27, 29),
+          (11009, 2, 17, 31), (11004, 1, 20, 31), (11006, 1, 22, 31), (11008, 1, 24, 31), (14003, 2, 31, 17)]
 WALLS = {(c, r) for c in range(14, 26) for r in range(14, 26) if {c, r} & {14, 25}}
 LIFTS = {roster.TREASURY: economy.SILVER_LIFTS, roster.GRANARY: economy.FOOD_LIFTS}
 
@@ -45,7 +46,9 @@ def compose(frames, growth):
     things = [(centre(*spot), list(_layers(code, growth, frames))) for code, *spot in LAYOUT]
     for column, row in WALLS:
         join = ("", "_left", "_right", "_both")[((column - 1, row) in WALLS) + 2 * ((column, row - 1) in WALLS)]
-        things.append((centre(1, column, row), [frames[f"{roster.WALL}-{1 + round(growth * (roster.WALL_PICTURES - 1))}{join}.png"]]))
+        things.append(
+            (centre(1, column,
+                    row), [frames[f"{roster.WALL}-{1 + round(growth * (roster.WALL_PICTURES - 1))}{join}.png"]]))
     for code, cells, column, row in LAYOUT:
         if cells > 1 and code not in roster.OBSTACLES:
             stamp(town, Frame.of(marks.floor(cells)), *centre(cells, column, row))

@@ -19,12 +19,18 @@ STAND_INS = (roster.TREASURY, roster.GRANARY, 13001)
 
 def bake(out):
     models = {code: model().scale(1.3 if code == 11009 else 2.2) for code, model in roster.TRAPS.items()}
-    models[roster.WALL] = group([defences.wall(3, x == -1 and z < 1, z == -1 and x < 1).move(x, 0, z) for x, z in ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))])
+    models[roster.WALL] = group([
+        defences.wall(3, x == -1 and z < 1, z == -1 and x < 1).move(x, 0, z)
+        for x, z in ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))
+    ])
     for code, kind in roster.BUILDINGS.items():
         if code not in STAND_INS:
             look = kind.look((kind.pictures + 1) // 2)
             models[code] = group(kind.model(look), code in TOPS and TOPS[code](look))
-    frames = pov.render({f"logo-build-show-{code}.png": pov.Shot(model, (280, 300, 440, 160), shadow=0, zoom=1.8, elevation=32) for code, model in models.items()})
+    frames = pov.render({
+        f"logo-build-show-{code}.png": pov.Shot(model, (280, 300, 440, 160), shadow=0, zoom=1.8, elevation=32)
+        for code, model in models.items()
+    })
     for frame in frames.values():
         frame.image.thumbnail([round(side * DENSITY) for side in BOX])
     out.atlas("building-showcase", {name: frame.image for name, frame in frames.items()}, scale=DENSITY)

@@ -24,7 +24,8 @@ def landscape():
     clouds = noise(SIZE, 380, 4, 5, .2)
     wash(picture, "#fff4e0", step(clouds, .2, .9) * step(y, 520, 250) * .75)
     grain = noise(SIZE, 40, 9, 4, 2.2)
-    for seed, (colour, foot, height, width) in enumerate((("#9cb4cc", 560, 270, 170), ("#6498b0", 610, 260, 150), ("#3c8484", 670, 230, 190))):
+    for seed, (colour, foot, height, width) in enumerate(
+        (("#9cb4cc", 560, 270, 170), ("#6498b0", 610, 260, 150), ("#3c8484", 670, 230, 190))):
         peaks = np.abs(noise((WIDTH, 1), width, seed + 21, 4)[0])
         crest = foot - 50 - height * np.tanh(peaks * 1.3) * (.45 + .7 * step(np.abs(x[0] - WIDTH / 2), 150, 750))
         rock = step(y - crest, 0, 2)
@@ -46,46 +47,62 @@ def town():
                     [box(.34, .3, .16, stone.coping, (x, 1.7, -.46)) for x in spread(9.2, 34)])
     gate = group(frustum(4.2, 2, 2.2, .15, stone.stone), box(4.1, .12, 1.9, stone.coping, (0, 2.15, 0)),
                  rod((0, 1.1, -1.02), (0, 1.1, 0), .72, stone.coping), box(1.44, 1.1, .4, stone.coping, (0, 0, -.82)),
-                 rod((0, 1.1, -1.04), (0, 1.1, 0), .58, DARK), door(.5, .6, stone).scale(2.1).move(z=-1.03),
-                 house(3.1, 1.4, 1.05, stone, 2, .5, .32).move(y=2.25), [props.lantern(.2).move(x, 1.55, -1.15) for x in (-1.2, 1.2)],
+                 rod((0, 1.1, -1.04), (0, 1.1, 0), .58, DARK),
+                 door(.5, .6, stone).scale(2.1).move(z=-1.03),
+                 house(3.1, 1.4, 1.05, stone, 2, .5,
+                       .32).move(y=2.25), [props.lantern(.2).move(x, 1.55, -1.15) for x in (-1.2, 1.2)],
                  [props.lion(size=1.9).move(x, 0, -1.7) for x in (-1.5, 1.5)])
     tower = group(bastion(2.1, 2.3, stone, .18), house(1.2, 1.2, .95, blue, 2, 1, .28).move(y=2.3))
     flags = [props.flag(RED, 1.9, .75).turn(-45).move(x, 1.7, 0) for x in (-9, -3, 2.6, 8.7)]
     return group(rampart, gate, tower.move(-7), tower.move(7), flags,
-                 civic.town_hall(Look(9, 9)).turn(-70).scale(1.15).move(-4.4, 0, 3), house(1.5, 1.5, 1.1, jade, 4, 1, .3).turn(25).move(4.7, .6, 3),
-                 [nature.tree(colour, 3).scale(1.6).move(x, 0, z) for x, z, colour in
-                  ((-9.8, -.9, nature.GREEN), (9.8, -.9, nature.GREEN), (-10.8, 1, "#409c44"), (10.9, 1, nature.MAPLE), (2.6, 3, nature.BLOSSOM),
-                   (8.8, 3, nature.GINKGO), (-8.7, 3, nature.BLOSSOM))]).turn(45)
+                 civic.town_hall(Look(9, 9)).turn(-70).scale(1.15).move(-4.4, 0, 3),
+                 house(1.5, 1.5, 1.1, jade, 4, 1, .3).turn(25).move(4.7, .6, 3), [
+                     nature.tree(colour, 3).scale(1.6).move(x, 0, z)
+                     for x, z, colour in ((-9.8, -.9, nature.GREEN), (9.8, -.9, nature.GREEN), (-10.8, 1, "#409c44"),
+                                          (10.9, 1, nature.MAPLE), (2.6, 3, nature.BLOSSOM), (8.8, 3, nature.GINKGO),
+                                          (-8.7, 3, nature.BLOSSOM))
+                 ]).turn(45)
 
 
 def lettering():
+
     def word(attributes):
         return f'<text x="568" y="150" font-family="LXGW WenKai" font-weight="bold" font-size="138" text-anchor="middle" stroke-linejoin="round" {attributes}>三国城寨</text>'
 
-    defs = ('<linearGradient id="gold" x2="0" y2="1"><stop offset=".1" stop-color="#fffbd8"/><stop offset=".5" stop-color="#ffd23c"/>'
-            '<stop offset=".95" stop-color="#f08418"/></linearGradient><filter id="soft"><feGaussianBlur stdDeviation="6"/></filter>')
-    body = (word('stroke="#201010" stroke-width="26" opacity=".5" filter="url(#soft)" transform="translate(0 8)"')
-            + word('stroke="#3c120c" stroke-width="25" transform="translate(0 3)"') + word('stroke="#b82418" stroke-width="17"')
-            + word('fill="url(#gold)" stroke="url(#gold)" stroke-width="5"')
-            + '<path d="M418 182h300l-14 17 14 17H418l14-17z" fill="#a82016" stroke="#ffd23c" stroke-width="2"/>'
-            '<text x="570" y="207" font-family="Noto Serif CJK SC" font-weight="bold" font-size="22" letter-spacing="5" text-anchor="middle" fill="#fff0c0">WALLED TOWN</text>')
+    defs = (
+        '<linearGradient id="gold" x2="0" y2="1"><stop offset=".1" stop-color="#fffbd8"/><stop offset=".5" stop-color="#ffd23c"/>'
+        '<stop offset=".95" stop-color="#f08418"/></linearGradient><filter id="soft"><feGaussianBlur stdDeviation="6"/></filter>'
+    )
+    body = (
+        word('stroke="#201010" stroke-width="26" opacity=".5" filter="url(#soft)" transform="translate(0 8)"') +
+        word('stroke="#3c120c" stroke-width="25" transform="translate(0 3)"') +
+        word('stroke="#b82418" stroke-width="17"') + word('fill="url(#gold)" stroke="url(#gold)" stroke-width="5"') +
+        '<path d="M418 182h300l-14 17 14 17H418l14-17z" fill="#a82016" stroke="#ffd23c" stroke-width="2"/>'
+        '<text x="570" y="207" font-family="Noto Serif CJK SC" font-weight="bold" font-size="22" letter-spacing="5" text-anchor="middle" fill="#fff0c0">WALLED TOWN</text>'
+    )
     return svg.render(svg.document(1136, 640, body, defs), DENSITY)
 
 
 def bake(out):
+
     def near(model, zoom):
         return pov.Shot(model, (330, 330, 560, 70), zoom=zoom, elevation=ELEVATION, outline=.4)
 
     siege = Look(6, 9)
-    frames = pov.render({
-        "town": pov.Shot(town(), (852, 852, 520, 90), zoom=1.15, elevation=ELEVATION, outline=.5),
-        "peach": near(nature.tree(nature.BLOSSOM, 2), 3.3), "pine": near(nature.pine(), 3.2),
-        "catapult": near(defences.catapult(siege, 0).move(y=-.37).turn(100), 2), "cannon": near(defences.cannon(siege).move(y=-.79).turn(-65), 2),
-        "bush": near(group(nature.bush(.4, blossom="#ffe066"), nature.rocks(.5).move(.5, 0, -.5)), 2.4),
-    }, canvas=2048)
+    frames = pov.render(
+        {
+            "town": pov.Shot(town(), (852, 852, 520, 90), zoom=1.15, elevation=ELEVATION, outline=.5),
+            "peach": near(nature.tree(nature.BLOSSOM, 2), 3.3),
+            "pine": near(nature.pine(), 3.2),
+            "catapult": near(defences.catapult(siege, 0).move(y=-.37).turn(100), 2),
+            "cannon": near(defences.cannon(siege).move(y=-.79).turn(-65), 2),
+            "bush": near(group(nature.bush(.4, blossom="#ffe066"),
+                               nature.rocks(.5).move(.5, 0, -.5)), 2.4),
+        },
+        canvas=2048)
     picture = landscape()
-    for name, x, y in (("town", 852, 735), ("catapult", 400, 835), ("cannon", 1320, 835), ("peach", 70, 905), ("pine", 1650, 910),
-                       ("bush", 190, 935), ("bush", 1470, 945)):
+    for name, x, y in (("town", 852, 735), ("catapult", 400, 835), ("cannon", 1320, 835), ("peach", 70, 905),
+                       ("pine", 1650, 910), ("bush", 190, 935), ("bush", 1470, 945)):
         stamp(picture, frames[name], x, y)
     # The buttons and the progress bar stand on the darkened foot of the picture.
     shade = step(np.arange(HEIGHT, dtype=np.float32), 720, HEIGHT)[:, None] * .55

@@ -14,14 +14,19 @@ WINDOW = (96, 96, 160, 40)
 def poses(code, look):
     """{(direction, frame): model}"""
     if code == roster.CATAPULT:
-        return {(d, f): defences.aimed(defences.catapult(look, f), d * 30) for d in range(CATAPULT_DIRECTIONS) for f in range(CATAPULT_FRAMES)}
+        return {(d, f): defences.aimed(defences.catapult(look, f), d * 30)
+                for d in range(CATAPULT_DIRECTIONS) for f in range(CATAPULT_FRAMES)}
     gun = defences.cannon(look) if code == roster.CANNON else defences.crossbow(look)
     return {(d, 0): defences.aimed(gun, d * 5) for d in range(GUN_DIRECTIONS)}
 
 
 def bake(out):
     for code in (roster.CANNON, roster.CATAPULT, roster.CROSSBOW):
-        lists = {f"{code}-{look.number}": pov.render({f"{code}-{look.number}-{direction}00{frame:02}.png": pov.Shot(model, WINDOW, shadow=0)
-                                                      for (direction, frame), model in poses(code, look).items()})
-                 for look in roster.BUILDINGS[code].looks()}
+        lists = {
+            f"{code}-{look.number}": pov.render({
+                f"{code}-{look.number}-{direction}00{frame:02}.png": pov.Shot(model, WINDOW, shadow=0)
+                for (direction, frame), model in poses(code, look).items()
+            })
+            for look in roster.BUILDINGS[code].looks()
+        }
         out.atlases(f"turret-{code}", lists)

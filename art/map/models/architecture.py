@@ -23,7 +23,7 @@ def spread(half, count):
 
 def _roof_point(x, z, climb, corner, height, curl):
     """`climb` runs from 0 at the eaves to 1 at the ridge; `corner` is 1 on a hip."""
-    return x, height * (.38 * climb + .62 * abs(climb) ** 2.2) + curl * corner ** 3 * (1 - climb) ** 2, z
+    return x, height * (.38 * climb + .62 * abs(climb)**2.2) + curl * corner**3 * (1 - climb)**2, z
 
 
 def _slope(half, half_at, reach, run, height, curl, top, material):
@@ -55,14 +55,16 @@ def roof(width, depth, height, look, hip=1.0, top=1.0):
     parts = around(_slope(a, half_ridge, b, b, height, curl, top, look.tiles), 2)
     if hip:
         parts += around(_slope(b, lambda climb: b * (1 - climb), a, b, height, curl, hip, look.tiles), 2, 90)
-    edge = [_roof_point(half_ridge(c), b * (1 - c), c, 1, height, curl) for c in
-            sorted({hip, *(top * i / 6 for i in range(7))})]
+    edge = [
+        _roof_point(half_ridge(c), b * (1 - c), c, 1, height, curl)
+        for c in sorted({hip, *(top * i / 6 for i in range(7))})
+    ]
     edge = [(x, y + .04, z) for x, y, z in edge]
     tip = (edge[0][0] + .05 * bool(hip), edge[0][1] + .1, edge[0][2] + .05)
     for sx in (-1, 1):
         for sz in (-1, 1):
-            parts.append(tube([(sx * x, y, sz * z) for x, y, z in [tip] * (not look.thatched) + edge], .036,
-                              look.ridge, .052))
+            parts.append(
+                tube([(sx * x, y, sz * z) for x, y, z in [tip] * (not look.thatched) + edge], .036, look.ridge, .052))
     if hip < top:
         gable = [(z, y - .05) for x, y, z in edge if z <= b * (1 - hip) + 1e-6]
         plate = slab(gable + [(-z, y) for z, y in gable[-2::-1]], .04, look.pillar if hip else look.wall)
@@ -77,8 +79,8 @@ def _crest(half, look):
         return finial(look)
     horn = tube([(half - .04, .05, 0), (half + .07, .16, 0), (half + .03, .29, 0), (half - .07, .31, 0)], .075,
                 look.ridge, .025)
-    return group(box(2 * half, .13, .1, look.ridge), None if look.thatched else around(horn, 2),
-                 look.rank >= 5 and ball((0, .22, 0), .1, GOLD))
+    return group(box(2 * half, .13, .1, look.ridge), None if look.thatched else around(horn, 2), look.rank >= 5
+                 and ball((0, .22, 0), .1, GOLD))
 
 
 def finial(look):
@@ -98,13 +100,14 @@ def round_roof(radius, height, look, sides=6):
 
 def door(width, height, look):
     studs = [ball((x, y * height, -.04), .022, GOLD) for x in spread(width * .3, 4) for y in (.3, .55, .8)]
-    return group(box(width + .08, height + .04, .04, DARK_WOOD),
-                 box(width, height, .07, DARK if look.thatched else RED), box(.02, height, .08, DARK),
-                 look.rank >= 2 and studs)
+    return group(box(width + .08, height + .04, .04, DARK_WOOD), box(width, height, .07,
+                                                                     DARK if look.thatched else RED),
+                 box(.02, height, .08, DARK), look.rank >= 2 and studs)
 
 
 def window(width, height):
-    return group(box(width, height, .04, PAPER), [box(.022, height, .06, DARK_WOOD, (x, 0, 0)) for x in spread(width / 2, 4)],
+    return group(box(width, height, .04,
+                     PAPER), [box(.022, height, .06, DARK_WOOD, (x, 0, 0)) for x in spread(width / 2, 4)],
                  [box(width, .025, .06, DARK_WOOD, (0, y, 0)) for y in (0, height / 2, height)])
 
 
@@ -146,9 +149,10 @@ def house(width, depth, height, look, storeys=1, hip=.5, eaves=.2):
 
 def pavilion(radius, height, look, sides=6, tiers=1):
     post = rod((0, 0, -radius), (0, height, -radius), .055, look.pillar)
-    return group(around(post, sides, 180 / sides),
-                 [round_roof((radius + .2) * .68 ** i, .45 + radius * .4, look, sides).move(y=height + .48 * i)
-                  for i in range(tiers)])
+    return group(around(post, sides, 180 / sides), [
+        round_roof((radius + .2) * .68**i, .45 + radius * .4, look, sides).move(y=height + .48 * i)
+        for i in range(tiers)
+    ])
 
 
 def frustum(width, depth, height, batter, material):
@@ -164,9 +168,11 @@ def stairs(width, height, look):
     count = max(2, round(height / .11))
     run = count * .1
     cheek = slab([(0, 0), (run + .06, 0), (run + .06, .08), (0, height + .08)], .08, look.coping).turn(90)
-    return group([box(width, height * (1 - i / count) - .01, .1, look.coping, (0, 0, -.05 - i * .1)) for i in range(count)],
-                 cheek.move(width / 2), cheek.move(-width / 2),
-                 look.rank >= 4 and slab([(0, 0), (run + .1, 0), (0, height + .05)], width * .4, RED).turn(90))
+    return group(
+        [box(width,
+             height * (1 - i / count) - .01, .1, look.coping, (0, 0, -.05 - i * .1)) for i in range(count)],
+        cheek.move(width / 2), cheek.move(-width / 2), look.rank >= 4
+        and slab([(0, 0), (run + .1, 0), (0, height + .05)], width * .4, RED).turn(90))
 
 
 def railing(width, material, gap=0.0, height=.2):
@@ -177,34 +183,43 @@ def railing(width, material, gap=0.0, height=.2):
         middle, length = (start + end) / 2, end - start
         parts.append(box(length, .04, .04, material, (middle, height * .65, 0)))
         for x in spread(length / 2, max(2, round(length / .3) + 1)):
-            parts += [box(.055, height, .055, material, (middle + x, 0, 0)), ball((middle + x, height, 0), .042, material)]
+            parts += [
+                box(.055, height, .055, material, (middle + x, 0, 0)),
+                ball((middle + x, height, 0), .042, material)
+            ]
     return group(parts)
 
 
 def terrace(width, depth, height, look, steps=.7, rail=False):
     """A stone platform with stairs towards -z."""
-    parts = [frustum(width, depth, height - .04, .04, look.stone),
-             box(width, .05, depth, look.coping, (0, height - .05, 0)),
-             box(width - .2, .012, depth - .2, look.stone, (0, height, 0)),
-             steps and stairs(steps, height, look).move(z=-depth / 2)]
+    parts = [
+        frustum(width, depth, height - .04, .04, look.stone),
+        box(width, .05, depth, look.coping, (0, height - .05, 0)),
+        box(width - .2, .012, depth - .2, look.stone, (0, height, 0)), steps
+        and stairs(steps, height, look).move(z=-depth / 2)
+    ]
     if rail:
         material = look.coping if look.rank >= 4 else RED if look.rank else WOOD
-        parts += [railing(width - .1, material, steps).move(0, height, .05 - depth / 2),
-                  railing(width - .1, material).move(0, height, depth / 2 - .05),
-                  around(railing(depth - .1, material).move(0, height, .05 - width / 2), 2, 90)]
+        parts += [
+            railing(width - .1, material, steps).move(0, height, .05 - depth / 2),
+            railing(width - .1, material).move(0, height, depth / 2 - .05),
+            around(railing(depth - .1, material).move(0, height, .05 - width / 2), 2, 90)
+        ]
     return group(parts)
 
 
 def battlements(side, look, height=.17):
     count = max(3, round(side / .36))
-    merlons = [box(side / count * .6, height, .13, look.coping, (x, 0, .06 - side / 2))
-               for x in spread(side / 2 - side / count * .3, count)]
+    merlons = [
+        box(side / count * .6, height, .13, look.coping, (x, 0, .06 - side / 2))
+        for x in spread(side / 2 - side / count * .3, count)
+    ]
     return group(around(group(merlons, box(side, height * .4, .11, look.coping, (0, 0, .06 - side / 2)))))
 
 
 def bastion(side, height, look, batter=.14):
     """A battered stone tower with battlements."""
     top = side - 2 * batter
-    return group(frustum(side, side, height, batter, look.stone), battlements(top + .1, look).move(y=height),
-                 box(top, .005, top, look.coping, (0, height, 0)),
+    return group(frustum(side, side, height, batter, look.stone),
+                 battlements(top + .1, look).move(y=height), box(top, .005, top, look.coping, (0, height, 0)),
                  box(top + .14, .07, top + .14, look.trim if look.rank >= 3 else look.coping, (0, height - .08, 0)))

@@ -7,8 +7,8 @@ FINISH = "finish{ambient .16 diffuse .84 specular %g roughness .03}"
 def masonry(colour, course=.17):
     return texture(f"pigment{{brick pigment{{srgb {vec(mix(colour, '#30282c', .5))}}} pigment{{cells color_map{{"
                    f"[0 srgb {vec(mix(colour, '#504848', .2))}][1 srgb {vec(mix(colour, '#fff4dc', .15))}]}} "
-                   f"scale <.38,{course},.38>}} brick_size <.38,{course},.38> mortar .018 translate <.05,.047,.05>}} "
-                   + FINISH % 0)
+                   f"scale <.38,{course},.38>}} brick_size <.38,{course},.38> mortar .018 translate <.05,.047,.05>}} " +
+                   FINISH % 0)
 
 
 def striped(colour, axis, pitch, depth=.45, shine=0):
@@ -20,7 +20,8 @@ def striped(colour, axis, pitch, depth=.45, shine=0):
 
 def polished(dark, light):
     """Bright where it faces the sky and dark where it faces the ground, as if it mirrored them."""
-    return texture(f"pigment{{slope y color_map{{[.3 srgb {vec(rgb(dark))}][.72 srgb {vec(rgb(light))}]}}}} " + FINISH % .9)
+    return texture(f"pigment{{slope y color_map{{[.3 srgb {vec(rgb(dark))}][.72 srgb {vec(rgb(light))}]}}}} " +
+                   FINISH % .9)
 
 
 GOLD = polished("#f0a418", "#ffd034")
