@@ -67,10 +67,20 @@ void reportCell(Building* building, CPosition cell) {
     DataInteraction::getInstance()->moveOneBuilding(building->getUid(), cell.column, cell.row);
 }
 
-CPosition takeSpot(std::vector<CPosition>& spots, int index) {
-    const CPosition spot = spots[index];
-    spots.erase(spots.begin() + index);
-    return spot;
+// Uses up the first spot from `first` on, wrapping round, that has room for the whole building.
+bool moveToFreeSpot(Building* building, std::vector<CPosition>& spots, size_t first) {
+    const Vec2 before = building->getPosition();
+    for (size_t tried = 0; tried < spots.size(); ++tried) {
+        const auto spot = spots.begin() + static_cast<ptrdiff_t>((first + tried) % spots.size());
+        building->setCell(spot->column, spot->row);
+        if (!building->isPlaceabledPosition(*spot)) continue;
+        settle(building, *spot);
+        reportCell(building, *spot);
+        spots.erase(spot);
+        return true;
+    }
+    building->setPosition(before);
+    return false;
 }
 
 }  // namespace
@@ -233,28 +243,21 @@ std::vector<CPosition> TroopsLayer::findFreeSpots() {
 }
 
 void TroopsLayer::placeUnplacedBuildings(std::vector<CPosition>& spots) {
-    for (_BuildingDtoData record : m_buildingRecords) {
-        if (!isUnplaced(record)) continue;
-        if (spots.empty()) return Log::line("frees.size()==0");
-        const CPosition spot = takeSpot(spots, Random::below(static_cast<int>(spots.size()) / 2));
-        record.column = spot.column;
-        record.row = spot.row;
-        if (Building* building = raiseBuilding(record)) reportCell(building, spot);
+    for (const _BuildingDtoData& record : m_buildingRecords) {
+        Building* building = isUnplaced(record) ? raiseBuilding(record) : nullptr;
+        if (!building || moveToFreeSpot(building, spots, Random::below(static_cast<int>(spots.size()) / 2))) continue;
+        removeAi(building, true);
+        return Log::line("frees.size()==0");
     }
 }
 
 void TroopsLayer::separateOverlappingBuildings(std::vector<CPosition>& spots) {
     for (Building* building : getChildrenBuilding()) {
         if (building->isPlaceabledPosition(building->getCell())) continue;
-        if (!spots.empty()) {
-            Log::write("overlapping building code={} at ({}, {}) id={}", building->getCode(), building->getPositionX(),
-                       building->getPositionY(), building->getAiId());
-            const CPosition spot = takeSpot(spots, 0);
-            settle(building, spot);
-            reportCell(building, spot);
-        } else if (Const::isObstaclesBuilding(building->getCode())) {
-            Log::line("too many Obstacle!");
-            removeAi(building, true);
-        }
+        Log::write("overlapping building code={} at ({}, {}) id={}", building->getCode(), building->getPositionX(),
+                   building->getPositionY(), building->getAiId());
+        if (moveToFreeSpot(building, spots, 0) || !Const::isObstaclesBuilding(building->getCode())) continue;
+        Log::line("too many Obstacle!");
+        removeAi(building, true);
     }
 }

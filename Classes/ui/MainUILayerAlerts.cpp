@@ -7,6 +7,7 @@
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "net/Network.h"
+#include "pub/RichText.h"
 #include "scene/MainScene.h"
 #include "scene/MenuLayer.h"
 #include "scene/Navigator.h"
@@ -116,10 +117,9 @@ void MainUILayer::rollText() {
 }
 
 void MainUILayer::startNextNotice() {
-    // PENDING: town (RichText::htmlColorLabels)
-    Node* notice = ui::label(Network::getInstance()->getOneScrollMessage());
+    Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(), StrokeLabel::getCharacterFont(), static_cast<int>(24 * ui::scale()), 0);
     m_noticeLabel = m_noticeClip->place(
-        notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}, .anchor = Anchor::Left});
+        notice, {.at = {m_noticeClip->width(), 30 * ui::scale()}});
     m_noticeBar->setVisible(true);
 }
 
