@@ -128,7 +128,8 @@ void Building::onTouchCancelled(const Touch& touch) {
 void Building::touchEnded(const Touch* touch) {
     if (vars().m_flagBeginner) BeginnerGuider::getInstance()->setGuiderVisible(true);
     stopLongPressCheck();
-    if (mainScene().mapMoving() || !Navigator::panels().empty()) {
+    // The OK button swallows its touch, so the scene would take the camera's move to the building for a scroll.
+    if (touch && (mainScene().mapMoving() || !Navigator::panels().empty())) {
         if (!m_optUI->isVisible()) m_touching = false;
         return;
     }

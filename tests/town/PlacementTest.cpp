@@ -59,6 +59,7 @@ TEST_F(Placing, AConfirmedBuildingIsPaidForBuiltAndKnownToTheServer) {
     settle();
     EXPECT_EQ(player().m_food, 500 - row(Code::SilverMine, 1).buildCost);
     EXPECT_EQ(mine->getLv(), 0);
+    EXPECT_FALSE(mine->isSelected());
     EXPECT_EQ(Util::freeWorkers(), 0);
     advance(2);
     saveShot("building-site");
