@@ -1,7 +1,7 @@
 #include "data/TownFormulas.h"
 #include "data/Vars.h"
-#include "data/rules/StringUtil.h"
 #include "data/rules/Const.h"
+#include "data/rules/StringUtil.h"
 #include "net/BuildingMoveSender.h"
 #include "net/Database.h"
 #include "net/HttpUtil.h"
@@ -39,6 +39,8 @@ void clearLastSession(MainScene& scene) {
     MenuSet::getInstance()->closeAtOnce();
     AIFactory::getInstance()->clearAll();
     scene.m_textLabelLayer->clearTipText();
+    scene.m_topLayer->removeAllChildren();
+    scene.m_topLayer->stopAllActions();
     for (Node* overlay : scene.m_uiHolder->getChildren()) overlay->setVisible(false);
     scene.m_placingTag = MainScene::kNotPlacing;
 

@@ -77,7 +77,7 @@ public:
     static Vec2 pointOfCell(int column, int row);
     // Moves the map to bring a cell to the middle of the window, as far as the map's edges allow.
     void lookAt(int column, int row);
-    // Looks at the building and taps it, then waits for the command bar to settle.
+    // Looks at the building, taps it and waits for the command bar. A producer with a bubble is collected instead.
     void tapBuilding(Building* building);
     // Taps what shows the text of a language key.
     void tapKey(std::string_view key) { tapText(tr(key)); }
