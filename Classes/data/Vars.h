@@ -15,7 +15,8 @@
 class DataPacket;
 struct _BuildingDtoData;
 
-// The client's own state; what the server knows of the player is in Database. Engine thread, except for the atomic
+// The client's own state; what the server knows of the player is in Database. Engine thread only, apart from the
+// atomic members.
 class Vars {
 public:
     // Modes of hasObstacle: what soldiers cannot land on, and what a building cannot stand on.
