@@ -27,7 +27,7 @@ bool hasLevels(int code) {
 
 StrokeLabel* zoomedLabel(const std::string& words, int fullSize, int leastSize, Color colour) {
     const int size = std::max(leastSize, static_cast<int>(MainScene::Instance()->m_allWarLayer->getScale() * fullSize));
-    const int stroke = static_cast<int>(Vars::getInstance()->m_screenFactor);
+    const float stroke = 2 * Vars::getInstance()->m_screenFactor;
     return StrokeLabel::create(words, size, StrokeLabel::getCharacterFont(), stroke, colour, kBlack);
 }
 

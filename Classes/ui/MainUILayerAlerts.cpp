@@ -119,7 +119,7 @@ void MainUILayer::rollText() {
 void MainUILayer::startNextNotice() {
     Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(), StrokeLabel::getCharacterFont(), static_cast<int>(24 * ui::scale()), 0);
     m_noticeLabel = m_noticeClip->place(
-        notice, {.at = {m_noticeClip->width(), 30 * ui::scale()}});
+        notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}});
     m_noticeBar->setVisible(true);
 }
 

@@ -205,7 +205,7 @@ void MainUILayer::addTiles() {
                                           fromCorner(tile.corner, tile.offset.x, tile.offset.y), tile.handler);
         button->place(Sprite::create(tile.icon), {.at = {button->width() / 2, 42}});
         button->place(
-            ui::label(tr(tile.caption), {.size = 15, .color = {178, 121, 19}, .outline = kWhite, .maxWidth = 58}),
+            ui::label(tr(tile.caption), {.size = 15, .color = {104, 54, 6}, .outline = kWhite, .maxWidth = 58}),
             {.at = {button->width() / 2, 16}});
     }
     m_activityDot = addRedDot(getButton(HudTag::kActivities));

@@ -87,9 +87,9 @@ def gauges():
 
 def badges():
     return {
-        "worker_icon": icon("worker", 42),
-        "rank_icon": icon("wreath", 42),
-        **{f"glory_{level}": finish(medal(*look), 48) for level, look in enumerate(GLORY_MEDALS, 1)},
+        "worker_icon": icon("worker", 36),
+        "rank_icon": icon("wreath", 36),
+        **{f"glory_{level}": finish(medal(*look), 40) for level, look in enumerate(GLORY_MEDALS, 1)},
         **{f"com_glory_small_type{grade}": numerals(numeral, 26, 14, "#fff")
            for grade, numeral in enumerate(("I", "II", "III", "IV"), 1)},
     }

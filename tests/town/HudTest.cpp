@@ -61,6 +61,12 @@ TEST_F(Hud, AnotherPlayerGetsTheirOwnButtons) {
     EXPECT_THAT(shownOf({HudTag::kArena, HudTag::kWarReports, HudTag::kShop}), ElementsAre(HudTag::kShop));
 }
 
+TEST_F(Hud, ANewcomerSeesOnlyTheTwoStocks) {
+    logIn(kNewcomer);
+    EXPECT_FALSE(find<Button>(&hud()));
+    EXPECT_THAT(shownOf({HudTag::kSilver, HudTag::kFood, HudTag::kYuanbao}), ElementsAre(HudTag::kSilver, HudTag::kFood));
+}
+
 TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     logIn();
     tap(widget(HudTag::kSilver)->getChildByTag(HudTag::kBuyButton));

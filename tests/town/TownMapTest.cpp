@@ -2,6 +2,7 @@
 #include "pub/AudioInfo.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
+#include "scene/LogicThread.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
 #include "units/soldiers/SoldierBase.h"
@@ -71,6 +72,33 @@ TEST_F(TownMap, BadRecordsAreSkippedAndAReplayKeepsItsIdsApart) {
     EXPECT_TRUE(troops().isRestrictionGrid(31, 21));
     EXPECT_FALSE(troops().isRestrictionGrid(32, 20));
     EXPECT_FALSE(troops().isRestrictionGrid(0, 20)) << "the outer ring is always free";
+}
+
+TEST_F(TownMap, GoingHomeRebuildsTheTownWithNothingDoubled) {
+    logIn(kVeteran);
+    advance(1);
+    const auto town = snapshot();
+    const size_t figures = troops().allSoldiers().size();
+    AIFactory::getInstance()->swiftHome();
+    await("the rebuilding", [] { return !LogicThread::getInstance()->isEnabled(); });
+    await("the town", [] { return LogicThread::getInstance()->isEnabled(); });
+    advance(2.5f);
+    EXPECT_EQ(snapshot(), town);
+    EXPECT_EQ(troops().allSoldiers().size(), figures);
+    EXPECT_TRUE(AudioInfo::getInstance()->m_soundOn);
+}
+
+TEST_F(TownMap, BuyingAgainCancelsTheBuildingStillBeingPlaced) {
+    logIn();
+    scene().placeUnit(Code::SilverMine);
+    advance(0.5f);
+    Building* farm = scene().placeUnit(Code::Farm);
+    advance(1);
+    EXPECT_FALSE(troops().getFirstBuilding(Code::SilverMine));
+    EXPECT_EQ(scene().m_placingTag, farm->getTag());
+    EXPECT_TRUE(farm->isPlacingNew());
+    EXPECT_EQ(farm->getLv(), 0);
+    expectNothingOverlaps();
 }
 
 TEST_F(TownMap, TheArmySpreadsEvenlyOverTheCamps) {
