@@ -2,6 +2,7 @@
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
+#include "engine/base/Files.h"
 #include "engine/services/Plist.h"
 #include "net/Database.h"
 #include "pub/SimpleX9ProcessBar.h"
@@ -264,6 +265,8 @@ void MainUILayer::initBackMarket() {
 }
 
 void MainUILayer::indexShopCategories() {
+    // PENDING: town (this check goes when the shop ships its goods)
+    if (Files::findResource("Shop_Detail_Property.plist").empty()) return;
     const Plist shop = Plist::load("Shop_Detail_Property.plist");
     for (const Plist& category : shop.items()) {
         for (const Plist& goods : category.items()) {

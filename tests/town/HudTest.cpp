@@ -1,10 +1,10 @@
 #include "data/rules/StringUtil.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Settings.h"
-#include "support/game/Journey.h"
 #include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
 #include "scene/Navigator.h"
+#include "support/game/Journey.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/MenuSettingPanel.h"
@@ -44,7 +44,8 @@ TEST_F(Hud, TheTownHallOpensFeaturesLevelByLevel) {
     using namespace HudTag;
     logIn();
     const std::vector gated{kInvasion, kRanking, kStronger, kArena};
-    const std::map<int, std::vector<int>> openAt{{3, {}}, {4, {kInvasion}}, {5, {kInvasion, kRanking, kStronger}}, {6, gated}};
+    const std::map<int, std::vector<int>> openAt{
+        {3, {}}, {4, {kInvasion}}, {5, {kInvasion, kRanking, kStronger}}, {6, gated}};
     for (const auto& [level, open] : openAt) {
         vars().m_townHallLevel = level;
         hud().setAllMainUIVisible(false);
@@ -62,12 +63,15 @@ TEST_F(Hud, AnotherPlayerGetsTheirOwnButtons) {
 }
 
 TEST_F(Hud, ANewcomerSeesOnlyTheTwoStocks) {
+    server.patch(kNewcomer, R"({"guide": {"finished": false}})");
     logIn(kNewcomer);
     EXPECT_FALSE(find<Button>(&hud()));
-    EXPECT_THAT(shownOf({HudTag::kSilver, HudTag::kFood, HudTag::kYuanbao}), ElementsAre(HudTag::kSilver, HudTag::kFood));
+    EXPECT_THAT(shownOf({HudTag::kSilver, HudTag::kFood, HudTag::kYuanbao}),
+                ElementsAre(HudTag::kSilver, HudTag::kFood));
 }
 
 TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
+    server.addBuilding(kPlayer, Code::Barrack, 1);
     logIn();
     tap(widget(HudTag::kSilver)->getChildByTag(HudTag::kBuyButton));
     EXPECT_TRUE(findText(tr("shop.unavailable.description", tr("mainLayer.reachLevel3"))));
