@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the data tables, and the generated sections of the language files and of sys.conf.
+"""Writes the data tables, the shop's property lists, and the generated sections of the language files and of sys.conf.
 
 With --check it only reports the files that are out of date.
 """
@@ -14,6 +14,7 @@ import goals
 import heroes
 import rules
 import shop
+import storefront
 import town
 
 MODULES = (town, army, heroes, campaign, shop, goals, rules)
@@ -30,6 +31,8 @@ def outputs():
     for module in MODULES:
         for table in module.tables():
             yield RESOURCES / "tables" / table.name, table.text()
+    for name, text in storefront.files():
+        yield RESOURCES / name, text
     texts = [entry for module in MODULES for entry in module.texts()]
     for language in ("zh", "en"):
         path = RESOURCES / "text" / f"lang_{language}.conf"
