@@ -20,20 +20,19 @@ namespace Random = engine::Random;
 constexpr int kShortestAbsence = 6 * kHour;
 constexpr int kRaidPercent = 60;
 constexpr int kLowestTownHallRaided = 2;
-constexpr int kLargestSquad = 14;
 // The skirmish has no use for healers and sappers. The sturdy come first, to draw the fire.
 constexpr int kFighters[] = {Code::ShockMachine, Code::Pikka,  Code::Imortal, Code::Knifer,
                              Code::FlyBoom,      Code::Taoist, Code::Shooter, Code::Thiefer};
 
-// As if the camps were full, of the kinds that the raider keeps.
+// Full camps, shared evenly among the kinds that the raider keeps.
 std::vector<Skirmish::Squad> armyOf(const Player& raider) {
     std::vector<Skirmish::Squad> army;
-    const int capacity = armyCapacity(raider);
-    const int used = std::max(1, armySpaceUsed(raider));
     for (const int code : kFighters) {
-        const auto held = raider.troops.find(code);
-        if (held == raider.troops.end()) continue;
-        army.push_back({code, raider.levelOf(code), std::clamp(held->second * capacity / used, 1, kLargestSquad)});
+        if (raider.troops.contains(code)) army.push_back({code, raider.levelOf(code)});
+    }
+    for (Skirmish::Squad& squad : army) {
+        const int share = armyCapacity(raider) / static_cast<int>(army.size());
+        squad.count = std::max(1, share / std::max(1, unitRow(squad.code, 1).housingSpace));
     }
     return army;
 }

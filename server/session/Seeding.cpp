@@ -171,6 +171,7 @@ void addVeteran(World& world) {
     addObstacles(stock, 6);
     Player& player = addSettledPlayer(world, "veteran", "常胜将军", stock);
     player.gold = kVeteranGold;
+    player.vipExp = VIPInfo::getVIPExp(constant("soulbox.vipLeve"));
     player.silver = percentOf(capacity(player, ResourceType::Silver), 70);
     player.food = percentOf(capacity(player, ResourceType::Food), 70);
     setGlory(player, (kVeteranTownHall - 1) * kGloryPerLevel);

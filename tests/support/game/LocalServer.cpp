@@ -52,7 +52,7 @@ LocalServer::~LocalServer() {
 
 void LocalServer::start() {
     if (running()) return;
-    std::vector<std::string> arguments{WT_SERVER_PROGRAM,
+    std::vector<std::string> arguments{program(),
                                        "--control",
                                        fmt::format("--data-dir={}", m_dataDir.string()),
                                        fmt::format("--port={}", m_gamePort),
@@ -102,6 +102,10 @@ int LocalServer::reap() {
     m_process = 0;
     m_unread.clear();
     return status;
+}
+
+const char* LocalServer::program() {
+    return WT_SERVER_PROGRAM;
 }
 
 std::string LocalServer::webAddress() const {

@@ -31,6 +31,7 @@ public:
     void restart();
     bool running() const { return m_process > 0; }
 
+    static const char* program();
     int gamePort() const { return m_gamePort; }
     int httpPort() const { return m_httpPort; }
     // "127.0.0.1:port" of the web services.

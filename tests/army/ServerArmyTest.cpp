@@ -1,0 +1,146 @@
+#include "data/rules/FormulaUtil.h"
+#include "support/game/WireClient.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kRich = 100'000;
+
+const soldierModelData& soldier(int code, int level = 1) {
+    return infos().soldierInfo->getSoldierModelData(code, level);
+}
+
+const spellModelData& spell(int code) {
+    return infos().spellInfo->getSpellModelData(code, 1);
+}
+
+class ServerArmy : public ServerTest {
+protected:
+    ServerArmy() {
+        server.setLevel("ann", Code::TownHall, 12);
+        server.addBuilding("ann", Code::FoodStorage, 14);
+        server.addBuilding("ann", Code::SilverStorage, 14);
+        server.addBuilding("ann", Code::Lab, 3);
+        server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0}}})", kRich));
+    }
+
+    reply::BarrackQueue queue() { return client.current<reply::BarrackQueues>().items.at(0); }
+    _SoldierSpellLevel research(int code) {
+        const auto levels = client.current<reply::ResearchLevels>().items;
+        const auto found = std::ranges::find(levels, code, &_SoldierSpellLevel::code);
+        return found == levels.end() ? _SoldierSpellLevel{} : *found;
+    }
+
+    WireClient client{server, "ann"};
+    const uint64_t barrack = server.addBuilding("ann", Code::Barrack, 3);
+    const uint64_t forge = server.addBuilding("ann", Code::SpellForge, 4);
+    const int swordTime = soldier(Code::Knifer).trainingTime;
+    const int bowTime = soldier(Code::Shooter).trainingTime;
+};
+
+TEST_F(ServerArmy, TheQueueRunsOnWhileTheServerIsDown) {
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
+    client.send(request::TrainSoldiers{barrack, Code::Shooter, 2});
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 2});
+    EXPECT_THAT(queue().slots, ElementsAre(CodeCount{Code::Knifer, 3}, CodeCount{Code::Shooter, 2}));
+    EXPECT_EQ(client.player().m_food,
+              kRich - 3 * soldier(Code::Knifer).trainingCost - 2 * soldier(Code::Shooter).trainingCost);
+
+    server.stop();
+    server.advance(3 * swordTime + 1);
+    server.start();
+    WireClient later(server, "ann");
+    EXPECT_EQ(later.troops(Code::Knifer), 3);
+    EXPECT_EQ(later.latest<reply::BarrackQueues>().items.at(0).lastActionTime, 2 * bowTime - 1);
+}
+
+TEST_F(ServerArmy, SpeedBonusesAddUpAndTheTimeLeftStaysUnscaled) {
+    server.patch("ann", fmt::format(R"({{"createdAt": {}, "vipExp": 60}})", server.now()));
+    const int speed = infos().vrlConst->getConstValue("trainningSpeedUpTimeInTwoDays") + 10;
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 15});
+    for (int second = 0; second < 5; ++second) server.advance(1);
+    EXPECT_NEAR(queue().lastActionTime, 15 * swordTime - 5 * speed, 1);
+    EXPECT_EQ(client.troops(Code::Knifer), (15 * swordTime - queue().lastActionTime) / swordTime);
+}
+
+TEST_F(ServerArmy, AFullCampHoldsASoldierBackUntilItsUpgradeEnds) {
+    const int room = row(Code::Camp, 1).housingSpace;
+    server.patch("ann", fmt::format(R"({{"troops": {{"21001": {}}}}})", room - 1));
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 4});
+    server.advance(3600);
+    EXPECT_EQ(client.troops(Code::Knifer), 1);
+    EXPECT_EQ(client.building(barrack).flagBuildOneMoreSoldier, Code::Knifer);
+    EXPECT_THAT(queue().slots, ElementsAre(CodeCount{Code::Knifer, 2}));
+    EXPECT_EQ(queue().lastActionTime, 2 * swordTime);
+
+    client.send(request::UpgradeBuilding{client.building(Code::Camp).uid});
+    server.dropConnections();
+    server.advance(row(Code::Camp, 2).buildTime + swordTime + 1);
+    WireClient later(server, "ann");
+    EXPECT_EQ(later.troops(Code::Knifer), 3);
+    EXPECT_EQ(later.building(barrack).flagBuildOneMoreSoldier, 0);
+    EXPECT_EQ(later.latest<reply::BarrackQueues>().items.at(0).lastActionTime, swordTime - 1);
+}
+
+TEST_F(ServerArmy, CancellingRefundsAllEvenForASoldierJustDelivered) {
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
+    client.send(request::TrainSoldiers{barrack, Code::Shooter, 1});
+    server.advance(swordTime - 1);
+    client.send(request::CancelSoldiers{barrack, Code::Knifer, 1});
+    EXPECT_EQ(queue().lastActionTime, bowTime);
+
+    server.advance(bowTime);
+    client.send(request::CancelSoldiers{barrack, Code::Shooter, 1});
+    EXPECT_EQ(client.troops(Code::Shooter), 0);
+    EXPECT_EQ(client.send(request::CancelSoldiers{barrack, Code::Shooter, 1}), ErrorId::BadData);
+    EXPECT_EQ(client.player().m_food, kRich);
+}
+
+TEST_F(ServerArmy, SpellsKeepTheirOrderAndCancelForHalf) {
+    for (const int code : {Code::RockSpell, Code::HealSpell, Code::RockSpell})
+        client.send(request::ProduceSpell{forge, code});
+    const int food = client.player().m_food;
+    server.advance(10);
+    client.send(request::CancelSpell{forge, Code::HealSpell, 2});
+    EXPECT_EQ(client.player().m_food, food + spell(Code::HealSpell).trainingCost / 2);
+    EXPECT_THAT(client.latest<reply::SpellQueue>().codes, ElementsAre(Code::RockSpell, Code::RockSpell));
+    const int left = client.latest<reply::SpellQueue>().lastActionTime;
+    EXPECT_EQ(left, 2 * spell(Code::RockSpell).trainingTime - 10);
+
+    client.send(request::FastProduceSpells{forge, left});
+    EXPECT_EQ(client.troops(Code::RockSpell), 2);
+    EXPECT_THAT(client.latest<reply::SpellQueue>().codes, IsEmpty());
+    EXPECT_EQ(client.player().m_gold, kRich - FormulaUtil::time2Yuanbao(left));
+}
+
+TEST_F(ServerArmy, ResearchIsPricedByThePresentLevelAndRaisesItOnce) {
+    const soldierModelData& first = soldier(Code::Knifer);
+    client.send(request::StartResearch{Code::Knifer});
+    const PlayerDto paid = client.player();
+    EXPECT_EQ(paid.m_food + paid.m_silver, 2 * kRich - first.upgradeCost);
+    EXPECT_EQ(client.send(request::StartResearch{Code::Shooter}), ErrorId::BadData);
+    server.advance(first.upgradeTimeS - 1);
+    EXPECT_EQ(research(Code::Knifer), (_SoldierSpellLevel{Code::Knifer, 1, 1, 1, 1}));
+
+    // The client, a second behind, pays for that second.
+    server.advance(1);
+    client.send(request::FastFinishResearch{Code::Knifer, 1});
+    EXPECT_EQ(research(Code::Knifer), (_SoldierSpellLevel{Code::Knifer, 2, 1, 0, 0}));
+    EXPECT_EQ(client.player().m_gold, kRich - 1);
+    EXPECT_EQ(client.player().m_fightingPower,
+              paid.m_fightingPower + soldier(Code::Knifer, 2).combatPower - first.combatPower);
+}
+
+TEST_F(ServerArmy, ALockedSoldierIsUnlockedForItsPrice) {
+    const int power = client.player().m_fightingPower;
+    EXPECT_EQ(client.latest<reply::ResearchLevels>().items.size(), 14u);
+    EXPECT_EQ(research(Code::Pikka).unlockedLevel, 0);
+    client.send(request::UnlockResearch{Code::Pikka, 1});
+    EXPECT_EQ(research(Code::Pikka).unlockedLevel, 1);
+    EXPECT_EQ(client.player().m_gold, kRich - soldier(Code::Pikka).unlockCost);
+    EXPECT_EQ(client.player().m_fightingPower, power + soldier(Code::Pikka).combatPower);
+}
+
+}  // namespace

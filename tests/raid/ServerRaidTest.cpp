@@ -1,0 +1,263 @@
+#include <random>
+
+#include "data/rules/FormulaUtil.h"
+#include "data/rules/StringUtil.h"
+#include "support/game/WireClient.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kStock = 10'000;
+constexpr int kGlory = 50;
+
+// Ann raids Bob, who is away.
+class ServerRaid : public ServerTest {
+protected:
+    ServerRaid() {
+        for (const char* account : {"ann", "bob"}) {
+            server.setLevel(account, Code::TownHall, 5);
+            server.addBuilding(account, Code::SilverStorage, 8);
+            server.patch(account, fmt::format(R"({{"name": "{}", "silver": {}, "glory": {}, "honor": 0}})", account,
+                                              kStock, kGlory));
+        }
+        server.patch("ann", R"({"troops": {"21000": 10, "31000": 1},
+                                "heroes": [{"id": 20000001, "code": 25001, "level": 3, "star": 1}]})");
+    }
+
+    FightPlayerInfo findBob(WireClient& raider) {
+        EXPECT_EQ(raider.send(request::SearchPlayer{"bob"}), ErrorId::None);
+        return raider.latest<reply::Opponent>().value;
+    }
+
+    _EndFightingStatisticsData statistics(int stars, int glory, int storeSilver, std::string dead) {
+        return {.opponentId = bobId,
+                .robbedSilver = storeSilver,
+                .robbedStoreSilver = storeSilver,
+                .gloryChange = glory,
+                .win = stars > 0,
+                .stars = stars,
+                .destruction = stars * 30,
+                .deadSoldiers = std::move(dead)};
+    }
+
+    WireClient ann{server, "ann"};
+    const int bobId = WireClient(server, "bob").player().m_playerId;
+    const uint64_t mine = server.addBuilding("bob", Code::SilverMine, 5);
+    const uint64_t trap = server.addBuilding("bob", Code::JetFire, 1);
+    const uint64_t crossbow = server.addBuilding("bob", Code::XBow, 1);
+};
+
+TEST_F(ServerRaid, ASearchCostsSilverAndFindsAnotherTownOfLikeStrength) {
+    int previous = 0;
+    for (int search = 0; search < 10; ++search) {
+        ASSERT_EQ(ann.send(request::SearchOpponent{}), ErrorId::None);
+        const FightPlayerInfo found = ann.latest<reply::Opponent>().value;
+        EXPECT_NE(std::exchange(previous, found.playerId), found.playerId);
+        EXPECT_NEAR(found.level, 5, 1);
+        for (const _HeroDtoData& hero : found.heroes) {
+            EXPECT_EQ(std::ranges::count(found.buildings, hero.campId, &_BuildingDtoData::uid), 1);
+        }
+    }
+    // Scouting alone costs nothing more.
+    EXPECT_EQ(ann.player().m_silver, kStock - 10 * FormulaUtil::getPvpCost(5));
+    EXPECT_EQ(ann.player().m_glory, kGlory);
+    EXPECT_EQ(ann.player().m_physicalPower, 120);
+}
+
+TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
+    server.patch("ann", fmt::format(R"({{"shieldEndTime": {}}})", server.now() + 100));
+    const FightPlayerInfo town = findBob(ann);
+    const int produce = row(Code::SilverMine, 5).resourceMax;
+    EXPECT_EQ(std::ranges::find(town.buildings, mine, &_BuildingDtoData::uid)->silverStorage, produce);
+
+    ann.send(request::RaidProgress{statistics(0, 10, 0, "")});
+    ann.send(request::UploadTombstones{bobId, {{3, 4}, {3, 4}, {99, 0}}});
+    EXPECT_THAT(ann.ids(), IsEmpty());
+    auto result = statistics(2, 12, 1500, "21000,99;31000,1;");
+    result.robbedSilver += 300;
+    result.robbedList = fmt::format("{0},3,100;{0},3,300;{0},3,200;", mine);
+    result.damageList = fmt::format("{},12000,40;{},11004,1,100;{},11011,1,100;", mine, trap, crossbow);
+    result.crossbowList = fmt::format("{},700;", crossbow);
+    result.attackingHeroes = "20000001,7,4,0;";
+    ann.send(request::EndRaid{result});
+    const uint64_t battle = ann.latest<reply::RaidEnded>().uid;
+    const std::string record = "\x78\xDA\xFF raw bytes";
+    ann.send(request::UploadBattleRecord{battle, record});
+
+    const PlayerDto raider = ann.player();
+    EXPECT_EQ(raider.m_silver, kStock + 1800);
+    EXPECT_EQ(raider.m_glory, kGlory + 12);
+    EXPECT_EQ(raider.guradTime, 0);
+    EXPECT_EQ(raider.m_physicalPower, 120 - infos().vrlConst->getConstValue("pvp.strength.cost"));
+    EXPECT_EQ(ann.troops(Code::Knifer) + ann.troops(Code::RockSpell), 0);
+    const _HeroDtoData hero = ann.latest<reply::Heroes>().items.at(0);
+    EXPECT_EQ(hero.level, 4);
+    EXPECT_EQ(hero.healEndTime, server.now() + infos().heroLvInfo->getHeroLvExp(4).recover);
+    EXPECT_EQ(ann.send(request::SearchPlayer{"bob"}), ErrorId::PlayerShielded);
+
+    WireClient bob(server, "bob");
+    EXPECT_THAT(bob.latest<reply::Tombstones>().items, ElementsAre(Tombstone{3, 4}));
+    const _FightingRecordData report = bob.latest<reply::DefenceReports>().items.at(0);
+    EXPECT_EQ(
+        std::tuple(report.id, report.attackerName, report.silverTaken, report.gloryChange, report.win, report.seen),
+        std::tuple(battle, "ann", 1800, 12, 0, 0));
+    EXPECT_EQ(bob.player().m_silver, kStock - 1500);
+    EXPECT_EQ(bob.player().m_glory, kGlory - 12);
+    EXPECT_EQ(bob.player().guradTime, server.now() + 12 * 3600);
+    EXPECT_EQ(bob.building(mine).silverStorage, produce - 300);
+    EXPECT_EQ(bob.building(trap).code, 0);
+    EXPECT_EQ(bob.building(crossbow).ammunition, 700);
+    EXPECT_EQ(bob.building(crossbow).repairState, 1);
+
+    bob.send(request::DefenceReports{});
+    EXPECT_TRUE(bob.latest<reply::DefenceReports>().items.at(0).seen);
+    bob.send(request::CollectTombstones{});
+    EXPECT_EQ(bob.player().m_food, 1000 + 20);
+    bob.send(request::Replay{battle});
+    EXPECT_EQ(bob.latest<reply::Replay>().value.dispatchList, record);
+    EXPECT_EQ(bob.latest<reply::Replay>().value.buildings.size(), town.buildings.size());
+}
+
+TEST_F(ServerRaid, AnInterruptedRaidIsSettledAndALateResultAddsOnlyTheRest) {
+    findBob(ann);
+    ann.send(request::RaidProgress{statistics(0, 30, 400, "21000,2;")});
+    server.kill();
+    server.start();
+    EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock - 400);
+
+    WireClient back(server, "ann", true);
+    back.send(request::RaidProgress{statistics(1, 5, 600, "21000,3;")});
+    back.send(request::AbandonBattle{});
+    EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock - 600);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(back.send(request::EndRaid{statistics(1, 5, 1000, "21000,5;")}), ErrorId::None);
+    }
+    EXPECT_EQ(back.player().m_silver, kStock + 1000);
+    EXPECT_EQ(back.player().m_glory, kGlory + 5);
+    EXPECT_EQ(back.troops(Code::Knifer), 5);
+    WireClient bob(server, "bob");
+    EXPECT_EQ(bob.latest<reply::DefenceReports>().items.size(), 1u);
+    EXPECT_EQ(bob.player().m_silver, kStock - 1000);
+}
+
+TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
+    const int64_t start = server.now();
+    std::optional<WireClient> raider(std::in_place, server, "ann");
+    findBob(*raider);
+    raider->send(request::RaidProgress{statistics(1, 5, 2 * kStock, "")});
+    EXPECT_EQ(WireClient(server, "cai").send(request::SearchPlayer{"bob"}), ErrorId::PlayerUnderAttack);
+    server.advance(40);
+    WireClient bob(server, "bob");
+    EXPECT_TRUE(bob.latest<reply::Player>().dto.m_beingAttacked);
+    EXPECT_EQ(bob.latest<reply::Player>().dto.m_attackEndTime, start);
+
+    raider.reset();
+    bob.receive();
+    EXPECT_THAT(bob.ids(), ElementsAre(40206));
+    EXPECT_EQ(bob.player().m_silver, 0);
+    EXPECT_EQ(bob.ids().back(), 40602);
+    bob.reload();
+    EXPECT_EQ(bob.ids().back(), 40113);
+}
+
+TEST_F(ServerRaid, RevengeCoolsDownButIsNeverRefusedForThat) {
+    findBob(ann);
+    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+    const reply::RevengeLock lock = ann.latest<reply::RevengeLocks>().items.at(0);
+    EXPECT_EQ(lock.attackerId, bobId);
+    const int gold = ann.player().m_gold;
+    const auto seconds = static_cast<int>(lock.endTime - server.now());
+    findBob(ann);
+    ann.send(request::FastRevenge{bobId, seconds});
+    EXPECT_EQ(ann.player().m_gold, gold - FormulaUtil::time2Yuanbao(seconds));
+    EXPECT_EQ(WireClient(server, "bob").send(request::SearchPlayer{"ann"}), ErrorId::PlayerOnline);
+}
+
+TEST_F(ServerRaid, EverySwitchIsAnsweredEvenWhenItFails) {
+    EXPECT_EQ(ann.send(request::SearchPlayer{"nobody"}), ErrorId::NoOpponent);
+    EXPECT_THAT(ann.ids(), ElementsAre(40201));
+    EXPECT_NE(ann.send(request::VisitPlayer{.playerName = "nobody"}), ErrorId::None);
+    EXPECT_THAT(ann.ids(), ElementsAre(40007));
+    EXPECT_EQ(ann.send(request::EndRaid{statistics(3, 30, 5000, "")}), ErrorId::BadBattleResult);
+    EXPECT_THAT(ann.ids(), ElementsAre(40204));
+    const uint64_t strangers = WireClient(server, "veteran").latest<reply::DefenceReports>().items.at(0).id;
+    for (const uint64_t battle : {uint64_t{404}, strangers}) {
+        ann.send(request::Replay{battle});
+        EXPECT_THAT(ann.ids(), ElementsAre(40601));
+        EXPECT_THAT(ann.latest<reply::Replay>().value.buildings, IsEmpty());
+    }
+    ann.send(request::VisitPlayer{.playerId = bobId, .playerName = "bob"});
+    EXPECT_EQ(ann.latest<reply::VisitedTown>().value.silver, kStock);
+}
+
+std::string unpack(const std::string& record) {
+    return StringUtil::decompress_string(StringUtil::restoreSendToServerCompressStrByStr(record));
+}
+
+TEST_F(ServerRaid, ARecordTooLongForAFrameReplaysWithoutItsSamples) {
+    std::string samples;
+    std::mt19937 random(1);
+    while (samples.size() < 230'000) samples += std::to_string(random());
+    findBob(ann);
+    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+    const uint64_t battle = ann.latest<reply::RaidEnded>().uid;
+    const std::string record =
+        StringUtil::handleSendToServerCompressStrByStr(StringUtil::compress_string("1:a1;#900,4;#" + samples));
+    ann.send(request::UploadBattleRecord{battle, record});
+    while (server.requestCount(static_cast<int>(Request::UploadBattleRecord)) == 0) server.sync();
+    ann.send(request::Replay{battle});
+    EXPECT_EQ(unpack(ann.latest<reply::Replay>().value.dispatchList), "1:a1;#900,4;#");
+}
+
+class ServerRivals : public ServerTest {
+protected:
+    ServerRivals() : ServerTest({.rivals = true}) {}
+
+    // The record must destroy as much of the replayed town as the report says.
+    static void expectReplayAgrees(WireClient& client, const _FightingRecordData& report) {
+        client.send(request::Replay{report.id});
+        const _FightingPlaybackData replay = client.latest<reply::Replay>().value;
+        const std::vector<std::string> sections = StringUtil::split(unpack(replay.dispatchList), "#");
+        ASSERT_EQ(sections.size(), 3u);
+        EXPECT_THAT(sections[1], testing::EndsWith(",4;"));
+        int counted = 0, destroyed = 0;
+        for (const _BuildingDtoData& building : replay.buildings) {
+            if (!Const::isCanAtkBuilding(building.code)) continue;
+            ++counted;
+            destroyed += sections[1].find(fmt::format(",3,{},{},0;", building.uid, building.code)) != std::string::npos;
+        }
+        EXPECT_EQ(destroyed * 100 / counted, report.destruction);
+    }
+};
+
+TEST_F(ServerRivals, TheVeteranStartsWithReportsThatReplay) {
+    WireClient veteran(server, "veteran");
+    const auto reports = veteran.latest<reply::DefenceReports>().items;
+    ASSERT_EQ(reports.size(), 3u);
+    for (const _FightingRecordData& report : reports) {
+        EXPECT_TRUE(report.seen);
+        expectReplayAgrees(veteran, report);
+    }
+}
+
+TEST_F(ServerRivals, OnlyAnUnshieldedTownIsRaidedWhileItsOwnerIsAway) {
+    constexpr int kNights = 12;
+    for (const char* account : {"open", "shielded"}) server.generateTown(account, 5);
+    server.patch("shielded", fmt::format(R"({{"shieldEndTime": {}}})", server.now() + (kNights + 1) * 86'400));
+    for (int night = 0; night < kNights; ++night) {
+        server.advance(86'400);
+        WireClient(server, "open").receive();
+        EXPECT_THAT(WireClient(server, "shielded").latest<reply::DefenceReports>().items, IsEmpty());
+        server.sync();
+    }
+    WireClient owner(server, "open");
+    const auto reports = owner.latest<reply::DefenceReports>().items;
+    ASSERT_THAT(reports.size(), testing::AllOf(testing::Gt(0u), testing::Lt(size_t{kNights})));
+    EXPECT_FALSE(reports[0].seen);
+    EXPECT_THAT(owner.latest<reply::Tombstones>().items, testing::Not(IsEmpty()));
+    expectReplayAgrees(owner, reports[0]);
+}
+
+}  // namespace
