@@ -2,6 +2,7 @@
 #include "data/tables/Infos.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
+#include "server/world/Rows.h"
 
 namespace server {
 namespace {
@@ -15,10 +16,10 @@ reply::CampaignProgress campaignProgress(World&, Player& player) {
     constexpr int kLastGuideStage = 71003;
     const PveCheckpointsInfo& stages = *infos().pveCheckpointsInfo;
     reply::CampaignProgress progress;
-    for (const auto& [key, stage] : stages.rows()) {
-        const auto stars = player.stageStars.find(stage.ID);
-        const int type = stages.isSpecialStage(stage.ID) ? 2 : stage.ID > kLastGuideStage;
-        progress.items.push_back({stage.ID, stars == player.stageStars.end() ? 0 : stars->second, type});
+    for (const int id : stagesInPlayOrder()) {
+        const auto stars = player.stageStars.find(id);
+        const int type = stages.isSpecialStage(id) ? 2 : id > kLastGuideStage;
+        progress.items.push_back({id, stars == player.stageStars.end() ? 0 : stars->second, type});
     }
     return progress;
 }

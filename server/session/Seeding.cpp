@@ -157,10 +157,7 @@ void addComputer(World& world, int index) {
 }
 
 void winStages(Player& player, int percent) {
-    std::vector<int> stages;
-    for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
-        if (!infos().pveCheckpointsInfo->isSpecialStage(stage.ID)) stages.push_back(stage.ID);
-    }
+    std::vector<int> stages = stagesInPlayOrder();
     stages.resize(percentOf(static_cast<int>(stages.size()), percent));
     for (const int stage : stages) player.stageStars[stage] = 3;
 }

@@ -102,4 +102,12 @@ _HeroDtoData recordOf(const Hero& hero) {
             .cityId = hero.cityId};
 }
 
+std::vector<int> stagesInPlayOrder() {
+    const PveCheckpointsInfo& stages = *infos().pveCheckpointsInfo;
+    std::vector<int> ids;
+    for (const auto& [key, stage] : stages.rows()) ids.push_back(stage.ID);
+    std::ranges::sort(ids, {}, [&](int id) { return stages.getChapterIdById(id); });
+    return ids;
+}
+
 }  // namespace server

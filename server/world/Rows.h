@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string_view>
 
 #include "data/tables/BuildingsInfo.h"
@@ -58,5 +60,8 @@ auto recordsOf(const std::vector<Stored>& list) {
     for (const Stored& stored : list) records.push_back(recordOf(stored));
     return records;
 }
+
+// The ids of all stages in the order of play: elite stages lie between the ordinary ones.
+std::vector<int> stagesInPlayOrder();
 
 }  // namespace server
