@@ -59,6 +59,7 @@ void unlock(Call& call, const request::UnlockResearch& order) {
     require(isResearchable(order.code) && row.exists, ErrorId::BadData);
     spend(call.world, call.player, row.unlock);
     int& unlocked = call.player.lab.unlocked[order.code];
+    if (unlocked == 0 && order.level == 1) call.player.lab.bought.push_back(order.code);
     unlocked = std::max(unlocked, order.level);
     call.reply(reply::ResearchUnlocked{});
 }

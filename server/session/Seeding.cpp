@@ -176,7 +176,10 @@ void addVeteran(World& world) {
     addSoldiers(player, std::size(Code::kSoldiers), 80);
     for (const int code : Code::kSoldiers) player.lab.unlocked[code] = player.levelOf(code);
     for (const int code : Code::kSpells) player.lab.unlocked[code] = player.levelOf(code);
+    // One of each spell, and room for another.
     for (const int code : Code::kSpells) player.troops[code] = 1;
+    if (Building* forge = player.firstBuilding(Code::SpellForge))
+        forge->level = topLevel(forge->code, kVeteranTownHall);
     for (int code = Code::SmallExpPill; code <= Code::LargeExpPill; ++code) player.items[code] = 30;
     for (int code = Code::SmallMaterial; code <= Code::LargeMaterial; ++code) player.items[code] = 20;
     winStages(player, kVeteranStagePercent);

@@ -15,6 +15,8 @@ namespace server {
 namespace {
 
 constexpr int kBaseCapacity = 1000;
+// During the guide the client keeps topping silver and food up to this.
+constexpr int kGuideAllowance = 200;
 constexpr int kMaxStamina = 999;
 
 int secondsPerStamina() {
@@ -29,11 +31,11 @@ int buildingPower(const Building& building) {
     return rowOf(building).combatPower - (firstCounts ? 0 : first.combatPower);
 }
 
-// A unit's first level counts once it is unlocked, or, for the first of its kind, once its building stands.
+// A unit's first level counts once it is bought, or, for the first of its kind, once its building stands.
 int unitPower(const Player& player, int code, int firstOfKind, int trainedIn) {
     const bool built = std::ranges::any_of(
         player.buildings, [&](const Building& building) { return building.code == trainedIn && building.level > 0; });
-    const bool firstCounts = code == firstOfKind ? built : player.lab.unlocked.contains(code);
+    const bool firstCounts = code == firstOfKind ? built : std::ranges::count(player.lab.bought, code) > 0;
     return unitRow(code, player.levelOf(code)).combatPower - (firstCounts ? 0 : unitRow(code, 1).combatPower);
 }
 
@@ -74,6 +76,10 @@ void spend(World& world, Player& player, Price price) {
     if (price.amount == 0) return;
     require(stock(player, price.resource) >= price.amount || !player.guide.finished, ErrorId::NoResources);
     gain(player, price.resource, -price.amount);
+    if (!player.guide.finished) {
+        player.silver = std::max(player.silver, kGuideAllowance);
+        player.food = std::max(player.food, kGuideAllowance);
+    }
     world.emit(player, {Event::Spent, price.resource, price.amount});
 }
 

@@ -71,10 +71,11 @@ struct Hero {
 struct Laboratory {
     std::map<int, int> levels;    // by soldier or spell; 1 when absent
     std::map<int, int> unlocked;  // the highest level unlocked by payment
+    std::vector<int> bought;      // the codes whose first level was unlocked so
     int researching = 0;          // a code
     Work work;
 
-    STORED_FIELDS(levels, unlocked, researching, work)
+    STORED_FIELDS(levels, unlocked, bought, researching, work)
 };
 
 struct Cell {

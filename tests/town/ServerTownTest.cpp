@@ -188,6 +188,7 @@ TEST_F(ServerTown, APaymentIsCreditedOncePerOrder) {
 TEST_F(ServerTown, TheGuideIsNeverShortAndNeverResumesInAConstruction) {
     server.patch("ann", R"({"guide": {"finished": false}, "silver": 0, "food": 0})");
     EXPECT_EQ(client.send(request::PlaceBuilding{Code::Barrack, 14, 22, kLocalId}), ErrorId::None);
+    EXPECT_EQ(client.player().m_food, 200);
     client.send(request::SaveGuide{0, 9, 3, "note"});
     WireClient again(server, "ann");
     EXPECT_EQ(again.latest<reply::Player>().guideData, "note");
