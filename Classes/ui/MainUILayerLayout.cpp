@@ -265,8 +265,6 @@ void MainUILayer::initBackMarket() {
 }
 
 void MainUILayer::indexShopCategories() {
-    // PENDING: town (this check goes when the shop ships its goods)
-    if (Files::findResource("Shop_Detail_Property.plist").empty()) return;
     const Plist shop = Plist::load("Shop_Detail_Property.plist");
     for (const Plist& category : shop.items()) {
         for (const Plist& goods : category.items()) {

@@ -87,6 +87,23 @@ bool ResourceUsingForm::useResource(int type, int amount, Callback ok, Callback 
     return false;
 }
 
+void ResourceUsingForm::useWorkerAndResource(int type, int amount, const Callback& ok) {
+    if (Util::freeWorkers() > 0) {
+        useResource(type, amount, ok);
+        return;
+    }
+    useResource(ResourceType::Worker, 1, onBehalfOf(ok, [=, this] {
+        if (Util::freeWorkers() > 0) {
+            // The job ended by itself while the offer was open.
+            addResource(ResourceType::Yuanbao, m_yuanbaoNeeded);
+        } else {
+            Util::finishedAtOnce(Util::getShortestTimeBuilding());
+        }
+        useResource(type, amount, ok);
+        refreshMainUI();
+    }));
+}
+
 void ResourceUsingForm::useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price,
                                               Callback ok) {
     m_yuanbaoNeeded = price;

@@ -18,6 +18,8 @@ public:
     // its target as the sender and Vars::m_shareDp as the payload. Nothing is paid for a target that has gone while
     // the dialog was open: use Callback::unbound for work that must outlive the caller.
     bool useResource(int type, int amount, Callback ok, Callback cancel = {});
+    // The same for a job. When no worker is free it first offers to finish, for yuanbao, the job that ends soonest.
+    void useWorkerAndResource(int type, int amount, const Callback& ok);
     void useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price, Callback ok);
 
     // For a window with a shortfall dialog of its own: makes the missing silver or food the pending request and answers

@@ -59,20 +59,7 @@ MenuButtons Obstacles::genMenuBtns() {
 
 void Obstacles::moveOffStart() {
     if (m_workState != WorkState::Idle || Navigator::hasValidateBoxing()) return;
-    if (Util::freeWorkers() > 0) return askForPrice();
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Worker, 1, {this, &Obstacles::update1});
-}
-
-void Obstacles::askForPrice() {
-    ResourceUsingForm::getInstance()->useResource(m_model.buildResource, m_model.buildCost,
-                                                  {this, &Obstacles::doMoveOff});
-}
-
-// A worker has been paid for.
-void Obstacles::update1() {
-    Util::finishedAtOnce(Util::getShortestTimeBuilding());
-    askForPrice();
-    ResourceUsingForm::getInstance()->refreshMainUI();
+    ResourceUsingForm::getInstance()->useWorkerAndResource(m_model.buildResource, m_model.buildCost, {this, &Obstacles::doMoveOff});
 }
 
 void Obstacles::doMoveOff() {

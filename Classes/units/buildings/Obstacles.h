@@ -19,8 +19,6 @@ public:
     void touchEnded(const Touch* touch) override;
 
 private:
-    void askForPrice();
-    void update1();
     void doMoveOff();
     void moveOffStartIng();
     void giveRewards();
