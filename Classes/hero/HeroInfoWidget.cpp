@@ -1,0 +1,51 @@
+#include "hero/HeroInfoWidget.h"
+
+#include "data/tables/Infos.h"
+#include "hero/HeroUtil.h"
+#include "hero/HeroWidgets.h"
+#include "pub/Util.h"
+
+namespace {
+
+constexpr Color kTargetColor{160, 44, 60};
+
+std::string namesOf(const std::vector<int>& codes) {
+    std::string names;
+    for (const int code : codes) names += (names.empty() ? "" : tr("hero.list.separator")) + Util::aiCode2Name(code);
+    return names.empty() ? tr("hero.info.none") : names;
+}
+
+}  // namespace
+
+HeroInfoWidget* HeroInfoWidget::create(int code) {
+    const _HeroDtoData* owned = HeroUtil::getHeroDto(code);
+    return create(owned ? *owned : _HeroDtoData{.code = code});
+}
+
+bool HeroInfoWidget::init(const _HeroDtoData& hero) {
+    const heroModelData row = HeroUtil::baseRow(hero.code);
+    setCustomerDefinePriority(TouchPriority::kPopup);
+    addWindow({700, 450}, row.name, TouchPriority::kPanelButton);
+    addHeroImage(hero, row.quality);
+    place(ui::plain(row.memo, 22, heroUi::kInk, {390, 120}), {.at = {460, 275}});
+    addFightDescription(row);
+    return true;
+}
+
+void HeroInfoWidget::addHeroImage(const _HeroDtoData& hero, int quality) {
+    auto* frame = Sprite::create(fmt::format("recruit_hero_bg{}.png", quality));
+    place(ui::holding(frame, heroUi::painting(hero.code)), {.at = {140, 207}});
+    if (!HeroUtil::getHeroDto(hero.code)) return;
+    place(ui::plain(tr("hero.info.power", HeroUtil::getPowerValue(hero)), 20, heroUi::kInk), {.at = {140, 46}});
+}
+
+void HeroInfoWidget::addFightDescription(const heroModelData& row) {
+    auto* box = place(ui::slice("soldierInfoBg.png", {400, 130}), {.at = {460, 130}});
+    const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, float top) {
+        box->place(ui::plain(tr(titleKey), 18, heroUi::kInk, {112, 50}), {.at = {16, top}, .anchor = Anchor::TopLeft});
+        box->place(ui::plain(namesOf(codes), 18, kTargetColor, {256, 50}),
+                   {.at = {132, top}, .anchor = Anchor::TopLeft});
+    };
+    addLine("hero.info.counters", row.preferedHurtBuildingCodes, 116);
+    addLine("hero.info.prefers", row.preferedTargetBuildingCodes, 58);
+}
