@@ -90,11 +90,14 @@ void EffectLayer::runEffect(const Action& animation, Vec2 position) {
     place(Sprite::create(), {.at = position})->runAction(act::sequence(animation, act::removeSelf()));
 }
 
+bool EffectLayer::addTombstone(const Tombstone& cell, Vec2 position) {
+    if (getChildByTag(tombstoneTag(cell))) return false;
+    place(Sprite::create("war_tombstone.png"), {.at = position, .tag = tombstoneTag(cell)});
+    return true;
+}
+
 void EffectLayer::showTombstones() {
-    for (const Tombstone& cell : Database::getInstance()->tombstones) {
-        if (getChildByTag(tombstoneTag(cell))) continue;
-        place(Sprite::create("war_tombstone.png"), {.at = tombstonePoint(cell), .tag = tombstoneTag(cell)});
-    }
+    for (const Tombstone& cell : Database::getInstance()->tombstones) addTombstone(cell, tombstonePoint(cell));
     if (!isListeningToTouch()) listenToTouch(kTombstonePriority, false);
 }
 

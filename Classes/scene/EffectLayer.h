@@ -2,6 +2,8 @@
 
 #include "scene/BatchNodeLayer.h"
 
+struct Tombstone;
+
 // One of the map's three effect layers. The lower one shades the cells where troops may not land, the middle one holds
 // the tombstones, and any of them plays one-shot animations.
 class EffectLayer : public BatchNodeLayer {
@@ -17,6 +19,8 @@ public:
 
     // Draws the town's tombstones; a touch on any of them then collects them all.
     void showTombstones();
+    // False when one with the same tag already stands.
+    bool addTombstone(const Tombstone& cell, Vec2 position);
     void removeAllTombstones();
 
     bool onTouchBegan(const Touch& touch) override;

@@ -9,4 +9,5 @@ public:
     static RecordMaker* getInstance() { return singleton<RecordMaker>(); }
 
     void aiDied(uint64_t /*uid*/, int /*code*/, int /*level*/, int /*side*/) {}
+    void heroSkill(int /*side*/, int /*heroCode*/, int /*skillLevel*/) {}
 };

@@ -16,6 +16,7 @@ public:
     void setGuiderViewVisible(bool /*visible*/) {}
     void removeGuiderView() {}
     bool isWarBegin() const { return false; }
+    void newBeginerWarEndCheck() {}
     void getStepData() {}
     void showGuiderView() {}
     void showNewBuildingLayer() {}

@@ -7,18 +7,18 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/Surroundings.h"
+#include "units/soldiers/Knifer.h"
 
 namespace {
 
 constexpr int kHpBarZ = 1001;
 constexpr float kHpBarSeconds = 3;
-constexpr int kChampion = 73000;
 
 constexpr std::pair<int, const char*> kDeathSounds[] = {
     {Code::Knifer, "yx88DBsiwang.mp3"}, {Code::Shooter, "yx130.mp3"},     {Code::Thiefer, "yx131.mp3"},
     {Code::ShockMachine, "yx122.mp3"},  {Code::Boomer, "yx77.mp3"},       {Code::FlyBoom, "yx88FYsiwang.mp3"},
     {Code::Taoist, "yx88DSsiwang.mp3"}, {Code::DanceLady, "yx132.mp3"},   {Code::Imortal, "yx133.mp3"},
-    {Code::Pikka, "yx88HBQsiwang.mp3"}, {kChampion, "yx109.mp3"},
+    {Code::Pikka, "yx88HBQsiwang.mp3"}, {Knifer::kChampion, "yx109.mp3"},
 };
 
 void playDeathSound(int code) {

@@ -6,7 +6,7 @@ class BaseAI;
 class SoldierBase;
 
 // Carries out hero skills. A skill has no object of its own: it lives in effect nodes whose actions end it, and in the
-// values that it writes into units. The models are in SkillsOfAid.cpp and SkillsOfHarm.cpp.
+// values that it writes into units. The models are SkillCast's.
 class SkillUtil {
 public:
     // False when the skill cannot start at this moment. Spending the anger and recording the cast are the caller's.

@@ -2,8 +2,11 @@
 
 #include "units/soldiers/SoldierBase.h"
 
-// The bomber, who breaks walls.
+// The sapper, who blows himself up at a wall.
 class Boomer : public SoldierBase {
 public:
     bool init(int code, int level, int side);
+
+protected:
+    void attackEffect() override;
 };

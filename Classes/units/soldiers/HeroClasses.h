@@ -10,7 +10,6 @@
 #include "units/soldiers/Shooter.h"
 #include "units/soldiers/Taoist.h"
 
-// PENDING: raid
 using HeroKnifer = HeroOf<Knifer>;
 using HeroShooter = HeroOf<Shooter>;
 using HeroShockMachine = HeroOf<ShockMachine>;

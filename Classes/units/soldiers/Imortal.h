@@ -2,8 +2,11 @@
 
 #include "units/soldiers/SoldierBase.h"
 
-// The immortal.
+// The immortal, whose strike falls on the target from above.
 class Imortal : public SoldierBase {
 public:
     bool init(int code, int level, int side);
+
+protected:
+    void attackEffect() override;
 };

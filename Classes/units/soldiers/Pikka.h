@@ -2,8 +2,11 @@
 
 #include "units/soldiers/SoldierBase.h"
 
-// The pikeman.
+// The armoured lancer.
 class Pikka : public SoldierBase {
 public:
     bool init(int code, int level, int side);
+
+protected:
+    void attackEffect() override;
 };

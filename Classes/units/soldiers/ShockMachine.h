@@ -2,8 +2,11 @@
 
 #include "units/soldiers/SoldierBase.h"
 
-// The siege machine.
+// The battering ram, which goes for defences.
 class ShockMachine : public SoldierBase {
 public:
     bool init(int code, int level, int side);
+
+protected:
+    void attackEffect() override;
 };

@@ -1,6 +1,13 @@
 #include "units/soldiers/Thiefer.h"
 
+#include "pub/AudioInfo.h"
+
 bool Thiefer::init(int code, int level, int side) {
-    // PENDING: raid
-    return SoldierBase::init(code, level, side);
+    if (!SoldierBase::init(code, level, side)) return false;
+    takeTraits({.attackSound = Sound::kThieferAttack, .cheerSeconds = 1});
+    return true;
+}
+
+void Thiefer::attackEffect() {
+    if (landsBlow()) hurtYou();
 }

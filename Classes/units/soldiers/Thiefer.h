@@ -2,8 +2,11 @@
 
 #include "units/soldiers/SoldierBase.h"
 
-// The thief, who goes for resources.
+// The bandit, who is fast and goes for resources.
 class Thiefer : public SoldierBase {
 public:
     bool init(int code, int level, int side);
+
+protected:
+    void attackEffect() override;
 };

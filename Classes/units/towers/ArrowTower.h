@@ -1,11 +1,12 @@
 #pragma once
 
-#include "units/Building.h"
+#include "units/towers/GuardTower.h"
 
-// A tower manned by archers.
-class ArrowTower : public Building {
+// A tower manned by up to three archers.
+class ArrowTower : public GuardTower {
 public:
     bool init(int level);
 
-    void showAsSite() override;
+protected:
+    void ini() override;
 };

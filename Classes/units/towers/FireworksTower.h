@@ -1,9 +1,14 @@
 #pragma once
 
-#include "units/Building.h"
+#include "units/towers/ShootingTower.h"
 
-// Fires rockets at flying attackers.
-class FireworksTower : public Building {
+// The rocket tower, which shoots down whatever flies nearest.
+class FireworksTower : public ShootingTower {
 public:
     bool init(int level);
+    void update(float dt) override;
+
+private:
+    void attackEffect();
+    void attackExplode();
 };

@@ -1,10 +1,15 @@
 #include "units/towers/UniverseTower.h"
 
+#include "data/tables/Infos.h"
+
 bool UniverseTower::init(int level) {
-    // PENDING: raid
-    return Building::init(Code::UniverseTower, level, 3);
+    if (!Building::init(Code::UniverseTower, level, 3)) return false;
+    ini();
+    return true;
 }
 
-void UniverseTower::showAsSite() {
-    // PENDING: raid
+void UniverseTower::ini() {
+    const towerGuyModelData& row = infos().towerGuyInfo->getTowerGuyModelData(m_code, std::max(m_level, 1));
+    addGuard(Code::Taoist, row.guyLv, 1, {4, 78}, 1002);
+    showGuards(true);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "units/Building.h"
+#include "units/towers/GuardTower.h"
 
-// A tower manned by a fire mage.
-class UniverseTower : public Building {
+// A tower manned by one fire mage.
+class UniverseTower : public GuardTower {
 public:
     bool init(int level);
 
-    void showAsSite() override;
+protected:
+    void ini() override;
 };

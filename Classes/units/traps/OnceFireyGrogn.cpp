@@ -1,6 +1,13 @@
 #include "units/traps/OnceFireyGrogn.h"
 
+#include "units/EffectUtil.h"
+
 bool OnceFireyGrogn::init() {
-    // PENDING: raid
-    return OnceBuilding::init(Code::FireyGrogn, 1, 2);
+    if (!OnceBuilding::init(Code::FireyGrogn, 1, 2)) return false;
+    getFloor()->setVisible(false);
+    return true;
+}
+
+void OnceFireyGrogn::attackEffect() {
+    swellAndBurst(EffectUtil::animate4FireyGrognFightEffect("huoyaotong-%d.png"));
 }

@@ -6,4 +6,7 @@
 class OnceFireyGrogn : public OnceBuilding {
 public:
     bool init();
+
+protected:
+    void attackEffect() override;
 };

@@ -2,8 +2,11 @@
 
 #include "units/traps/OnceBuilding.h"
 
-// The firecracker trap.
+// The firecrackers.
 class OnceJetFire : public OnceBuilding {
 public:
     bool init();
+
+protected:
+    void attackEffect() override;
 };
