@@ -99,6 +99,7 @@ void LoadingScene::afterRefreshBuildings() {
     FormulaUtil::putResIntoStorageRefresh(ResourceType::Food);
     FormulaUtil::putResIntoStorageRefresh(ResourceType::Silver);
     scene->mainUI()->refreshMainUI();
+    Log::line("the town is ready");
     if (Vars::getInstance()->m_flagBeginner) resumeGuide();
 }
 
