@@ -98,7 +98,7 @@ TEST_F(Session, TheBackgroundSendsHeldBackMovesAndCountsOnlyPlayTime) {
     const int atLogin = AppDelegate::playTime();
     const int heartbeats = requests(Request::Heartbeat);
     skipSeconds(20);
-    BuildingMoveSender::getInstance()->sentDataFromLocal(building(Code::WomanHouse)->getUid(), 2, 2);
+    BuildingMoveSender::getInstance()->sentDataFromLocal(building(Code::WomanHouse)->getUid(), 30, 30);
     Director::get().enterBackground();
     settle();
     EXPECT_EQ(requests(Request::MoveBuilding), 1);
