@@ -31,7 +31,8 @@ struct ShopEntry {
 };
 
 int categoryNamed(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"treasures", "affairs", "performance", "war", "defence", "protection"};
+    static constexpr std::string_view kNames[] = {"treasures", "affairs", "performance",
+                                                  "war",       "defence", "protection"};
     const auto* found = std::ranges::find(kNames, name);
     return found == std::end(kNames) ? ShopCategory::None : static_cast<int>(found - kNames);
 }
@@ -54,22 +55,42 @@ HeroPanel* openHeroPanel() {
 
 }  // namespace
 
-void showCheckpointMaps(int stage) { Navigator::show(GameStages::create(stage)); }
+void showCheckpointMaps(int stage) {
+    Navigator::show(GameStages::create(stage));
+}
 
 void showRecruitHeros() {
     openHeroPanel()->showHeroSearch();
     if (Vars::getInstance()->m_flagBeginner) BeginnerGuider::getInstance()->showNextGuiderView();
 }
 
-void showHeroManager(Building* /*hall*/) { openHeroPanel()->showHeroManager(); }
-void showHeroSkillUpgrade() { openHeroPanel()->showSkillUpgrade(); }
-void showHeroFragPanel() { openHeroPanel()->showHeroFrag(); }
-void showHeroCamp(Building* camp) { openHeroPanel()->showHeroCamp(dynamic_cast<HeroCamp*>(camp)); }
-void showHeroPanel() { openHeroPanel()->m_beginnerGuiderId = GuideId::kHeroes; }
-void showHeroCompositionStars(int type, uint64_t heroId) { Navigator::show(ShowHeroCompositionStars::create(type, heroId), false); }
-void showVipPanel() { Navigator::show(VipPanel::create()); }
-void showWarReportSystem(int tab) { Navigator::show(WarreportSystem::create(tab)); }
-void showCompetition() { Navigator::show(Competition::create(), true, Opening::Still); }
+void showHeroManager(Building* /*hall*/) {
+    openHeroPanel()->showHeroManager();
+}
+void showHeroSkillUpgrade() {
+    openHeroPanel()->showSkillUpgrade();
+}
+void showHeroFragPanel() {
+    openHeroPanel()->showHeroFrag();
+}
+void showHeroCamp(Building* camp) {
+    openHeroPanel()->showHeroCamp(dynamic_cast<HeroCamp*>(camp));
+}
+void showHeroPanel() {
+    openHeroPanel()->m_beginnerGuiderId = GuideId::kHeroes;
+}
+void showHeroCompositionStars(int type, uint64_t heroId) {
+    Navigator::show(ShowHeroCompositionStars::create(type, heroId), false);
+}
+void showVipPanel() {
+    Navigator::show(VipPanel::create());
+}
+void showWarReportSystem(int tab) {
+    Navigator::show(WarreportSystem::create(tab));
+}
+void showCompetition() {
+    Navigator::show(Competition::create(), true, Opening::Still);
+}
 
 void showRankPanel(int tab) {
     Navigator::show(RankListPanel::create(tab), true, Opening::Still);
@@ -78,11 +99,15 @@ void showRankPanel(int tab) {
 
 void showPenePanel() {
     if (!PenetrateUtil::isAvailableHero()) return ui::toast(tr("fht.tishi.hero.no.enough"));
-    Navigator::show(PenetratePanel::create(0));
+    Navigator::show(PenetratePanel::create());
 }
 
-void showShopHeroPanel() { Navigator::show(ShopHeroPanel::create(ShopHeroPanel::kHeroShop)); }
-void showGloryShop() { Navigator::show(ShopHeroPanel::create(ShopHeroPanel::kGloryShop)); }
+void showShopHeroPanel() {
+    Navigator::show(ShopHeroPanel::create(ShopHeroPanel::kHeroShop));
+}
+void showGloryShop() {
+    Navigator::show(ShopHeroPanel::create(ShopHeroPanel::kGloryShop));
+}
 
 void jumpToShopPanelByType(int category) {
     auto* shop = ShopMainDisplay::create();
@@ -100,11 +125,14 @@ void jumpToShopItemByCode(int code) {
     shop->jump2Shop(entry.category, code);
     if (auto* card = shop->findGoods(entry.goodsId)) {
         NewGuideTouchHandle::removeAchivementGuiderView();
-        card->place(NewGuideTouchHandle::getAchivementInstance(), {.at = card->centre() - Vec2(80, 0), .z = 10})->setRotation(-90);
+        card->place(NewGuideTouchHandle::getAchivementInstance(), {.at = card->centre() - Vec2(80, 0), .z = 10})
+            ->setRotation(-90);
     }
 }
 
-void showNetLoading() { Navigator::show(NetLoading::create(), false); }
+void showNetLoading() {
+    Navigator::show(NetLoading::create(), false);
+}
 
 void closeNetLoading() {
     for (auto* panel : Navigator::panels()) {
@@ -112,8 +140,12 @@ void closeNetLoading() {
     }
 }
 
-int getShopIdByCode(int code) { return findInShop(code).goodsId; }
-int getShopTypeByCode(int code) { return findInShop(code).category; }
+int getShopIdByCode(int code) {
+    return findInShop(code).goodsId;
+}
+int getShopTypeByCode(int code) {
+    return findInShop(code).category;
+}
 
 int getShopTypeByBuildCode(int code) {
     const auto& categories = Database::getInstance()->shopCategoryByCode;

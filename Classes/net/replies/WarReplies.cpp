@@ -1,6 +1,7 @@
 // Raids, visits, replays, the campaign, territory towns, the arena, rankings and the reports on them.
 #include "data/Vars.h"
 #include "data/rules/Parse.h"
+#include "data/rules/Territory.h"
 #include "data/tables/Infos.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
@@ -15,7 +16,6 @@ namespace replies {
 namespace {
 
 constexpr size_t kMaxUnseenReports = 4;
-constexpr int kSecondsToAttackCity = 540;
 constexpr int kWarRankingTab = 5;
 constexpr int kGloryRankingTab = 4;  // the ranking of gains too
 constexpr int kArenaRankingTab = 7;
@@ -125,7 +125,7 @@ void queryCheckpointsInfoReturn(const reply::Stage& received, const MessageHead&
 
 void citySearchInfoReturn(const reply::CityFound& found, const MessageHead& head) {
     database().penetrateDatas = {found.value};
-    database().penetrateDatas.front().readyDeadline = serverTime() + kSecondsToAttackCity;
+    database().penetrateDatas.front().readyDeadline = serverTime() + Territory::kReadySeconds;
     runCallback(head);
 }
 
