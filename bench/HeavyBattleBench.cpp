@@ -37,11 +37,10 @@ public:
         for (const int code : kHeroes) deployHero(code, landingPoint(code));
     }
 
-    // The milliseconds of each frame, sorted.
+    // The milliseconds of each frame until the town has fallen, sorted.
     std::vector<double> fight(const std::function<void()>& draw) {
         std::vector<double> times;
-        for (int frame = 0; frame < kBattleFrames; ++frame) {
-            if (frame % 240 == 0) { fmt::print("DBG {} b={} w={} s={} last={}\n", frame, troops().getChildrenBuildingCntExcept(), troops().getBuildingsByCode(Code::Wall).size(), troops().getChildrenSoldier().size(), times.empty()?0:times.back()); if (frame==720) saveShot("mid"); }
+        for (int frame = 0; frame < kBattleFrames && troops().getChildrenBuildingCntExcept() > 0; ++frame) {
             if (frame % 300 == 0) cast(Code::kSpells[frame / 300 % std::size(Code::kSpells)]);
             Clock::advance(1'000'000 / 60);
             vars().m_idleCountdown = kBattleFrames;
@@ -108,7 +107,6 @@ void HeavyBattleFrames(benchmark::State& state) {
     state.counters["most_draw_calls"] = mostDrawCalls;
     state.counters["soldiers_left"] = static_cast<double>(Journey::troops().getChildrenSoldier().size());
     state.counters["buildings_left"] = Journey::troops().getChildrenBuildingCntExcept();
-    battle.saveShot("heavy_battle");
 }
 BENCHMARK(HeavyBattleFrames)
     ->ArgNames({"soldiers", "rasterised"})

@@ -60,6 +60,22 @@ TEST_F(Soldiers, AWallStopsOnlyThoseWhoMustWalkUp) {
     }
 }
 
+TEST_F(Soldiers, FootSoldiersFindTheirWayThroughNestedWallsToEveryBuilding) {
+    for (const int code : {Code::Knifer, Code::Shooter, Code::Thiefer, Code::ShockMachine, Code::Taoist}) {
+        SCOPED_TRACE(code);
+        clearField();
+        raise(Code::SilverStorage, kMiddle);
+        for (const CPosition cell : {CPosition{14, 20}, {26, 20}, {20, 14}, {20, 26}}) raise(Code::Farm, cell);
+        raiseRing(3);
+        raiseRing(9);
+        troops().removeAi(building(Code::TownHall), true);
+        // Out of everyone's way, so that it is the last to be gone for.
+        sturdy(raise(Code::Barrack, {2, 2}));
+        for (int count = 0; count < 6; ++count) deploy(code, ground({34 + count, 36}), Side::Attacker, 7);
+        EXPECT_TRUE(waitUntil([] { return troops().getChildrenBuildingCntExcept() == 1; }, 180));
+    }
+}
+
 TEST_F(Soldiers, AGapIsUsedRatherThanAWallBroken) {
     const Building* barrack = sturdy(raise(Code::Barrack, kMiddle));
     raiseRing(3);

@@ -44,6 +44,14 @@ void GuardTower::underConstruction() {
     for (SoldierBase* guard : m_guards) guard->unscheduleUpdate();
 }
 
+// The guards return when the work is cancelled.
+void GuardTower::setUpgradeFinishedTime(int seconds) {
+    Building::setUpgradeFinishedTime(seconds);
+    if (seconds > 0) return;
+    showGuards(true);
+    for (SoldierBase* guard : m_guards) guard->scheduleUpdate();
+}
+
 void GuardTower::updateOK(Node* sender) {
     Building::updateOK(sender);
     destroyGuards();

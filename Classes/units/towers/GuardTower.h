@@ -14,6 +14,7 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void touchEnded(const Touch* touch) override;
     void underConstruction() override;
+    void setUpgradeFinishedTime(int seconds) override;
     void updateOK(Node* sender) override;
     void showAsSite() override { showGuards(false); }
 
