@@ -21,6 +21,7 @@ protected:
     enum class Form { Info, Upgrade };
 
     bool build(int buildingTag, Form form);
+    bool isTower() const;
 
     Weak<Building> m_building;
     int m_code = 0;
@@ -35,9 +36,11 @@ private:
     };
 
     bool isInfoPanel() const { return m_form == Form::Info; }
+    // A range of the buildings table in map tiles.
+    static int tilesOf(int range);
     void addDescription();
     void addTowerDetails();
-    void showTowerDetails(bool crossbowAimsAtAir);
+    void showTowerDetails();
     void setXBowDesc(Node* button);
 
     void addBars();
@@ -46,18 +49,22 @@ private:
     void addTowerBars();
     void addHeroCampBars();
     void addWorkerBar();
+    void addCampBar();
     // In the information form `used` out of the column's value; `stat` completes the keys of the two forms' texts.
     void addCapacityBar(std::string_view icon, std::string_view stat, Column column, int used);
     void newBar(std::string_view icon, int value, int maximum, std::string_view key);
     void newBarUp(std::string_view icon, Column column, std::string_view key);
     // The text has a left and a right part, with "@" between them.
     void newBarText(std::string_view icon, int value, int maximum, std::optional<int> nextValue, std::string_view text);
+    int produceReady() const;
+    int trainingSpaceUsed() const;
+    int spellSpaceUsed() const;
     void refreshProduce();
     void refreshBarrack();
     void setFirstBar(int value);
 
     void makeList();
-    void addList(std::string_view heading, const std::vector<Node*>& items, float top);
+    void addList(std::string_view heading, const std::vector<Node*>& items);
     void addTerritoryCards();
     void addTownFigures(Node* card, int townCode);
     void refreshTerritoryCards();

@@ -2,6 +2,8 @@
 
 #include "pub/Engine.h"
 
+class Building;
+
 // Walks a new player through the first tasks.
 // PENDING: guide
 class BeginnerGuider : public Node {
@@ -17,6 +19,7 @@ public:
     void removeGuiderView() {}
     bool isWarBegin() const { return false; }
     void newBeginerWarEndCheck() {}
+    void setPlacingBuilding(Building* /*building*/) {}
     void getStepData() {}
     void showGuiderView() {}
     void showNewBuildingLayer() {}

@@ -1,5 +1,9 @@
 #include "ui/MainUILayer.h"
 
+#include <ranges>
+
+#include "social/shop/ShopCatalogue.h"
+
 #include <algorithm>
 
 #include "data/Vars.h"
@@ -45,15 +49,7 @@ TroopsLayer* troops() {
 
 // Decorations and the like do not call for the player's attention.
 bool mayBuildMore() {
-    std::map<int, int> roomByCategory;
-    for (const auto& [code, allowed] : infos().townHallLevelInfo->getTownHallLevelModelData(townHallLevel())) {
-        roomByCategory[ShowUtil::getShopTypeByBuildCode(code)] += allowed;
-    }
-    for (const Building* building : troops()->getChildrenBuilding()) {
-        --roomByCategory[ShowUtil::getShopTypeByBuildCode(building->getCode())];
-    }
-    return roomByCategory[ShopCategory::Affairs] > 0 || roomByCategory[ShopCategory::War] > 0 ||
-           roomByCategory[ShopCategory::Defence] > 0;
+    return std::ranges::any_of(std::views::iota(0, ShopCatalogue::kCategoryCount), [](int category) { return ShopCatalogue::roomFor(category) > 0; });
 }
 
 }  // namespace

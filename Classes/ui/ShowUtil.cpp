@@ -18,6 +18,7 @@
 #include "social/ShopHeroPanel.h"
 #include "social/ShopMainDisplay.h"
 #include "social/VipPanel.h"
+#include "social/shop/ShopCatalogue.h"
 #include "ui/NetLoading.h"
 #include "ui/Ui.h"
 #include "units/buildings/HeroCamp.h"
@@ -30,18 +31,11 @@ struct ShopEntry {
     int goodsId = -1;
 };
 
-int categoryNamed(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"treasures", "affairs", "performance",
-                                                  "war",       "defence", "protection"};
-    const auto* found = std::ranges::find(kNames, name);
-    return found == std::end(kNames) ? ShopCategory::None : static_cast<int>(found - kNames);
-}
-
 ShopEntry findInShop(int code) {
     const auto shop = Plist::load("Shop_Detail_Property.plist");
     for (const auto& category : shop.items()) {
         for (const auto& goods : category.items()) {
-            if (goods["code"].toInt() == code) return {categoryNamed(category.key()), goods["id"].toInt()};
+            if (goods["code"].toInt() == code) return {ShopCatalogue::categoryNamed(category.key()), goods["id"].toInt()};
         }
     }
     return {};
@@ -111,7 +105,6 @@ void showGloryShop() {
 
 void jumpToShopPanelByType(int category) {
     auto* shop = ShopMainDisplay::create();
-    shop->m_beginnerGuiderId = GuideId::kShop;
     Navigator::show(shop, true, Opening::Still);
     shop->jump2Shop(category, 0);
 }
@@ -150,7 +143,7 @@ int getShopTypeByCode(int code) {
 int getShopTypeByBuildCode(int code) {
     const auto& categories = Database::getInstance()->shopCategoryByCode;
     const auto found = categories.find(code);
-    return found == categories.end() ? ShopCategory::None : categoryNamed(found->second);
+    return found == categories.end() ? ShopCategory::None : ShopCatalogue::categoryNamed(found->second);
 }
 
 }  // namespace ShowUtil

@@ -138,5 +138,7 @@ void ValidateBox::close(Node* /*closeButton*/) {
 }
 
 void ValidateBox::onEnter() {
-    listenToTouch(MainScene::Instance()->m_troopsLayer->m_inWar ? TouchPriority::kDialogInBattle : TouchPriority::kDialog);
+    MenuBase::onEnter();
+    const bool inWar = MainScene::Instance()->m_troopsLayer->m_inWar;
+    setTouchPriority(std::min(getTouchPriority(), inWar ? TouchPriority::kDialogInBattle : TouchPriority::kDialog));
 }

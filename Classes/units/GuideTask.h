@@ -4,8 +4,14 @@
 namespace GuideTask {
 constexpr int kFirstBattle = 0;
 constexpr int kRecruitHero = 1;
+constexpr int kBuildHeroCamp = 2;
 constexpr int kStationHero = 3;
+constexpr int kBuildMine = 4;
+constexpr int kBuildTreasury = 5;
+constexpr int kBuildFarm = 6;
+constexpr int kBuildGranary = 7;
 constexpr int kCollectSilver = 8;
+constexpr int kBuildBarracks = 9;
 constexpr int kTrainSoldiers = 10;
 constexpr int kSecondBattle = 11;
 constexpr int kUpgradeTownHall = 12;

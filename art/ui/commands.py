@@ -39,6 +39,7 @@ def figures():
         "Interface_window_soldiers capacity": icon("helmet", 50),
         "att_range": icon("target", 50),
         "hero_debuf": icon("shield", 50),
+        "territory_count": icon("gate", 50),
         "lock": icon("lock", 56),
         "fht-terri-bg": card(190, 112, JADE),
     }
