@@ -154,11 +154,11 @@ int InfoPanel::produceReady() const {
 }
 
 int InfoPanel::trainingSpaceUsed() const {
-    return static_cast<Barrack*>(m_building.get())->getCurrentTrainingSpace();
+    return 0;  // PENDING: army
 }
 
 int InfoPanel::spellSpaceUsed() const {
-    return static_cast<Spell*>(m_building.get())->getCurrentTrainingSpace();
+    return 0;  // PENDING: army
 }
 
 void InfoPanel::refreshProduce() {

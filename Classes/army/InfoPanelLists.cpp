@@ -1,4 +1,5 @@
 #include "army/InfoPanel.h"
+#include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "modes/PenetrateUtil.h"

@@ -93,15 +93,15 @@ void ResourceUsingForm::useWorkerAndResource(int type, int amount, const Callbac
         return;
     }
     useResource(ResourceType::Worker, 1, onBehalfOf(ok, [=, this] {
-        if (Util::freeWorkers() > 0) {
-            // The job ended by itself while the offer was open.
-            addResource(ResourceType::Yuanbao, m_yuanbaoNeeded);
-        } else {
-            Util::finishedAtOnce(Util::getShortestTimeBuilding());
-        }
+        freePaidWorker();
         useResource(type, amount, ok);
         refreshMainUI();
     }));
+}
+
+void ResourceUsingForm::freePaidWorker() {
+    if (Util::freeWorkers() > 0) return addResource(ResourceType::Yuanbao, m_yuanbaoNeeded);
+    Util::finishedAtOnce(Util::getShortestTimeBuilding());
 }
 
 void ResourceUsingForm::useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price,

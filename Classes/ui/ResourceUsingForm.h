@@ -20,6 +20,8 @@ public:
     bool useResource(int type, int amount, Callback ok, Callback cancel = {});
     // The same for a job. When no worker is free it first offers to finish, for yuanbao, the job that ends soonest.
     void useWorkerAndResource(int type, int amount, const Callback& ok);
+    // Finishes that job once it is paid for. If it ended while the offer was open, the yuanbao come back.
+    void freePaidWorker();
     void useYuanbaoWithConfirm(std::string_view title, std::string_view content, int price, Callback ok);
 
     // For a window with a shortfall dialog of its own: makes the missing silver or food the pending request and answers

@@ -183,7 +183,7 @@ void BuildingOptUI::askForPrice() {
 
 // A worker has been paid for.
 void BuildingOptUI::setInfieldSuccess0() {
-    Util::finishedAtOnce(Util::getShortestTimeBuilding());
+    ResourceUsingForm::getInstance()->freePaidWorker();
     if (building()) askForPrice();
     ResourceUsingForm::getInstance()->refreshMainUI();
 }

@@ -18,8 +18,8 @@ protected:
 
     static constexpr CPosition kTownHallCell{10, 10};
 
-    void logInWith(std::vector<Lot> lots, int silver = 500, int food = 500) {
-        lots.push_back({Code::TownHall, kTownHallCell, 3});
+    void logInWith(std::vector<Lot> lots, int silver = 500, int food = 500, int townHallLevel = 3) {
+        lots.push_back({Code::TownHall, kTownHallCell, townHallLevel});
         std::string list;
         int id = 1000;
         for (const Lot& lot : lots) {

@@ -186,7 +186,9 @@ void ShopGoodsItem::buyShopItemCallBack() {
     const Database* database = Database::getInstance();
     const int kind = database->m_buyGoodsCode;
     playerDto().guradTime = database->m_buyGoodsSeconds;
-    if (kind >= 1 && kind <= std::ssize(kShieldPrices)) book(ResourceType::Yuanbao, -kShieldPrices[kind - 1]);
+    // A refusal comes back as kind 0.
+    if (kind < 1 || kind > std::ssize(kShieldPrices)) return;
+    book(ResourceType::Yuanbao, -kShieldPrices[kind - 1]);
     --playerDto().m_guardBuyCount;
     MainUILayer* hud = MainScene::Instance()->mainUI();
     hud->setGuardTime();

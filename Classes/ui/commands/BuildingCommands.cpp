@@ -5,6 +5,7 @@
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
+#include "net/Database.h"
 #include "pub/AudioUtils.h"
 #include "pub/Util.h"
 #include "scene/BaseMapLayer.h"
@@ -52,6 +53,7 @@ void pay(const Refund& refund) {
 }
 
 void takeOffMap(Building* building) {
+    std::erase_if(Database::getInstance()->buildingDtoDatas, [&](const auto& record) { return record.uid == building->getUid(); });
     troopsLayer().removeAi(building, true);
     refreshTownLayout();
     mainScene().m_textLabelLayer->clearTipText();

@@ -15,6 +15,8 @@
 #include "support/driver/Driver.h"
 #include "support/game/LocalServer.h"
 
+class CommonMenu;
+
 // The whole game, in this process, against the real server in another. Both run on the driver's clock, and the network
 // takes no game time: whatever a frame sends has been answered before the next frame begins, however loaded the
 // machine. WT_LANG=en plays in English.
@@ -81,6 +83,17 @@ public:
     void tapBuilding(Building* building);
     // Taps what shows the text of a language key.
     void tapKey(std::string_view key) { tapText(tr(key)); }
+    // The button of the command bar with that caption; null when the bar has none.
+    CommonMenu* command(std::string_view captionKey);
+    // Each of these waits for what it opens or closes to have come to rest.
+    void tapCommand(std::string_view captionKey);
+    void tapHud(int hudTag);
+    // The main button of the open question box: confirm, or the price.
+    void confirm();
+    // The close button of the topmost panel.
+    void closePanel();
+    // Opens the shop at the code's category, scrolls to its card and taps it. A building is then being placed.
+    void buyFromShop(int code);
 
     LocalServer server;
 

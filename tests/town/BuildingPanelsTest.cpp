@@ -1,0 +1,75 @@
+#include <set>
+
+#include "StagedTown.h"
+#include "army/UpgradePanel.h"
+#include "pub/Util.h"
+#include "scene/Navigator.h"
+#include "ui/commands/MenuSet.h"
+
+namespace {
+
+using BuildingPanels = StagedTown;
+
+TEST_F(BuildingPanels, EveryKindOfBuildingHasBothForms) {
+    logIn(kVeteran);
+    advance(2);
+    Navigator::closeAll();
+    advance(1);
+    saveShot("town-veteran");
+    std::set<int> seen;
+    for (const Building* each : troops().getChildrenBuilding()) {
+        const int code = each->getCode();
+        if (!Const::isCanAtkBuilding(code) && code != Code::Wall) continue;
+        if (!seen.insert(code).second) continue;
+        const int hitpoints = each->getModel().hitpoints;
+        Navigator::show(make<InfoPanel>(each->getAiId()));
+        advance(0.3f);
+        EXPECT_TRUE(findText(fmt::format("{0}/{0}", hitpoints))) << code;
+        saveShot(fmt::format("info-{}", code));
+
+        const buildingModelData& next = row(code, each->getLv() + 1);
+        if (next.code != code) continue;
+        Navigator::show(make<UpgradePanel>(each->getAiId()));
+        advance(0.3f);
+        EXPECT_TRUE(findText(fmt::format("{}+{}", hitpoints, next.hitpoints - hitpoints))) << code;
+        saveShot(fmt::format("upgrade-{}", code));
+    }
+    EXPECT_GE(seen.size(), 18u);
+}
+
+TEST_F(BuildingPanels, TheCommandsComeBackAfterThePanelAndAProducersBarKeepsUp) {
+    logInWith({{Code::SilverMine, {20, 20}, 3, fmt::format(R"("collectedAt":{})", kStartTime)}});
+    tapBuilding(building(Code::SilverMine));
+    tapCommand("btn.info");
+    EXPECT_TRUE(MenuSet::getInstance()->m_buttons.empty());
+    const std::string before = shownTexts();
+    skipSeconds(60);
+    EXPECT_NE(shownTexts(), before);
+    closePanel();
+    EXPECT_TRUE(command("btn.info"));
+}
+
+TEST_F(BuildingPanels, AnUpgradeThatTheTownHallDoesNotAllowCannotBeConfirmed) {
+    int level = 1;
+    while (row(Code::TigerCannon, level + 1).townHallLevel <= 3) ++level;
+    logInWith({{Code::TigerCannon, {20, 20}, level}});
+    tapBuilding(building(Code::TigerCannon));
+    tapCommand("btn.upgrade");
+    EXPECT_TRUE(findText(tr("upgrade.condition", row(Code::TigerCannon, level + 1).townHallLevel)));
+    tap(findTag(UpgradePanel::kConfirmTag));
+    advance(1);
+    EXPECT_EQ(Navigator::panels().size(), 1u);
+    EXPECT_EQ(Util::freeWorkers(), 1);
+}
+
+TEST_F(BuildingPanels, TheCrossbowsModeButtonOnlyDescribes) {
+    logInWith({{Code::XBow, {20, 20}}});
+    tapBuilding(building(Code::XBow));
+    tapCommand("btn.info");
+    tapKey("info.xbow.type.0");
+    EXPECT_TRUE(findText(tr("soliderInfoPanel.groundAndAir")));
+    EXPECT_EQ(building(Code::XBow)->getDto().extraState, 0);
+    saveShot("info-crossbow");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "StagedTown.h"
+#include "pub/Tags.h"
+#include "social/ShopMainDisplay.h"
+#include "social/ShopUtil.h"
+#include "social/shop/ShopCatalogue.h"
+#include "social/shop/ShopDetailLayer.h"
+#include "social/shop/ShopMainMenuItem.h"
+#include "ui/ShowUtil.h"
+
+namespace {
+
+class Shop : public StagedTown {
+protected:
+    ShopMainDisplay* shop() { return find<ShopMainDisplay>(); }
+    void open(int category) {
+        tap(shop()->getShopMainItem(category));
+        advance(0.7f);
+    }
+};
+
+TEST_F(Shop, EveryPageShowsAllItsCardsAndEveryBuildingIsSold) {
+    logInWith({{Code::SilverMine, {20, 20}}}, 500, 500, 6);
+    tapHud(HudTag::kShop);
+    saveShot("shop-categories");
+    for (int category = 0; category < ShopCatalogue::kCategoryCount; ++category) {
+        open(category);
+        ASSERT_TRUE(shop()->getShopDetailLayer()) << category;
+        saveShot(fmt::format("shop-page-{}", category));
+        for (const int code : ShopCatalogue::codesOf(category)) {
+            shop()->cameraToTheShopItem(code);
+            advance(0.3f);
+            const Node* card = shop()->getShopDetailLayer()->getItemByCode(code);
+            EXPECT_TRUE(card->containsWorldPoint(centreOf(card))) << code;
+        }
+        saveShot(fmt::format("shop-page-{}-end", category));
+        tapPicture("com_back.png");
+    }
+    for (const auto& [code, allowed] : infos().townHallLevelInfo->getTownHallLevelModelData(18)) {
+        if (code != Code::TownHall && allowed > 0) EXPECT_NE(ShowUtil::getShopTypeByCode(code), ShopCategory::None) << code;
+    }
+}
+
+TEST_F(Shop, ALockedCategoryAndAnExhaustedCardSayWhy) {
+    logInWith({{Code::TigerCannon, {20, 20}}}, 500, 500, 2);
+    tapHud(HudTag::kShop);
+    saveShot("shop-locked");
+    open(ShopCategory::Protection);
+    EXPECT_FALSE(shop()->getShopDetailLayer());
+    EXPECT_TRUE(findText(tr("shop.avalibale.protect.limit", infos().vrlConst->getConstValue("protLevelLimit"))));
+
+    open(ShopCategory::Defence);
+    Node* cannon = shop()->getShopDetailLayer()->getItemByCode(Code::TigerCannon);
+    EXPECT_TRUE(findText(tr("shop.build.num", 1, 1), cannon));
+    tap(cannon);
+    EXPECT_TRUE(findText(tr("shop.buy.warning")));
+    EXPECT_EQ(troops().getBuildingsByCode(Code::TigerCannon).size(), 1u);
+}
+
+TEST_F(Shop, ATapOnAFlippedCardOnlyTurnsItBack) {
+    logInWith({});
+    tapHud(HudTag::kShop);
+    open(ShopCategory::Affairs);
+    Node* mine = shop()->getShopDetailLayer()->getItemByCode(Code::SilverMine);
+    tap(findPicture("com_info.png", mine));
+    advance(0.7f);
+    EXPECT_TRUE(findText(tr("memo.12000")));
+    saveShot("shop-flipped");
+    tap(mine);
+    advance(0.7f);
+    EXPECT_FALSE(findText(tr("memo.12000")));
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::SilverMine).empty());
+}
+
+TEST_F(Shop, TooFewYuanbaoBuyNothing) {
+    server.patch(kPlayer, R"({"gold":19})");
+    logInWith({}, 0, 0, 6);
+    buyFromShop(10600);
+    confirm();
+    EXPECT_TRUE(findText(tr("shop.yuanbao.notenough")));
+    EXPECT_EQ(player().guradTime, 0);
+    EXPECT_EQ(player().m_gold, 19);
+}
+
+TEST_F(Shop, AHerosFragmentNeedFollowsItsStars) {
+    logIn(kVeteran);
+    _HeroDtoData& hero = database().heroDtoDatas.front();
+    const int code = hero.code;
+    const heroModelData model = infos().heroInfo->getHeroModelData(code, 1, 1);
+    const HeroSoul& souls = *infos().heroSoul;
+    hero.star = 2;
+    EXPECT_EQ(ShopUtil::getMaxFragNum(code), souls.getHerouSoul(model.quality, 3).soulnumber);
+    hero.star = souls.getMaxStarLv();
+    EXPECT_EQ(ShopUtil::getMaxFragNum(code), 0);
+    database().heroDtoDatas.clear();
+    EXPECT_EQ(ShopUtil::getMaxFragNum(code), souls.getHeroSoulNeed(model.quality, 0, model.star).soulnumber);
+}
+
+}  // namespace
