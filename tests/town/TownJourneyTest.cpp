@@ -57,7 +57,8 @@ TEST_F(TownLife, AMineIsBoughtRefusedOnTheTownHallPlacedAndCollected) {
     EXPECT_EQ(player().m_food, 500 - row(Code::SilverMine, 1).buildCost);
     saveShot("town-site-commands");
 
-    await("the first yield", [&] { return mine->isBubbleShown(); }, 120);
+    await(
+        "the first yield", [&] { return mine->isBubbleShown(); }, 120);
     tapBuilding(mine);
     EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
 
@@ -135,14 +136,16 @@ TEST_F(TownLife, WorkThatEndsWhileItsOfferIsOpenCostsNoYuanbao) {
     buyFromShop(Code::SilverMine);
     tapOk();
     tapCommand("btn.finish");
-    await("the mine", [] { return building(Code::SilverMine)->getLv() == 1; }, 120);
+    await(
+        "the mine", [] { return building(Code::SilverMine)->getLv() == 1; }, 120);
     confirm();
 
     buyFromShop(Code::Farm);
     tapOk();
     buyFromShop(Code::TigerCannon);
     tapOk();
-    await("the farm", [] { return building(Code::Farm)->getLv() == 1; }, 120);
+    await(
+        "the farm", [] { return building(Code::Farm)->getLv() == 1; }, 120);
     confirm();
     EXPECT_GT(building(Code::TigerCannon)->getUpgradeFinishedTime(), 0);
     EXPECT_EQ(player().m_gold, kYuanbao);
@@ -163,7 +166,7 @@ TEST_F(TownLife, ACancelledSiteLeavesTheMapAndFreesItsGround) {
     advance(1);
     EXPECT_TRUE(MenuSet::getInstance()->m_buttons.empty());
 
-    AIFactory::getInstance()->swift2war(WarType::Home);
+    AIFactory::getInstance()->swift2war(WarType::Home, "");
     advance(8);
     EXPECT_TRUE(troops().getBuildingsByCode(Code::SilverMine).empty());
     expectSameAfterLogin();
@@ -222,7 +225,12 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     confirm();
     EXPECT_EQ(player().m_silver + player().m_food, stock - cost + cost / 2);
     tapCommand("btn.remove");
-    await("the clearing", [] { return !at({20, 20}); }, 120);
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
     EXPECT_EQ(player().m_gold, kYuanbao + 3);
     expectSameAfterLogin();
 }
