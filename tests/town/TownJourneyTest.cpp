@@ -301,10 +301,10 @@ TEST_F(TownLife, MusicStaysOffAfterARestart) {
     logInWith({});
     tapHud(HudTag::kSettings);
     saveShot("town-settings");
-    tapKey("menuSettingPanel.musicOn");
+    tapKey("menuSettingPanel.musicOff");
     closePanel();
+    // As in a new process.
     AudioInfo::getInstance()->m_musicOn = true;
-    AudioInfo::getInstance()->initAudio();
     logInAgain();
     EXPECT_FALSE(AudioInfo::getInstance()->m_musicOn);
 }
