@@ -44,7 +44,7 @@ int AppDelegate::playTime() {
 
 void AppDelegate::sendHeldBackRequests() {
     for (Building* barrack : MainScene::Instance()->m_troopsLayer->getBuildingsByCode(Code::Barrack)) {
-        static_cast<Barrack*>(barrack)->sendPendingTrainingNow();
+        static_cast<Barrack*>(barrack)->sendSoldier();
     }
     BuildingMoveSender::getInstance()->sentMoveBuildingAndClear();
 }

@@ -1,14 +1,195 @@
 #include "units/buildings/Barrack.h"
 
+#include "army/BarrackPanel.h"
+#include "data/PlayerTables.h"
+#include "data/rules/SpeedBonus.h"
+#include "data/rules/StringUtil.h"
+#include "net/DataInteraction.h"
+#include "net/Database.h"
+#include "ui/ResourceUsingForm.h"
+#include "units/Surroundings.h"
+
+namespace {
+
+// Presses that follow each other within this time go out as one request for each kind.
+constexpr int kBatchMs = 500;
+
+}  // namespace
+
 bool Barrack::init(int level) {
-    // PENDING: army
-    return TrainingBuilding::init(Code::Barrack, level, 3);
+    if (vars().m_flagBeginner) m_beginnerTrainCount = troopsLayer().getNowSoldierSpace();
+    return Building::init(Code::Barrack, level, 3);
 }
 
-void Barrack::sendSoldier() {
-    // PENDING: army
+void Barrack::initData() {
+    refreshSoldierQueue();
+    m_trainLeftTime = m_dto.lastActionTime;
+    m_trainQueue.clear();
+    for (const auto& slot : m_dto.trainQueue) {
+        if (slot.empty() || !Const::isSmallSoldier(slot.begin()->first)) break;
+        m_trainQueue.push_back({slot.begin()->first, slot.begin()->second});
+    }
+    const int held = m_dto.flagBuildOneMoreSoldier;
+    const bool holds = Const::isSmallSoldier(held);
+    if (holds) {
+        if (m_trainQueue.empty() || m_trainQueue.front().first != held) {
+            m_trainQueue.insert(m_trainQueue.begin(), {held, 0});
+        }
+        ++m_trainQueue.front().second;
+    }
+    m_stopFlag = holds || m_trainQueue.empty();
+    if (m_trainQueue.empty()) m_trainLeftTime = 0;
+    if (vars().m_flagBeginner) m_beginnerTrainCount = troopsLayer().getNowSoldierSpace() + getCurrentTrainingSpace();
+    initTimer();
+}
+
+void Barrack::initTimer() {
+    workChanged();
+    refreshAllBarrackStatus();
 }
 
 void Barrack::refreshTimer() {
-    // PENDING: army
+    if (m_stopFlag && !m_trainQueue.empty()) finishHead();
+    refreshAllBarrackStatus();
+}
+
+void Barrack::refreshAllBarrackStatus() {
+    for (Building* barrack : troopsLayer().getBuildingsByCode(Code::Barrack)) {
+        static_cast<Barrack*>(barrack)->refreshStatus();
+    }
+}
+
+void Barrack::refreshSoldierQueue() {
+    m_canTrainSoldiers = PlayerTables::getSoldierQueueByPassCheckpoint(playerDto().m_passingCheckpoint);
+}
+
+std::optional<TrainingBuilding::Job> Barrack::currentJob() const {
+    if (m_stopFlag) return std::nullopt;
+    const int code = m_trainQueue.front().first;
+    return Job{code, playerRow(code).trainingTime, std::max(0, m_trainLeftTime - leftTrainTimeExceptTheFirst())};
+}
+
+std::vector<std::map<int, int>> Barrack::queueAsRecord() const {
+    std::vector<std::map<int, int>> record;
+    for (const auto [code, count] : m_trainQueue) record.push_back({{code, count}});
+    return record;
+}
+
+int Barrack::getTrainingSpeedX(int code) {
+    const int age = StringUtil::getSecondsServerCurrentTime() - playerDto().m_newbieTime;
+    return addedUp({SpeedBonus::newcomer(age), PlayerTables::getSpeedX(SpeedBonus::kBarrack),
+                    PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code)});
+}
+
+int Barrack::leftTrainTimeExceptTheFirst() const {
+    if (m_trainQueue.empty()) return 0;
+    int seconds = -playerRow(m_trainQueue.front().first).trainingTime;
+    for (const auto [code, count] : m_trainQueue) seconds += count * playerRow(code).trainingTime;
+    return seconds;
+}
+
+int Barrack::getCurrentTrainingSpace() const {
+    int space = 0;
+    for (const auto [code, count] : m_trainQueue) space += count * playerRow(code).housingSpace;
+    return space;
+}
+
+std::string_view Barrack::statusKey() const {
+    if (!m_trainQueue.empty()) return m_stopFlag ? "barrack.stop" : "";
+    return troopsLayer().getNowSoldierSpace() < troopsLayer().getMaxSoldierSpace() ? "barrack.toTrain" : "";
+}
+
+void Barrack::trainningtimeloop() {
+    m_trainLeftTime = std::max(0, m_trainLeftTime - 1);
+    // Research can change the training times under a running queue.
+    if (m_trainLeftTime <= leftTrainTimeExceptTheFirst()) finishHead();
+}
+
+bool Barrack::headFits() const {
+    return troopsLayer().getNowSoldierSpace() + playerRow(m_trainQueue.front().first).housingSpace <=
+           troopsLayer().getMaxSoldierSpace();
+}
+
+void Barrack::finishHead() {
+    m_stopFlag = !headFits();
+    if (!m_stopFlag) {
+        troopsLayer().add1Soldier(m_trainQueue.front().first, m_aiId);
+        takeFromQueue(0);
+    }
+    initTimer();
+    if (auto* panel = dynamic_cast<BarrackPanel*>(window())) panel->soldierFinished();
+    Notifications::post(kArmyChanged);
+}
+
+void Barrack::takeFromQueue(size_t index) {
+    if (--m_trainQueue[index].second <= 0) m_trainQueue.erase(m_trainQueue.begin() + index);
+    if (!m_trainQueue.empty()) return;
+    m_stopFlag = true;
+    m_trainLeftTime = 0;
+}
+
+void Barrack::doHandleSoldierTouch() {
+    const int code = m_canTrainSoldiers.at(readPendingAction().value).first;
+    order(code);
+    if (vars().m_flagBeginner) ++m_beginnerTrainCount;
+    if (m_trainQueue.empty()) m_stopFlag = false;
+    addOne(m_trainQueue, code);
+    m_trainLeftTime += playerRow(code).trainingTime;
+    workChanged();
+}
+
+void Barrack::order(int code) {
+    const bool continuesBurst =
+        !m_sendQueue.empty() || (code == m_lastSentCode && Clock::milliseconds() - m_lastSendTime < kBatchMs);
+    addOne(m_sendQueue, code);
+    if (!continuesBurst) return sendSoldier();
+    unschedule(&Barrack::sendSoldier);
+    scheduleOnce(&Barrack::sendSoldier, kBatchMs / 1000.0f);
+}
+
+void Barrack::sendSoldier() {
+    unschedule(&Barrack::sendSoldier);
+    for (const auto [code, count] : std::exchange(m_sendQueue, {})) {
+        Log::write("addSoldiersToTrainQueue m_sendQueue[i].first is {},m_sendQueue[i].second is {}", code, count);
+        DataInteraction::getInstance()->addSoldiersToTrainQueue(getUid(), code, count);
+        m_lastSentCode = code;
+        m_lastSendTime = Clock::milliseconds();
+    }
+}
+
+void Barrack::removeOne(size_t index) {
+    const auto [code, count] = m_trainQueue.at(index);
+    const UnitRow row = playerRow(code);
+    sendSoldier();
+    DataInteraction::getInstance()->subSoldiersFromTrainQueue(getUid(), code, 1);
+    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, row.training.amount);
+    if (index == 0 && count == 1) {
+        // The next kind starts from the beginning.
+        m_trainLeftTime = leftTrainTimeExceptTheFirst();
+        m_stopFlag = false;
+        restartTick();
+    } else {
+        m_trainLeftTime = std::max(0, m_trainLeftTime - row.trainingTime);
+    }
+    takeFromQueue(index);
+    workChanged();
+}
+
+void Barrack::finishAll() {
+    sendSoldier();
+    DataInteraction::getInstance()->requestFastTrainingSoldier(getUid(), m_trainLeftTime);
+    while (!m_trainQueue.empty()) {
+        troopsLayer().add1Soldier(m_trainQueue.front().first, m_aiId);
+        takeFromQueue(0);
+    }
+    initTimer();
+}
+
+void Barrack::updateOK(Node* sender) {
+    TrainingBuilding::updateOK(sender);
+    if (m_level == 1 && troopsLayer().getBuildingsByCode(Code::Barrack).size() == 1) {
+        addFightingPower(unitRow(Code::Knifer, 1).combatPower);
+    }
+    refreshSoldierQueue();
+    refreshAllBarrackStatus();
 }

@@ -1,14 +1,59 @@
 #pragma once
 
+#include "data/rules/ValuePair.h"
 #include "units/buildings/TrainingBuilding.h"
 
-// Trains soldiers.
+// Trains soldiers one after another. A trained soldier for whom the camps have no room holds the queue up.
 class Barrack : public TrainingBuilding {
 public:
+    // The army that the beginner guide has the player train.
+    static constexpr int kGuideArmySpace = 20;
+
     bool init(int level);
 
-    void sendSoldier();
-    // Cancels the scheduled send of the batched training orders, sends them and empties the batch.
-    void sendPendingTrainingNow() {}  // PENDING: army
+    void initData() override;
+    void initTimer();
+    // Lets a held soldier go if there is room now.
     void refreshTimer();
+    static void refreshAllBarrackStatus();
+
+    std::optional<Job> currentJob() const override;
+    std::vector<std::map<int, int>> queueAsRecord() const override;
+    static int getTrainingSpeedX(int code);
+    int leftTrainTimeExceptTheFirst() const;
+    int getCurrentTrainingSpace() const;
+    int getCapacity() const { return m_model.unitProduction; }
+    void refreshSoldierQueue();
+
+    // Queues the soldier of the pending action, who has been paid for.
+    void doHandleSoldierTouch();
+    // Takes one soldier off a queue entry and refunds him.
+    void removeOne(size_t index);
+    // Delivers the whole queue, which has been paid for.
+    void finishAll();
+    // Sends the orders that are waiting to go out together.
+    void sendSoldier();
+
+    void updateOK(Node* sender) override;
+
+    std::vector<ValuePair> m_trainQueue;        // (code, count); the first is in training
+    std::vector<ValuePair> m_canTrainSoldiers;  // (code, unlocked)
+    int m_trainLeftTime = 0;                    // for the whole queue
+    bool m_stopFlag = true;                     // the queue is empty or held up
+    int m_beginnerTrainCount = 0;
+
+private:
+    Command command() const override { return {"Interface_button_train.png", "btn.trainning"}; }
+    int speedFor(int code) const override { return getTrainingSpeedX(code); }
+    std::string_view statusKey() const override;
+    void trainningtimeloop() override;
+
+    void order(int code);
+    bool headFits() const;
+    void finishHead();
+    void takeFromQueue(size_t index);
+
+    std::vector<ValuePair> m_sendQueue;  // (code, count)
+    int64_t m_lastSendTime = 0;          // milliseconds
+    int m_lastSentCode = 0;
 };

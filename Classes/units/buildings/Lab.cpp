@@ -1,6 +1,125 @@
 #include "units/buildings/Lab.h"
 
+#include <algorithm>
+
+#include "army/LabPanel.h"
+#include "data/PlayerTables.h"
+#include "data/rules/FormulaUtil.h"
+#include "data/rules/SpeedBonus.h"
+#include "net/DataInteraction.h"
+#include "net/Database.h"
+#include "pub/Util.h"
+#include "units/Surroundings.h"
+
+namespace {
+
+// Whether the next level is open, by the campaign or by payment; nothing for a kind that the player does not have.
+std::optional<bool> isReachable(const _SoldierSpellLevel& research) {
+    const int next = research.level + 1;
+    const auto chapterOf = [](int stage) { return infos().pveCheckpointsInfo->getChapterIdById(stage); };
+    if (research.code == Code::Knifer && research.level == 1) return true;
+    if (chapterOf(unitRow(research.code, next).unlockStage) < chapterOf(playerDto().m_passingCheckpoint)) return true;
+    const bool givenAtStart = research.code == Code::Knifer || research.code == Code::RockSpell;
+    if (research.unlockedLevel < 1 && !givenAtStart) return std::nullopt;
+    return next <= research.unlockedLevel;
+}
+
+}  // namespace
+
 bool Lab::init(int level) {
-    // PENDING: army
-    return TrainingBuilding::init(Code::Lab, level, 4);
+    return Building::init(Code::Lab, level, 4);
+}
+
+void Lab::initData() {
+    initCanTrainQueue();
+    const auto& levels = Database::getInstance()->soldierSpellLevels;
+    const auto running = std::ranges::find(levels, 1, &_SoldierSpellLevel::researching);
+    if (running != levels.end()) startUpgrading(running->code, running->level, running->secondsLeft);
+    refreshStatus();
+}
+
+std::optional<TrainingBuilding::Job> Lab::currentJob() const {
+    if (!m_researching) return std::nullopt;
+    return Job{m_researchCode, unitRow(m_researchCode, m_researchLevel).researchTime, m_researchLeftTime};
+}
+
+int Lab::getUpgradingSpeedX(int code) {
+    return addedUp(
+        {PlayerTables::getSpeedX(SpeedBonus::kLab), PlayerTables::getVipSpeedXbyType(VipSpeed::Research, code)});
+}
+
+void Lab::upgradeSoldierSpell(int code) {
+    Util::setSoldierSpellLevel(code, Util::getLevelBySoldierSpellCode(code) + 1);
+}
+
+int Lab::levelCap(int code) const {
+    const bool spell = Const::isSpellBullet(code);
+    if (spell && !troopsLayer().getFirstBuilding(Code::SpellForge)) return 0;
+    const auto caps = spell ? infos().spellInfo->getSpellsByLabLv(m_level) : infos().soldierInfo->getSoldiersByLabLv(m_level);
+    const auto cap = std::ranges::find(caps, code, &ValuePair::first);
+    return cap == caps.end() ? 0 : cap->second;
+}
+
+void Lab::initCanTrainQueue() {
+    m_researchList.clear();
+    for (const auto& research : Database::getInstance()->soldierSpellLevels) {
+        if (research.level >= levelCap(research.code)) continue;
+        if (const auto reachable = isReachable(research)) m_researchList.push_back({research.code, *reachable});
+    }
+}
+
+bool Lab::isLocked(int code) const {
+    return std::ranges::count(m_researchList, ValuePair{code, 1}) == 0;
+}
+
+std::string_view Lab::statusKey() const {
+    return m_researching || m_researchList.empty() ? "" : "lab.toResearch";
+}
+
+void Lab::labInfoPanelBoxBtnCallBack() {
+    const int code = readPendingAction().value;
+    DataInteraction::getInstance()->requestUpgradeSoldierSpell(code);
+    if (window()) window()->closeCard();
+    startUpgrading(code, Util::getLevelBySoldierSpellCode(code), playerRow(code).researchTime);
+}
+
+void Lab::startUpgrading(int code, int level, int seconds) {
+    m_researching = true;
+    m_researchCode = code;
+    m_researchLevel = level;
+    m_researchLeftTime = seconds;
+    workChanged();
+}
+
+void Lab::trainningtimeloop() {
+    if (--m_researchLeftTime <= 0) finishResearch();
+}
+
+// The countdown runs on between the payment and this call, so the seconds that were paid for come with the action.
+void Lab::labPanelFastFinishUpgradingBoxBtnCallBack() {
+    const auto [code, seconds] = readPendingAction();
+    DataInteraction::getInstance()->fastFinishSoldierSpellUpgrage(code, seconds);
+    ArmyWindow::reportPurchase("yuanbao.onekeyCompleteResearchSoldierSpell", FormulaUtil::time2Yuanbao(seconds));
+    if (m_researching) finishResearch();
+}
+
+void Lab::finishResearch() {
+    m_researching = false;
+    m_researchLeftTime = 0;
+    upgradeSoldierSpell(m_researchCode);
+    addFightingPower(unitRow(m_researchCode, m_researchLevel + 1).combatPower -
+                     unitRow(m_researchCode, m_researchLevel).combatPower);
+    initCanTrainQueue();
+    workChanged();
+    if (auto* panel = dynamic_cast<LabPanel*>(window())) {
+        panel->animate4Complete(m_researchCode);
+    } else {
+        Settings::setString(kUnseenCompletion, std::to_string(m_researchCode));
+    }
+}
+
+void Lab::updateOK(Node* sender) {
+    TrainingBuilding::updateOK(sender);
+    initCanTrainQueue();
+    workChanged();
 }

@@ -1,9 +1,44 @@
 #pragma once
 
+#include "data/rules/ValuePair.h"
 #include "units/buildings/TrainingBuilding.h"
 
-// Researches the next levels of soldiers and spells.
+// Researches the next levels of soldiers and spells, one at a time.
 class Lab : public TrainingBuilding {
 public:
+    // The setting that holds the code of a research that ended while no window was open.
+    static constexpr const char* kUnseenCompletion = "animation4Complete";
+
     bool init(int level);
+
+    void initData() override;
+    std::optional<Job> currentJob() const override;
+    static int getUpgradingSpeedX(int code);
+    static void upgradeSoldierSpell(int code);
+    // Rebuilds m_researchList.
+    void initCanTrainQueue();
+    // True, too, for what is not listed.
+    bool isLocked(int code) const;
+
+    // Start or finish the research of the pending action, which has been paid for.
+    void labInfoPanelBoxBtnCallBack();
+    void labPanelFastFinishUpgradingBoxBtnCallBack();
+
+    void updateOK(Node* sender) override;
+
+    std::vector<ValuePair> m_researchList;  // (code, 1 reachable or 0 behind a campaign stage)
+    bool m_researching = false;
+    int m_researchCode = 0;
+    int m_researchLevel = 0;  // before the research
+    int m_researchLeftTime = 0;
+
+private:
+    Command command() const override { return {"main ui_r9_c18.png", "btn.labing"}; }
+    int speedFor(int code) const override { return getUpgradingSpeedX(code); }
+    std::string_view statusKey() const override;
+    void trainningtimeloop() override;
+
+    int levelCap(int code) const;
+    void startUpgrading(int code, int level, int seconds);
+    void finishResearch();
 };

@@ -1,14 +1,86 @@
 #pragma once
 
+#include <optional>
+
+#include "data/rules/ValuePair.h"
+#include "data/tables/UnitRow.h"
 #include "units/Building.h"
 
-// A building that works through a queue: the barracks, the lab and the spell forge.
+class ArmyWindow;
+
+// A building that works against a countdown: the barracks, the lab and the spell forge. The building owns its queue
+// and tells the server of every change; an open window only shows it. Seconds are those of plain speed, and a speed
+// bonus makes them tick faster.
 class TrainingBuilding : public Building {
 public:
-    bool init(int code, int level, int size);
+    // What is being worked on.
+    struct Job {
+        int code = 0;
+        int totalSeconds = 0;
+        int secondsLeft = 0;
+    };
+    // What a window has left in the pending-action packet.
+    struct PendingAction {
+        int value = 0;
+        int extra = 0;
+    };
 
-    virtual void initData();
-    virtual void refreshSpeed();
+    // The notification of a finished soldier or spell.
+    static constexpr const char* kArmyChanged = "refreshSoldierScrollview";
+
+    // The row of a soldier or spell at the level that the player has researched.
+    static UnitRow playerRow(int code);
+    static PendingAction readPendingAction();
+    static void addFightingPower(int power);
+
+    // Takes up the work that the server's records describe.
+    virtual void initData() = 0;
+    // Nothing while the building stands still.
+    virtual std::optional<Job> currentJob() const = 0;
     // The queue as a server record holds it: {code: count} for each slot of a barracks, {code: 1} for each spell.
-    virtual std::vector<std::map<int, int>> queueAsRecord() const { return m_dto.trainQueue; }  // PENDING: army
+    virtual std::vector<std::map<int, int>> queueAsRecord() const { return m_dto.trainQueue; }
+    // Looks the speed bonuses up again.
+    void refreshSpeed();
+    int getSpeedUpTimes() const { return m_speedUpTimes; }
+    // Shows or removes the tip over the building.
+    void refreshStatus();
+
+    void bindWindow(ArmyWindow* window);
+    // Does nothing when another window has taken its place.
+    void unbindWindow(const ArmyWindow* window);
+
+    MenuButtons genMenuBtns() override;
+    void setUpgradeFinishedTime(int seconds) override;
+    void updateOK(Node* sender) override;
+
+protected:
+    struct Command {
+        const char* picture;
+        const char* captionKey;
+    };
+
+    // Counts one more of a code in a list of (code, count).
+    static void addOne(std::vector<ValuePair>& counts, int code);
+
+    virtual Command command() const = 0;
+    virtual int speedFor(int code) const = 0;
+    // The text key of the tip, or empty.
+    virtual std::string_view statusKey() const = 0;
+    // A second of work has passed.
+    virtual void trainningtimeloop() = 0;
+
+    // Brings the tick, the bar, the tip and the window in line with the current job.
+    void workChanged();
+    // The next job gets a whole first second.
+    void restartTick() { unschedule(&TrainingBuilding::tick); }
+    ArmyWindow* window() const;
+
+private:
+    void tick();
+    void refreshCountdownProgress();
+
+    Weak<ArmyWindow> m_window;
+    int m_speedUpTimes = 1;
+    int m_barCode = 0;
+    std::string_view m_shownStatus;
 };
