@@ -1,11 +1,14 @@
 #include "army/BarrackPanel.h"
 
+#include <algorithm>
+
 #include "army/SoldierInfoPanel.h"
 #include "net/Database.h"
 #include "scene/TopLayer.h"
 #include "social/AchievementChangeSence.h"
 #include "social/BeginnerGuider.h"
 #include "social/NewGuideTouchHandle.h"
+#include "ui/MainUILayer.h"
 #include "ui/Ui.h"
 #include "units/Surroundings.h"
 #include "units/buildings/Barrack.h"
@@ -26,6 +29,12 @@ int armySpace() {
 
 int campSpace() {
     return troopsLayer().getMaxSoldierSpace();
+}
+
+bool isOnControl(const Node* node, Vec2 location) {
+    if (!node->isVisible()) return false;
+    if (dynamic_cast<const Button*>(node)) return node->containsWorldPoint(location);
+    return std::ranges::any_of(node->getChildren(), [&](const Node* child) { return isOnControl(child, location); });
 }
 
 }  // namespace
@@ -160,8 +169,11 @@ void BarrackPanel::close() {
     TopLayer::get()->showDongzhuoAppearLayer();
 }
 
-MenuBase::TouchRule BarrackPanel::ruleFor(const Touch&) {
-    return TouchRule::LetThrough;
+// Quick taps all count here. The HUD's buttons would hear a touch before a multi-touch listener does, so a touch on one
+// of them gets through only to a control that lies above it.
+MenuBase::TouchRule BarrackPanel::ruleFor(const Touch& touch) {
+    const bool covered = card() || Navigator::panels().back() != this || isOnControl(this, touch.location);
+    return !covered && mainScene().mainUI()->touchInsideButtons(touch) ? TouchRule::Swallow : TouchRule::LetThrough;
 }
 
 void BarrackPanel::onEnter() {

@@ -8,6 +8,7 @@
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Parse.h"
 #include "data/rules/StringUtil.h"
+#include "engine/services/Settings.h"
 #include "pub/AudioUtils.h"
 #include "pub/ResourceManager.h"
 #include "pub/Util.h"
@@ -45,7 +46,8 @@ bool LabPanel::init(int buildingTag) {
     place(CommponentGen::bigBar(kListSize.width, kListSize.height), {.at = {56, 60}, .anchor = Anchor::BottomLeft});
     m_list = place(ScrollView::create({kListSize.width - 8, kListSize.height}, ScrollView::Direction::Horizontal),
                    {.at = {60, 60}, .z = 2});
-    m_emptyNote = place(ui::label("", {.color = {224, 69, 116}, .outline = kWhite, .box = {780, 120}}), {.at = {480, 165}});
+    m_emptyNote =
+        place(ui::label("", {.color = {224, 69, 116}, .outline = kWhite, .box = {780, 120}}), {.at = {480, 165}});
     refresh();
     showStoredCompletion();
     return true;
@@ -76,7 +78,8 @@ void LabPanel::refreshTrainSoldierUI() {
 
 void LabPanel::addCoach() {
     m_status->place(ui::picture("girlCoach.png"), {.at = {100, 268}, .anchor = Anchor::BottomLeft});
-    auto* bubble = m_status->place(ui::picture("lab_bubble.png"), {.at = {width() - 130, 340}, .anchor = Anchor::BottomRight});
+    auto* bubble =
+        m_status->place(ui::picture("lab_bubble.png"), {.at = {width() - 130, 340}, .anchor = Anchor::BottomRight});
     ui::holding(bubble,
                 ui::label(tr(Random::below(2) == 0 ? "lab.speech1" : "lab.speech2"),
                           {.size = 28, .color = {224, 69, 116}, .stroke = 0, .box = {410, 130}}),
@@ -88,7 +91,8 @@ void LabPanel::addCountdown() {
     place(ui::label(tr("lab.totalTime"), {.size = 36}), {.at = {kCountdownX, 505}, .tag = TrainingTag::kTimeCaption});
     place(ui::label(StringUtil::second2Clock(seconds), {.size = 36, .color = ui::kGold, .outline = {25, 8, 2}}),
           {.at = {kCountdownX, 448}, .tag = TrainingTag::kTimeLeft});
-    place(ui::plain(tr("lab.finishNow"), 24, kDimCaption), {.at = {kCountdownX, 392}, .tag = TrainingTag::kFinishCaption});
+    place(ui::plain(tr("lab.finishNow"), 24, kDimCaption),
+          {.at = {kCountdownX, 392}, .tag = TrainingTag::kFinishCaption});
     place(ui::priceButton(FormulaUtil::time2Yuanbao(seconds), ResourceType::Yuanbao,
                           {this, &LabPanel::immediatelyCompleteTrainCallback}, {.size = {160, 68}, .once = true}),
           {.at = {kCountdownX, 333}, .tag = TrainingTag::kFinishButton});
@@ -117,7 +121,8 @@ void LabPanel::refreshSoldierUI() {
     ui::fillList(m_list, {m_items.begin(), m_items.end()}, kItemGap);
     m_list->setContentOffset({std::clamp(scrolled, m_list->width() - m_list->getContainerSize().width, 0.0f), 0});
     m_emptyNote->setVisible(m_items.empty());
-    m_emptyNote->setText(tr(m_lab->getLv() == kTopLabLevel ? "lab.noResearchItemPrompt1" : "lab.noResearchItemPrompt2"));
+    m_emptyNote->setText(
+        tr(m_lab->getLv() == kTopLabLevel ? "lab.noResearchItemPrompt1" : "lab.noResearchItemPrompt2"));
 }
 
 Arm* LabPanel::itemOf(int code) const {
@@ -239,10 +244,10 @@ void LabPanel::animate4Complete(int code) {
     auto* picture = m_show->place(largePicture(code, {320, 360}), {.at = {315, 408}});
     const float full = picture->getScale();
     picture->setScale(0.6f * full);
-    picture->runAction(act::sequence(
-        act::eased(act::together(act::moveTo(0.3f, centre()), act::scaleBy(0.3f, 1.5f)), ease::backOut), act::delay(0.1f),
-        act::scaleBy(0.15f, 1.5f), act::scaleTo(0.15f, full), act::delay(1.5f),
-        act::together(act::fadeOut(1), act::scaleTo(1, 0.6f * full))));
+    picture->runAction(
+        act::sequence(act::eased(act::together(act::moveTo(0.3f, centre()), act::scaleBy(0.3f, 1.5f)), ease::backOut),
+                      act::delay(0.1f), act::scaleBy(0.15f, 1.5f), act::scaleTo(0.15f, full), act::delay(1.5f),
+                      act::together(act::fadeOut(1), act::scaleTo(1, 0.6f * full))));
 
     m_show->place(Sprite::create(), {.at = centre() - Vec2(0, 50), .scale = 2})
         ->runAction(act::sequence(act::delay(0.4f), ui::flipbook("so-upgrade0000{}.png", 10, 0.1f), act::removeSelf()));

@@ -17,6 +17,7 @@ public:
     void showTaskStartGuiderView() {}
     void setGuiderViewVisible(bool /*visible*/) {}
     void removeGuiderView() {}
+    void handleBarrackPanel() {}
     bool isWarBegin() const { return false; }
     void newBeginerWarEndCheck() {}
     void setPlacingBuilding(Building* /*building*/) {}

@@ -34,10 +34,12 @@ constexpr int kStrongerLevel = 5;
 constexpr int kArenaLevel = 6;
 
 constexpr int kResourceWidgets[] = {HudTag::kYuanbao, HudTag::kShield, HudTag::kFood, HudTag::kSilver};
-constexpr int kAlwaysOffered[] = {HudTag::kWar,   HudTag::kShop,     HudTag::kPower,      HudTag::kShield,  HudTag::kYuanbao,
-                                  HudTag::kFood,  HudTag::kSilver,   HudTag::kTasks,      HudTag::kSettings, HudTag::kActivities,
-                                  HudTag::kChat,  HudTag::kRecruit,  HudTag::kFirstCharge, HudTag::kVip,     HudTag::kBag};
-constexpr int kSometimesOffered[] = {HudTag::kWarReports, HudTag::kRanking, HudTag::kStronger, HudTag::kInvasion, HudTag::kArena};
+constexpr int kAlwaysOffered[] = {HudTag::kWar,         HudTag::kShop,       HudTag::kPower,  HudTag::kShield,
+                                  HudTag::kYuanbao,     HudTag::kFood,       HudTag::kSilver, HudTag::kTasks,
+                                  HudTag::kSettings,    HudTag::kActivities, HudTag::kChat,   HudTag::kRecruit,
+                                  HudTag::kFirstCharge, HudTag::kVip,        HudTag::kBag};
+constexpr int kSometimesOffered[] = {HudTag::kWarReports, HudTag::kRanking, HudTag::kStronger, HudTag::kInvasion,
+                                     HudTag::kArena};
 
 int townHallLevel() {
     return Vars::getInstance()->m_townHallLevel;
@@ -111,7 +113,8 @@ void MainUILayer::setFood(int value) {
 
 void MainUILayer::rollStock(StockBar& widget, int value, int capacity, int& stock) {
     widget.bar->setValue(widget.bar->getValue(), capacity);
-    if (!widget.scroll) widget.scroll = NumberScroll::create(widget.amount, widget.icon, NumberScroll::Layout::AsPlaced, widget.bar);
+    if (!widget.scroll)
+        widget.scroll = NumberScroll::create(widget.amount, widget.icon, NumberScroll::Layout::AsPlaced, widget.bar);
     if (value > capacity) stock = capacity;
     widget.scroll->setValue(std::min(value, capacity), kRollSeconds);
 }
@@ -213,12 +216,12 @@ Button* MainUILayer::getButton(int tag) const {
 }
 
 bool MainUILayer::touchInsideButtons(const Touch& touch) const {
-    if (!Navigator::getChildByBeginnerGuiderID(GuideId::kBarracks)) return false;
     const auto onBuyButton = [&](int tag) {
         return getChildByTag(tag)->getChildByTag(HudTag::kBuyButton)->containsWorldPoint(touch.location);
     };
     const auto onFeature = [&](const Node* widget) {
-        return Const::inRange(widget->getTag(), HudTag::kWar, HudTag::kFirstCharge) && widget->containsWorldPoint(touch.location);
+        return Const::inRange(widget->getTag(), HudTag::kWar, HudTag::kFirstCharge) &&
+               widget->containsWorldPoint(touch.location);
     };
     return std::ranges::any_of(kResourceWidgets, onBuyButton) || std::ranges::any_of(getChildren(), onFeature);
 }

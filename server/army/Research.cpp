@@ -10,11 +10,9 @@
 namespace server {
 namespace {
 
-constexpr int kResearchSpeedUp = 4;
-
 int researchSpeed(const Player& player) {
     return addedUp({infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)),
-                    activitySpeed(kResearchSpeedUp)});
+                    activitySpeed(SpeedBonus::kLab)});
 }
 
 bool isResearchable(int code) {

@@ -11,9 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kNewcomerBonusTime = 2 * kDay - 1;
-constexpr int kBarrackSpeedUp = 2;
-constexpr int kForgeSpeedUp = 3;
 constexpr int kLongestOrder = 1000;
 
 UnitRow rowFor(const Player& player, int code) {
@@ -92,9 +89,9 @@ private:
 
     int speed() const {
         const int vip = infos().vipInfo->getVipSpeedXbyType(VipSpeed::Training, headCode(), vipOf(m_player));
-        if (!isBarrack()) return addedUp({vip, activitySpeed(kForgeSpeedUp)});
-        const bool newcomer = work().countedUntil / 1000 - m_player.createdAt <= kNewcomerBonusTime;
-        return addedUp({vip, activitySpeed(kBarrackSpeedUp), newcomer ? constant("trainningSpeedUpTimeInTwoDays") : 1});
+        if (!isBarrack()) return addedUp({vip, activitySpeed(SpeedBonus::kSpellForge)});
+        const int newcomer = SpeedBonus::newcomer(work().countedUntil / 1000 - m_player.createdAt);
+        return addedUp({vip, activitySpeed(SpeedBonus::kBarrack), newcomer});
     }
 
     bool headFits() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rules/Price.h"
 #include "data/rules/ResourceType.h"
 #include "data/tables/VIPInfo.h"
 
@@ -8,11 +9,6 @@ namespace server {
 
 class World;
 struct Player;
-
-struct Price {
-    int resource = 0;
-    int amount = 0;
-};
 
 inline constexpr int kFullStamina = 120;
 

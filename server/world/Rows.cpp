@@ -11,19 +11,6 @@ const OncebuildingModelData& trapRow(int code) {
     return infos().onceBuildingsInfo->getOnceBuildingModelData(code, 1);
 }
 
-UnitRow commonPart(const auto& row) {
-    return {.exists = row.code != 0,
-            .housingSpace = row.housingSpace,
-            .trainingTime = row.trainingTime,
-            .training = {row.trainingResource, row.trainingCost},
-            .researchTime = row.upgradeTimeS,
-            .research = {row.upgradeResource, row.upgradeCost},
-            .laboratoryLevel = row.laboratoryLevel,
-            .unlockStage = row.unlockID,
-            .unlock = {row.unlockResource, row.unlockCost},
-            .combatPower = row.combatPower};
-}
-
 }  // namespace
 
 int constant(std::string_view name) {
@@ -36,11 +23,6 @@ const buildingModelData& buildingRow(int code, int level) {
 
 const buildingModelData& rowOf(const Building& building) {
     return buildingRow(building.code, building.level);
-}
-
-UnitRow unitRow(int code, int level) {
-    if (Const::isSpellBullet(code)) return commonPart(infos().spellInfo->getSpellModelData(code, level));
-    return commonPart(infos().soldierInfo->getSoldierModelData(code, level));
 }
 
 Price buildPrice(int code, int level) {

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "data/rules/SpeedBonus.h"
 #include "data/tables/BuildingsInfo.h"
+#include "data/tables/UnitRow.h"
 #include "net/wire/TownRecords.h"
 #include "server/world/Economy.h"
 #include "server/world/Player.h"
@@ -14,38 +16,16 @@ namespace server {
 
 inline constexpr int kFullAmmunition = 1500;
 
-// What soldiers and spells have in common. The research fields are those of the step up from this level.
-struct UnitRow {
-    bool exists = false;
-    int housingSpace = 0;
-    int trainingTime = 0;
-    Price training;
-    int researchTime = 0;
-    Price research;
-    int laboratoryLevel = 0;
-    int unlockStage = 0;
-    Price unlock;
-    int combatPower = 0;
-};
-
 int constant(std::string_view name);
 // Empty rows for what the tables lack.
 const buildingModelData& buildingRow(int code, int level);
 const buildingModelData& rowOf(const Building& building);
-UnitRow unitRow(int code, int level);
 // These two also know the traps.
 Price buildPrice(int code, int level);
 int footprint(int code);
 
 // The speed factor of the activities that run now, by the activity table's kind.
 int activitySpeed(int kind);
-// Speed factors above 1 add up; without any the speed is 1.
-template <class Factor>
-Factor addedUp(std::initializer_list<Factor> factors) {
-    Factor sum = 0;
-    for (const Factor factor : factors) sum += factor > 1 ? factor : 0;
-    return sum > 1 ? sum : 1;
-}
 
 // The highest level of a building that a town hall allows, or 0.
 int topLevel(int code, int townHallLevel);

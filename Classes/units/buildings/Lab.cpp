@@ -6,6 +6,7 @@
 #include "data/PlayerTables.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/SpeedBonus.h"
+#include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/Util.h"
@@ -55,7 +56,8 @@ void Lab::upgradeSoldierSpell(int code) {
 int Lab::levelCap(int code) const {
     const bool spell = Const::isSpellBullet(code);
     if (spell && !troopsLayer().getFirstBuilding(Code::SpellForge)) return 0;
-    const auto caps = spell ? infos().spellInfo->getSpellsByLabLv(m_level) : infos().soldierInfo->getSoldiersByLabLv(m_level);
+    const auto caps =
+        spell ? infos().spellInfo->getSpellsByLabLv(m_level) : infos().soldierInfo->getSoldiersByLabLv(m_level);
     const auto cap = std::ranges::find(caps, code, &ValuePair::first);
     return cap == caps.end() ? 0 : cap->second;
 }

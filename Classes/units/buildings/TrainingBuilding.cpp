@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTipTag = 198;
 constexpr int kBarZ = 999;
-constexpr float kCellHeight = 63;
 
 CountdownProgress* makeBar(int code) {
     auto* bar =
@@ -98,8 +97,9 @@ void TrainingBuilding::refreshCountdownProgress() {
     if (const int code = job ? job->code : 0; std::exchange(m_barCode, code) != code) {
         removeChildByTag(TrainingTag::kCountdownBar);
         if (job) {
-            place(makeBar(code),
-                  {.at = {0, (getSize() + 0.5f) * kCellHeight / 2}, .z = kBarZ, .tag = TrainingTag::kCountdownBar});
+            place(
+                makeBar(code),
+                {.at = {0, (getSize() + 0.5f) * Grid::kTileHeight / 2}, .z = kBarZ, .tag = TrainingTag::kCountdownBar});
         }
     }
     if (!job) return;

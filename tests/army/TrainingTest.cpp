@@ -1,0 +1,190 @@
+#include "army/ArmyTown.h"
+#include "army/BarrackPanel.h"
+#include "army/PveQuickJumpBox.h"
+#include "army/SoldierInfoPanel.h"
+#include "army/SpellPanel.h"
+#include "data/rules/FormulaUtil.h"
+#include "ui/ValidateBox.h"
+
+namespace {
+
+class Training : public ArmyTown {
+protected:
+    static int queued(int code) {
+        const auto entry = std::ranges::find(barrack().m_trainQueue, code, &ValuePair::first);
+        return entry == barrack().m_trainQueue.end() ? 0 : entry->second;
+    }
+};
+
+TEST_F(Training, HoldingQueuesManyOneIsRemovedAndTheRestFinishedAtOnce) {
+    enter();
+    open(Code::Barrack);
+    // Letting go orders one more.
+    holdUntil(tile(Code::ShockMachine), [] { return queued(Code::ShockMachine) == 1; });
+    holdUntil(tile(Code::Shooter), [] { return queued(Code::Shooter) == 6; });
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 2}, {Code::Shooter, 7}}));
+    press(queueIcon(1));
+    EXPECT_EQ(player().m_food, kFood - 2 * cost(Code::ShockMachine) - 6 * cost(Code::Shooter));
+    EXPECT_TRUE(findText(tr("barrack.barrackInfo", 16, 30)));
+    saveShot("army_barracks");
+    expectSameQueuesAfterLogin();
+
+    open(Code::Barrack);
+    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+    press(finishButton());
+    EXPECT_EQ(held(Code::ShockMachine), 2);
+    EXPECT_EQ(held(Code::Shooter), 6);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    EXPECT_FALSE(finishButton());
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, TheQueueStopsAtItsCapacityAndSlidingOffOrdersNothing) {
+    enter();
+    open(Code::Barrack);
+    drag(centreOf(tile(Code::Knifer)), centreOf(tile(Code::Shooter)), 0.1f);
+    EXPECT_EQ(barrack().m_trainQueue, Queue{});
+
+    hold(centreOf(tile(Code::ShockMachine)), 1);
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 6}}));
+    EXPECT_TRUE(findText(tr("barrack.promptSpaceIsNotEnough")));
+    press(finishButton());
+    EXPECT_TRUE(findText(tr("barrack.promptDrillSpaceIsNotEnough")));
+
+    hold(centreOf(queueIcon(0)), 1);
+    EXPECT_EQ(barrack().m_trainQueue, Queue{});
+    EXPECT_EQ(player().m_food, kFood);
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, RemovingTheFirstKindStartsTheNextFromTheBeginning) {
+    enter();
+    open(Code::Barrack);
+    press(tile(Code::Shooter));
+    press(tile(Code::ShockMachine));
+    tap(queueIcon(0));
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 1}}));
+    EXPECT_EQ(barrack().m_trainLeftTime, Barrack::playerRow(Code::ShockMachine).trainingTime);
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, AFullCampHoldsTheQueueUntilItIsUpgraded) {
+    enter(R"({"troops":{"21000":17}})");
+    open(Code::Barrack);
+    for (const int code : {Code::ShockMachine, Code::Shooter, Code::Shooter}) press(tile(code));
+    await("training to stop", [] { return barrack().m_stopFlag; });
+    EXPECT_TRUE(findText(tr("barrack.stop"), window()));
+    EXPECT_FALSE(finishButton());
+    saveShot("army_barracks_held");
+    barrack().refreshTimer();
+    EXPECT_EQ(held(Code::ShockMachine), 0) << "there is room, but not enough";
+    expectSameQueuesAfterLogin();
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 1}, {Code::Shooter, 2}}));
+    EXPECT_TRUE(findText(tr("barrack.stop"), &barrack()));
+
+    tapBuilding(building(Code::Camp));
+    tapKey("btn.upgrade");
+    advance(0.6f);
+    tapText(std::to_string(row(Code::Camp, 2).buildCost));
+    await(
+        "training to resume", [] { return held(Code::ShockMachine) == 1; }, 60);
+    EXPECT_FALSE(barrack().m_stopFlag);
+    advance(1.2f);
+    saveShot("army_town");
+    await("the archers", [] { return held(Code::Shooter) == 2; });
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, QueuesRunOnWhileThePlayerIsAway) {
+    enter();
+    open(Code::Barrack);
+    holdUntil(tile(Code::Shooter), [] { return queued(Code::Shooter) == 6; });
+    holdUntil(tile(Code::ShockMachine), [] { return queued(Code::ShockMachine) == 3; });
+    press(findTag(TrainingTag::kRightArrow, window()));
+    ASSERT_TRUE(Navigator::find<SpellPanel>());
+    press(tile(Code::HealSpell));
+
+    logInAgain(3);
+    EXPECT_EQ(held(Code::Shooter), 7);
+    EXPECT_EQ(held(Code::ShockMachine), 2);
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 2}}));
+    EXPECT_TRUE(barrack().m_stopFlag);
+    EXPECT_EQ(forge().m_trainedSpells, (Queue{{Code::HealSpell, 1}}));
+}
+
+TEST_F(Training, MissingFoodIsBoughtOnceAndTheSoldierQueued) {
+    enter("{}", 2 * 120 + 50);
+    open(Code::Barrack);
+    hold(centreOf(tile(Code::ShockMachine)), 1);
+    ASSERT_EQ(queued(Code::ShockMachine), 2);
+    press(Navigator::find<ValidateBox>()->getMainButton());
+    EXPECT_EQ(queued(Code::ShockMachine), 3);
+    EXPECT_EQ(player().m_food, 0);
+    EXPECT_EQ(player().m_gold, kYuanbao - FormulaUtil::resouce2Yuanbao(70));
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, AWindowPushedAsideLeavesTheBarracksTrainingAlone) {
+    enter();
+    open(Code::Barrack);
+    press(tile(Code::Knifer));
+    tap(tile(Code::Knifer));
+    Navigator::show(ValidateBox::create("", "", {}));
+    ASSERT_FALSE(window());
+    await("the soldiers", [] { return held(Code::Knifer) == 2; });
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, ALockedSoldierIsBoughtAndThenTrained) {
+    enter();
+    open(Code::Barrack);
+    press(tile(Code::Pikka));
+    press(tile(Code::Thiefer));
+    EXPECT_EQ(barrack().m_trainQueue, Queue{});
+    saveShot("army_unlock_box");
+    const int price = unitRow(Code::Thiefer, 1).unlock.amount;
+    const int power = player().m_fightingPower;
+    press(findText(std::to_string(price), find<PveQuickJumpBox>()));
+    press(tile(Code::Knifer));
+    EXPECT_EQ(barrack().m_trainQueue, Queue{}) << "the show locks the screen";
+    advance(1.7f);
+    saveShot("army_unlock_show");
+    advance(2);
+    press(tile(Code::Thiefer));
+    EXPECT_EQ(queued(Code::Thiefer), 1);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    await("the soldier", [] { return held(Code::Thiefer) == 1; });
+    EXPECT_EQ(player().m_fightingPower, power + unitRow(Code::Thiefer, 1).combatPower);
+    expectSameQueuesAfterLogin();
+    EXPECT_THAT(barrack().m_canTrainSoldiers, testing::Contains(ValuePair{Code::Thiefer, 1}));
+}
+
+TEST_F(Training, EverySoldierHasACardThatShieldsTheWindow) {
+    enter();
+    open(Code::Barrack);
+    for (const int code : Code::kSoldiers) {
+        const Vec2 knifer = centreOf(tile(Code::Knifer));
+        press(findPicture("com_info.png", tile(code)));
+        ASSERT_TRUE(findText(tr(fmt::format("memo.{}", code)), find<SoldierInfoPanel>())) << code;
+        EXPECT_EQ(findText(tr("soliderInfoPanel.recover")) != nullptr, code == Code::DanceLady);
+        if (code == Code::Boomer) saveShot("army_soldier_card");
+        tap(knifer);
+        tapPicture("com_back.png");
+    }
+    EXPECT_EQ(barrack().m_trainQueue, Queue{});
+    closeWindow();
+}
+
+TEST_F(Training, NoHudButtonTakesATouchFromASoldier) {
+    logIn(kVeteran);
+    open(Code::Barrack);
+    for (const int code : Code::kSoldiers) {
+        const Rect box = tile(code)->worldBox();
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Touch touch{.location = box.centre() + corner * (box.width * 0.45f)};
+            EXPECT_EQ(window()->ruleFor(touch), MenuBase::TouchRule::LetThrough) << code;
+        }
+    }
+}
+
+}  // namespace
