@@ -1,11 +1,17 @@
 #pragma once
 
 #include "net/wire/WarRecords.h"
-#include "ui/MenuBase.h"
+#include "scene/AlertPanel.h"
 
 // Tells of the raids that the player has not seen yet.
-// PENDING: raid
-class EnemyAttack : public MenuBase {
+class EnemyAttack : public AlertPanel {
 public:
-    static EnemyAttack* create(std::vector<_FightingRecordData> /*reports*/, int /*gloryChange*/) { return nullptr; }
+    static EnemyAttack* create(const std::vector<_FightingRecordData>& reports, int gloryChange) {
+        return make<EnemyAttack>(reports, gloryChange);
+    }
+    bool init(const std::vector<_FightingRecordData>& reports, int gloryChange);
+
+private:
+    static void addReport(Node* notice, const _FightingRecordData& report, Vec2 at);
+    void sureCallback();
 };

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "ui/MenuBase.h"
+#include "scene/AlertPanel.h"
 
 // Makes the player wait while somebody else raids the town.
-class In_attackPanel : public MenuBase {
+class In_attackPanel : public AlertPanel {
 public:
     static In_attackPanel* create(int secondsToWait) { return make<In_attackPanel>(secondsToWait); }
-    bool init(int /*secondsToWait*/) { return MenuBase::init(); }  // PENDING: raid
+    bool init(int secondsToWait);
 
     // Reloads the town once the raid has ended.
-    static void reGetData() {}  // PENDING: raid
+    static void reGetData();
     // Opens the alert over the unseen defence reports.
-    static void showEnemyAttack() {}  // PENDING: raid
+    static void showEnemyAttack();
+
+private:
+    void waitingTimeCallback();
+
+    StrokeLabel* m_timeLabel = nullptr;
+    int m_secondsLeft = 0;
 };

@@ -48,9 +48,11 @@ public:
     void afterCameraFocusOnAttackHeroInPVE();
     void msEnterActionOK();
 
-    // PENDING: raid
-    void replayError() {}
-    void startRecord(const _FightingPlaybackData& /*record*/) {}
+    // Replays (TopLayerReplay.cpp). They start on a map that is already built.
+    void startRecord(const _FightingPlaybackData& record);
+    void replayRecord();
+    void stopRecord();
+    void replayError();
 
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -64,4 +66,6 @@ private:
     int m_lastToastTime = 0;
     int m_lastSkipTime = 0;
     bool m_skippable = true;
+    std::string m_packedRecord;
+    Weak<Node> m_replayPlayer;
 };

@@ -100,6 +100,18 @@ void TroopsLayer::removeAllAi() {
     removeAllChildren();
 }
 
+void TroopsLayer::changeUnitId(BaseAI* unit, int unitId) {
+    auto& patrols = Vars::getInstance()->m_heroPatrolPaths;
+    if (auto patrol = patrols.extract(unit->getAiId())) {
+        patrol.key() = unitId;
+        patrols.insert(std::move(patrol));
+    }
+    m_unitsById.erase(unit->getAiId());
+    unit->setAiId(unitId);
+    unit->setTag(unitId);
+    m_unitsById[unitId] = unit;
+}
+
 void TroopsLayer::putToTop(Node* node) {
     node->setZOrder(kFrontZ);
 }

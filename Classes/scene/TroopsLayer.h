@@ -11,10 +11,12 @@ class BaseAI;
 class Building;
 class SoldierBase;
 struct _BuildingDtoData;
+struct _EndFightingStatisticsData;
 struct _HeroDtoData;
 struct _PenetrateData;
 struct _PVEDtoData;
 struct _PveNpcDtoData;
+struct heroWarResult;
 
 // One unit of an invasion, waiting for its turn.
 struct waveSos {
@@ -52,6 +54,7 @@ public:
     void removeAi(BaseAI* unit, bool withFloor);
     void removeAllAi();
     void putToTop(Node* node);
+    void changeUnitId(BaseAI* unit, int unitId);
 
     // Null when there is no such unit, or it is of the other kind.
     BaseAI* getUnit(int unitId) const;
@@ -121,19 +124,29 @@ public:
     // The cell where an invasion wave enters.
     static Vec2 mapWay(int direction);
     void sendSoEffect(Vec2 position);
+    // An attacker arrives with a flash; null for an unknown code. A hero without a record fights with the player's own.
+    // With a unit id other than 0 it takes that one.
+    SoldierBase* landAttacker(int code, int level, Vec2 position, const _HeroDtoData* hero, int unitId = 0);
 
-    // The course of a battle.
+    // The course of a battle: TroopsLayerWar.cpp has the clock, TroopsLayerDeploy.cpp the touches,
+    // TroopsLayerResult.cpp the end and a raid's result, and TroopsLayerModes.cpp the other kinds of war.
     void warStart();
     void warStop();
     void countDown();
     void beginBattle();
     void doSendSkill(int code, Vec2 position, int level);
     void realTimeUploadBattleData();
-    void battleRestult(bool won);
+    // Ends the battle, once. An invasion ignores the ends that count for an attacker, which pass true.
+    void battleRestult(bool byAttackerRule);
     void showBattleRestult();
     void safeSwift(WarType warType);
     // Makes a battle one to watch rather than to play.
     void stopDeployTouches();
+
+    void update(float dt) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch&) override { endPress(); }
 
     WarType m_warType = WarType::Home;
     Payload m_warRecord;
@@ -207,6 +220,35 @@ private:
     void populateTerritory(const _PenetrateData& town);
     void populateArena(int opponentId);
     void lineUp(const std::vector<_HeroDtoData>& heroes, int side);
+
+    void resetTally();
+    void addDeployHint();
+    void endScouting();
+    void startFighting();
+    void runBattleClock();
+    bool attackCanGoOn() const;
+
+    void checkLongPress();
+    void endPress();
+    void doSendSoldier();
+    void deploy(int code);
+    bool sendSkill();
+    void hereCantSendSolder();
+
+    void waitLogicThinkStopThink();
+    void goHomeWhenIdle();
+    std::string troopsUsed(bool withHeroRanks) const;
+    _EndFightingStatisticsData raidStatistics();
+    void raidResult();
+    void uploadWarDetail(uint64_t fightId);
+    std::vector<heroWarResult> makeHeroWarResult();
+
+    void queueWaves();
+    void spawnDueWaves();
+    void emenyComingResult(bool win);
+    void passStage(const _PVEDtoData& stage, bool win);
+    void arenaResult();
+    void territoryResult(const _PenetrateData& town, bool win);
 
     std::vector<Building*> m_buildings;
     std::vector<SoldierBase*> m_soldiers;

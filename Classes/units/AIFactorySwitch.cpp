@@ -41,16 +41,8 @@ constexpr int kLevelDesignArmy[] = {Code::Knifer,  Code::Shooter,      Code::Boo
                                     Code::Thiefer, Code::ShockMachine, Code::Taoist,   Code::DanceLady,
                                     Code::Pikka,   Code::Imortal,      Code::RockSpell};
 
-bool isTerritory(WarType type) {
-    return type == WarType::TerritoryNpc || type == WarType::TerritoryPlayer;
-}
-
 bool isAttack(WarType type) {
     return type == WarType::Raid || type == WarType::Campaign || isTerritory(type);
-}
-
-bool isWatched(WarType type) {
-    return type == WarType::Replay || type == WarType::Invasion || type == WarType::Arena;
 }
 
 // A territory war's argument is an index into one of the player's lists of towns.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kZlibWindow = 15, kZlibMemoryLevel = 8;
 constexpr int kGzipWindow = 31, kGzipMemoryLevel = 9;
+// Battle records come from other players, and a few bytes can inflate to gigabytes.
+constexpr size_t kLargestOutput = 16 << 20;
 constexpr std::string_view kNul{"\0", 1};
 
 // Runs the whole input through an initialised stream and ends the stream.
@@ -20,7 +22,7 @@ std::string pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
     std::string output;
     std::array<char, 32768> buffer;
     int status = Z_OK;
-    while (status == Z_OK) {
+    while (status == Z_OK && output.size() <= kLargestOutput) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
         stream.avail_out = buffer.size();
         status = step(&stream, flush);

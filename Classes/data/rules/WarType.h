@@ -14,3 +14,12 @@ enum class WarType {
     Invasion = 12,
     Arena = 14,
 };
+
+constexpr bool isTerritory(WarType type) {
+    return type == WarType::TerritoryNpc || type == WarType::TerritoryPlayer;
+}
+
+// The battles that the player only looks on at.
+constexpr bool isWatched(WarType type) {
+    return type == WarType::Replay || type == WarType::Invasion || type == WarType::Arena;
+}

@@ -5,7 +5,7 @@
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
-#include "platform/sdk/Analytics.h"
+#include "pub/Ledger.h"
 #include "data/rules/Conf.h"
 #include "pub/TouchPriority.h"
 #include "pub/Util.h"
@@ -145,9 +145,7 @@ bool EconomicBuilding::collect() {
 bool EconomicBuilding::takeProduce() {
     const bool farm = m_code == Code::Farm;
     const int amount = workOutRes();
-    Analytics::onEvent(farm ? "统计粮食" : "统计银两", {{"产出消耗标记", "产出"},
-                                                     {"消费项目", tr("foodSilver.buildingsOutput")},
-                                                     {"消费数量", std::to_string(amount)}});
+    Ledger::earned(farm ? ResourceType::Food : ResourceType::Silver, amount, "foodSilver.buildingsOutput");
     hideBubble();
     if (amount <= 0) return false;
 

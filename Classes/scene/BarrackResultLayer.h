@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/rules/WarType.h"
+#include "scene/BattleResults.h"
+#include "ui/MenuBase.h"
+
+// The screen that closes every battle and sweep. Create it, fill it with one of the forms below and show() it; it lies
+// on the top layer, not in the navigator. It leaves only once the player's data have been reloaded.
+// BarrackResultLayer.cpp has the forms and the way out, BarrackResultLayerShow.cpp the show.
+class BarrackResultLayer : public MenuBase {
+public:
+    // Posted when a sweep's result closes.
+    static constexpr std::string_view kSweepClosed = "refreshSweepCount";
+
+    struct Outcome {
+        WarType warType = WarType::Raid;
+        bool win = false;
+        int stars = 0;
+        int glory = 0;  // the size of the change, lost on a defeat
+        int silver = 0;
+        int food = 0;
+        HeroResults heroes;
+        Drops drops;
+    };
+
+    static BarrackResultLayer* create() { return make<BarrackResultLayer>(); }
+    bool init();
+
+    void initWithParrams(Outcome outcome);
+    void initWithParramsPVE(bool win, int stars, int silver, int food, HeroResults heroes, Drops drops);
+    // An elite stage that frees a soldier, or a level of one.
+    void initWithParrams4PVESpecial(bool win, int stars, int soldierCode, int soldierLevel, HeroResults heroes,
+                                    Drops drops);
+    void initWithWipeParrams(int silver, int food, HeroResults heroes, Drops drops);
+    // The silver and food are those of each sweep; heroes and drops name theirs by sweepIndex.
+    void initWithTenSweep(int count, int silver, int food, HeroResults heroes, Drops drops);
+    // Drops it onto the top layer.
+    void show(int tag = TopTag::kBattleResult);
+
+    const Outcome& outcome() const { return m_outcome; }
+    bool onTouchBegan(const Touch&) override { return true; }
+
+private:
+    void packFoodCoinHonorInDrops();
+    void initUI();
+    void addBanner();
+    void animationOfStars();
+    void animationOfResourceNumber();
+    void addDrop(const DropItems& drop, Vec2 at);
+    void displayCanclButton();
+    Node* addBackButton(float x);
+    void addPvpHonorItem();
+    void displaySoldierFreeItem();
+    void displayheroItems();
+    Node* sweepBand(int sweep) const;
+    void scrollUpdate();
+
+    void closeMenuCallback();
+    void callBackforSchdule();
+    void makeStrongCallBack();
+
+    Outcome m_outcome;
+    bool m_isSweep = false;
+    bool m_isSpecialCampaign = false;
+    int m_unlockSoldierCode = 0;
+    int m_unlockSoldierLevel = 0;
+    int m_countersRolling = 0;
+    int m_sweepsLeft = 0;
+    Node* m_content = nullptr;
+    ScrollView* m_sweepList = nullptr;
+    Node* m_sweepBackButton = nullptr;
+};
