@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rules/WarType.h"
+#include "pub/Tags.h"
 #include "scene/BattleResults.h"
 #include "ui/MenuBase.h"
 

@@ -21,7 +21,7 @@ constexpr int kGuidePointsAtBar = 100;  // the tag of the guide's pointer
 
 bool FightingSelectedBox::isHeroFight(int code) {
     return std::ranges::any_of(Database::getInstance()->heroDtoDatas, [code](const _HeroDtoData& hero) {
-        return hero.code == code && hero.campId != 0 && hero.healEndTime == 0 && hero.cityId == 0;
+        return hero.code == code && AIUtil::isHeroReady(hero);
     });
 }
 

@@ -141,7 +141,7 @@ void TroopsLayer::runBattleClock() {
     const int left = secondsUntil(m_battleDeadline);
     if (isWatched(m_warType)) {
         if (auto* label = overlay().getChildByTag<StrokeLabel>(m_tipTag)) {
-            label->setText(tr("fight.end.DJS") + StringUtil::second2Clock(left));
+            label->setText(tr("fight.end.DJS") + " " + StringUtil::second2Clock(left));
         }
     } else if (!attackCanGoOn()) {
         return battleRestult(true);
@@ -159,7 +159,7 @@ bool TroopsLayer::attackCanGoOn() const {
         return unit->getSide() == Side::Attacker && unit->getCode() != Code::DanceLady;
     };
     const auto waits = [this](const _HeroDtoData& hero) {
-        return hero.campId != 0 && hero.healEndTime == 0 && !m_attackHeroes.contains(hero.uid);
+        return AIUtil::isHeroReady(hero) && !m_attackHeroes.contains(hero.uid);
     };
     const auto rocks = vars().m_troopCounts.find(Code::RockSpell);
     return getNowSoldierSpace() != 0 || std::ranges::any_of(m_soldiers, fights) ||

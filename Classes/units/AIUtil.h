@@ -99,6 +99,8 @@ public:
     static void npcLogo(SoldierBase* hero);
     static _HeroDtoData* findHeroDto(int code, bool own, bool placedOnly);
     static _HeroDtoData* findHeroDtoByUID(uint64_t uid, bool own);
+    // In a hero camp, healed and not away in a garrison.
+    static bool isHeroReady(const _HeroDtoData& hero);
     static void heroReady4warRefresh();
     static int getJuYiTangCapacity();
     static bool isHelpNPCStage();

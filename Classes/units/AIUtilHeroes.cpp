@@ -63,10 +63,13 @@ _HeroDtoData* AIUtil::findHeroDtoByUID(uint64_t uid, bool own) {
     return findRecord(own, [uid](const _HeroDtoData& hero) { return hero.uid == uid; });
 }
 
+bool AIUtil::isHeroReady(const _HeroDtoData& hero) {
+    return hero.campId != 0 && hero.cityId == 0 && StringUtil::getSecondsServerCurrentTime() >= hero.healEndTime;
+}
+
 void AIUtil::heroReady4warRefresh() {
-    const int now = StringUtil::getSecondsServerCurrentTime();
     for (const _HeroDtoData& hero : Database::getInstance()->heroDtoDatas) {
-        if (hero.campId != 0 && hero.cityId == 0 && now >= hero.healEndTime) {
+        if (isHeroReady(hero)) {
             vars().m_troopCounts[hero.code] = 1;
         } else {
             vars().m_troopCounts.erase(hero.code);
