@@ -53,8 +53,9 @@ def _ban():
 def _banner(win):
     """Standards and dragons around a gilt plaque; after a defeat, iron, ash and a fallen helmet."""
     cloth, trim = (RED, GOLD) if win else (NIGHT, IRON)
-    flags = "".join(icon("flag", size, cloth, "胜" if win else "败").at(x, y, 1, lean)
-                    for x, y, size, lean in ((492, 100, 170, 32), (416, 78, 160, 14)))
+    # The marks read the same on the mirrored side.
+    flags = "".join(icon("flag", size, cloth, "吉" if win else "凶").at(x, y, 1, lean)
+                    for x, y, size, lean in ((496, 106, 170, 32), (420, 86, 160, 14)))
     flanks = dragon(122, 178, 1.05) if win else icon("spear", 150).at(170, 176, 1, -118)
     clouds = cloud(196, 246, 0.8, WHITE if win else STONE, flip=True) + cloud(112, 232, 0.55, WHITE if win else STONE, flip=True)
     if win:
@@ -109,7 +110,7 @@ def bake(out):
         "fight_fail_top": _banner(False),
         "fight_win_label": title("胜 利", 64),
         "fight_fail_label": title("战 败", 64, SILVER),
-        "sweepover": ribbon(340, 84, RED, "扫荡完成"),
+        "sweepover": Picture(280, 280, icon("broom", 116).at(140, 116) + letters("扫荡完成", 140, 238, 50)),
         "fight_win_star01": _star(180),
         "fight_win_star02": _star(140, lean=-18),
         "fight_win_star03": _star(140, lean=18),
