@@ -113,6 +113,12 @@ TEST_F(Soldiers, TheDancerPassesTheUnhurtToHealTheWounded) {
     EXPECT_EQ(lost(barrack), 0);
 }
 
+TEST_F(Soldiers, ADancerWithNobodyToHealCanStillBeSeen) {
+    const SoldierBase* dancer = deploy(Code::DanceLady, offMiddle(0));
+    advance(2);
+    EXPECT_TRUE(dancer->getBody()->getFrame());
+}
+
 TEST_F(Soldiers, AnArcherKilledWithAnArrowInTheAirHurtsNobodyAndIsClearedAway) {
     const Building* barrack = raise(Code::Barrack, kMiddle);
     const Weak<SoldierBase> archer = deploy(Code::Shooter, offMiddle(250));

@@ -44,6 +44,8 @@ int SoldierBase::pictureCode() const {
 
 void SoldierBase::initialize() {
     const FramePtr idle = renderFrame(kIdleFrame, kDownRight);
+    // A soldier who finds nothing to do never starts an animation.
+    m_body->setFrame(idle);
     m_animations[Pose::Idle] = {animate({.frames = {idle, idle}})};
     m_animations[Pose::Cheer] = {act::repeat(animate(createAnimationByDirection(Pose::Cheer, kDownRight)), 2)};
     for (int direction = 0; direction < kDrawnDirections; ++direction) {
@@ -68,7 +70,6 @@ Animation SoldierBase::createAnimationByDirection(int kind, int direction) {
 }
 
 void SoldierBase::doDirection(int kind, int direction) {
-    if (m_animationKind == Pose::None && !isJumping()) showShadow(true);
     if (kind == Pose::Walk && m_animationKind == Pose::Walk && direction == m_direction) return;
     if (m_fightPose && !troopsLayer().m_battleBegun) return;
     if (kind == Pose::Ready && !Battlefield::isDue(m_lastReadyTime, Util::millisecondNow(), kReadyPoseGapMs)) return;

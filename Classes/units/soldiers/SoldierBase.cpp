@@ -82,7 +82,6 @@ void SoldierBase::onEnter() {
     m_shadow = underUnits().place(Sprite::create("so-shadow.png"),
                                   {.at = getPosition(), .tag = kShadowTagBase + m_aiId, .scale = m_traits.shadowScale});
     m_shadow->setOpacity(m_traits.shadowOpacity);
-    showShadow(m_animationKind != Pose::None);
 }
 
 void SoldierBase::onExit() {
