@@ -116,7 +116,8 @@ void QueueWindow::refreshTrainSoldierUI() {
                                        .z = 1,
                                        .tag = kFirstIconTag + static_cast<int>(position)}));
     }
-    for (size_t position = 0; position < shown; ++position) m_icons[position]->setCurrentNumber(entries[position].second);
+    for (size_t position = 0; position < shown; ++position)
+        m_icons[position]->setCurrentNumber(entries[position].second);
 }
 
 void QueueWindow::countdownAndLeftTimeUpdate() {
@@ -132,7 +133,7 @@ void QueueWindow::countdownAndLeftTimeUpdate() {
 
 void QueueWindow::addCountdown() {
     place(CountdownProgress::createWithText(0, 1, "camp_training_progress_bg.png", "camp_training_progress.png"),
-          {.at = {m_style.queueRight - 65, 424}, .z = 2, .tag = TrainingTag::kCountdownBar});
+          {.at = {m_style.queueRight - 65, 410}, .z = 2, .tag = TrainingTag::kCountdownBar});
     place(ui::label(tr("barrack.timeNeeded")), {.at = {kCountdownX, 531}, .tag = TrainingTag::kTimeCaption});
     place(ui::label("", {.size = 30, .color = ui::kGold, .outline = {25, 8, 2}, .maxWidth = 230}),
           {.at = {kCountdownX, 499}, .tag = TrainingTag::kTimeLeft});
@@ -141,8 +142,9 @@ void QueueWindow::addCountdown() {
     const Callback onClick(this, [this] {
         if (isBound()) finishNow();
     });
-    place(ui::priceButton(FormulaUtil::time2Yuanbao(queueSeconds()), ResourceType::Yuanbao, onClick, {.size = {162, 68}}),
-          {.at = {kCountdownX, 419}, .z = 1, .tag = TrainingTag::kFinishButton});
+    place(
+        ui::priceButton(FormulaUtil::time2Yuanbao(queueSeconds()), ResourceType::Yuanbao, onClick, {.size = {162, 68}}),
+        {.at = {kCountdownX, 419}, .z = 1, .tag = TrainingTag::kFinishButton});
 }
 
 void QueueWindow::guide(int code) {

@@ -12,6 +12,7 @@
 #include "pub/Util.h"
 #include "scene/LogicThread.h"
 #include "scene/MainScene.h"
+#include "scene/MenuLayer.h"
 #include "scene/TextLabelLayer.h"
 #include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
@@ -35,7 +36,8 @@ constexpr int kFarewellSpeech = 3;
 void clearLastSession(MainScene& scene) {
     if (scene.m_troopsLayer->m_warType != WarType::Home) scene.m_troopsLayer->warStop();
     AIFactory::getInstance()->setWarType(WarType::Home);
-    Navigator::closeAll();
+    // Panels do not close by themselves outside a session.
+    scene.m_menuLayer->removeAllChildren();
     MenuSet::getInstance()->closeAtOnce();
     AIFactory::getInstance()->clearAll();
     scene.m_textLabelLayer->clearTipText();

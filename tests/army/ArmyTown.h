@@ -81,6 +81,7 @@ protected:
     // The server may be a second apart from the client.
     void expectSameQueuesAfterLogin() {
         advance(0.6f);
+        lab().initCanTrainQueue();
         const auto queues = [] {
             return std::tuple(barrack().m_trainQueue, barrack().m_stopFlag, forge().m_produceQueue,
                               forge().m_spellSpace, lab().m_researching, lab().m_researchList);

@@ -4,6 +4,9 @@
 #include "army/SoldierInfoPanel.h"
 #include "army/SpellPanel.h"
 #include "data/rules/FormulaUtil.h"
+#include "pub/Util.h"
+#include "scene/TopLayer.h"
+#include "social/NewGuideTouchHandle.h"
 #include "ui/ValidateBox.h"
 
 namespace {
@@ -100,7 +103,7 @@ TEST_F(Training, QueuesRunOnWhileThePlayerIsAway) {
     open(Code::Barrack);
     holdUntil(tile(Code::Shooter), [] { return queued(Code::Shooter) == 6; });
     holdUntil(tile(Code::ShockMachine), [] { return queued(Code::ShockMachine) == 3; });
-    press(findTag(TrainingTag::kRightArrow, window()));
+    press(window()->getChildByTag(TrainingTag::kRightArrow));
     ASSERT_TRUE(Navigator::find<SpellPanel>());
     press(tile(Code::HealSpell));
 
@@ -110,6 +113,52 @@ TEST_F(Training, QueuesRunOnWhileThePlayerIsAway) {
     EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 2}}));
     EXPECT_TRUE(barrack().m_stopFlag);
     EXPECT_EQ(forge().m_trainedSpells, (Queue{{Code::HealSpell, 1}}));
+}
+
+TEST_F(Training, WorkGoesOnWhenTheTownIsRebuiltAsAfterABattle) {
+    enter();
+    open(Code::Lab);
+    press(tile(Code::Knifer));
+    tapText(std::to_string(unitRow(Code::Knifer, 1).research.amount));
+    closeWindow();
+    open(Code::Barrack);
+    press(tile(Code::ShockMachine));
+    tap(tile(Code::ShockMachine));
+    closeWindow();
+
+    const Weak<Barrack> before = &barrack();
+    AIFactory::getInstance()->swiftHome();
+    await("the new town", [&] { return !before.get() && !findTag(TopTag::kBattleLoading, scene().m_topLayer); });
+    EXPECT_EQ(queued(Code::ShockMachine) + held(Code::ShockMachine), 2);
+    await("all of it", [] { return held(Code::ShockMachine) == 2 && !lab().m_researching; });
+    EXPECT_EQ(Util::getLevelBySoldierSpellCode(Code::Knifer), 2);
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, ASoldierIsFinishedWhenResearchHasMadeTheRestTakeLongerThanIsLeft) {
+    enter();
+    open(Code::Barrack);
+    press(tile(Code::ShockMachine));
+    press(tile(Code::Shooter));
+    barrack().m_trainLeftTime = barrack().leftTrainTimeExceptTheFirst() - 1;
+    advance(0.6f);
+    EXPECT_EQ(held(Code::ShockMachine), 1);
+}
+
+TEST_F(Training, TheGuideAllowsOnlyItsOwnArmyAndKeepsTheWindowOpenUntilThen) {
+    enter();
+    open(Code::Barrack);
+    vars().m_flagBeginner = true;
+    press(tile(Code::Shooter));
+    hold(centreOf(tile(Code::Knifer)), 1.5f);
+    press(queueIcon(0));
+    EXPECT_EQ(queued(Code::Shooter), 0);
+    EXPECT_EQ(queued(Code::Knifer) + held(Code::Knifer), Barrack::kGuideArmySpace);
+    tapPicture("com_close.png");
+    EXPECT_TRUE(findText(tr("barrack.pleaseWaitAMoment")));
+    EXPECT_TRUE(find<NewGuideTouchHandle>(finishButton()));
+    press(finishButton());
+    closeWindow();
 }
 
 TEST_F(Training, MissingFoodIsBoughtOnceAndTheSoldierQueued) {
