@@ -11,7 +11,8 @@ std::string getSoldierLogo(int code, LogoStyle style) {
                                               "war",   "infoPanel", "warReport",   "normal-small",       "training"};
     const auto index = static_cast<size_t>(style);
     if (index >= std::size(kStyles)) return "error.png";
-    if (Const::isHero(code) || Const::isHeroNpc(code)) code = infos().heroInfo->getHeroModelData(code, 1, 1).ghost;
+    if (Const::isHeroNpc(code)) code = infos().soldierInfo->getSoldierModelData(code, 1).ghost;
+    if (Const::isHero(code)) code = infos().heroInfo->getHeroModelData(code, 1, 1).ghost;
     return fmt::format("logo-{}-{}.png", kStyles[index], code);
 }
 

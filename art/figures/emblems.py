@@ -1,9 +1,8 @@
-"""The emblems of the spells and of the heroes' skills, drawn in a box of 100."""
+"""The emblems of the spells, drawn in a box of 100."""
 from ui.kit import *
 
 SIDE = 100
 INDIGO = Material("#8fa8ff", "#3d48b0", "#1a1a58", "#0c0c30")
-EMBER = Material("#ffb060", "#b8321e", "#4a0e0e", "#2a0808")
 
 
 def _storm():
@@ -31,58 +30,9 @@ def _leap():
     return part("wall", 50, 76, 46) + cloud(50, 54, .7) + part("boot", 50, 32, 46)
 
 
-def _volley():
-    arrow = wire("M0 -30V20", WOOD, 2.5) + metal("M-6 18H6L0 36z", SILVER) + solid("M0 -22L-6 -28V-38L0 -32L6 -38V-28z", RED, 0)
-    return "".join(move(arrow, x, y, size, -30) for x, y, size in ((26, 58, .85), (74, 42, .85), (50, 50, 1.15)))
-
-
-def _bell():
-    return (wire(oval(50, 18, 7), GOLD, 4) + metal("M50 20Q72 20 72 50Q72 68 82 78Q50 90 18 78Q28 68 28 50Q28 20 50 20z") +
-            line("M29 42Q50 48 71 42M26 68Q50 77 74 68", GOLD.edge, 2) + ball(50, 58, 7, RED))
-
-
-def _rain():
-    drop = solid("M0 -12Q12 6 0 8Q-12 6 0 -12z", BLUE, 1)
-    return cloud(48, 34, .7) + move(drop, 22, 66) + move(drop, 78, 66) + part("plus", 50, 70, 36)
-
-
-def _whirl():
-    gust = solid("M50 50Q46 16 82 14Q58 26 62 46z", SILVER, 1)
-    return "".join(turn(gust, a) for a in range(0, 360, 72)) + ball(50, 50, 11, GOLD)
-
-
-def _roar():
-    return "".join(line(oval(50, 50, r), "#fff", 3, opacity=.7, stroke_dasharray="22 9") for r in (36, 44)) + move(_tiger(), 14, 13, .72)
-
-
-def _cleave():
-    return (paired(solid("M8 88L24 48L32 56L42 40L46 60L40 70L46 88z", STONE)) + halo(50, 66, 26) + part("sword", 50, 42, 62, rotate=135))
-
-
-def _drain():
-    return line("M50 50m0-40a40 40 0 1 1-38 28a32 32 0 0 1 20-16", PURPLE.light, 5, opacity=.8) + part("skull", 50, 52, 56)
-
-
-def _moon():
-    return (solid("M58 12A36 36 0 1 0 88 60A29 29 0 0 1 58 12z", YELLOW) + wire("M10 76Q30 56 50 76T90 74", PINK, 6) + sparkle(72, 32, 12))
-
-
 SPELLS = {31000: (INDIGO, _storm), 31001: (JADE, _tortoise), 31002: (ORANGE, _tiger), 31003: (BLUE, _leap)}
-SKILLS = {
-    1: (BLUE, _volley), 2: (EMBER, _bell), 3: (JADE, _rain),
-    4: (YELLOW, lambda: part("flag", 58, 42, 66) + part("drum", 36, 66, 46)),
-    5: (EMBER, lambda: part("fire", 25, 64, 42) + part("fire", 75, 64, 42) + part("fire", 50, 50, 76)),
-    6: (INDIGO, _storm), 7: (JADE, _whirl), 8: (RED, lambda: part("swords", 50, 50, 82) + part("helmet", 50, 50, 54, SILVER)),
-    9: (NIGHT, lambda: part("blast", 50, 50, 82)), 10: (PURPLE, _roar), 11: (ORANGE, _cleave),
-    12: (GREEN, lambda: laurel(50, 50, 32) + part("heart", 50, 46, 50)), 13: (NIGHT, _drain), 14: (INDIGO, _moon),
-}
 
 
 def spell(code):
     colour, drawing = SPELLS[code]
     return medallion(SIDE, colour, GOLD, 8) + rays(50, 49, 42) + outlined(move(drawing(), 12, 10, .76), width=1.2)
-
-
-def skill(number):
-    colour, drawing = SKILLS[number]
-    return card(96, 96, colour, GOLD) + rays(48, 47, 40) + outlined(move(drawing(), 9, 7, .78), width=1.2)

@@ -1,16 +1,16 @@
-"""The heroes' heads, soul tokens and cards, the same for the goods that are recruited with them, and the skill emblems."""
+"""The heroes' heads, soul tokens and cards, and the same for the goods that are recruited with them."""
 from figures import emblems
 from figures.cast import HEROES
 from figures.painted import busts
 from lib import svg
 from ui.kit import *
 
-HEAD, TOKEN, CARD = 111, 104, (180, 240)
+HEAD, TOKEN, CARD = 111, 104, (182, 264)
 # Scene, sky, and the tilt of the head.
 SETTINGS = {
     25001: ("banners", TAN, 3), 25002: ("peaks", JADE, -4), 25003: ("river", BLUE, 7), 25004: ("peaks", GREEN, -3),
     25005: ("storm", emblems.INDIGO, -3), 25006: ("petals", JADE, 6), 25007: ("river", NIGHT, 4), 25008: ("peaks", ORANGE, -3),
-    25009: ("banners", BLUE, 5), 25010: ("clouds", JADE, 3), 25011: ("storm", IRON, -5), 25012: ("flames", emblems.EMBER, 5),
+    25009: ("banners", BLUE, 5), 25010: ("clouds", JADE, 3), 25011: ("storm", IRON, -5), 25012: ("flames", LACQUER, 5),
     25013: ("moon", emblems.INDIGO, -6), 25014: ("clouds", BLUE, 6), 25015: ("petals", YELLOW, 0), 25016: ("peaks", BLUE, -4),
     25017: ("dragon", NIGHT, -4), 25018: ("moon", NIGHT, 3), 25019: ("dragon", BLUE, -4), 25020: ("storm", ORANGE, 5),
     25029: ("flames", PURPLE, -5), 25030: ("dragon", JADE, -3), 25032: ("flames", IRON, 4), 25043: ("river", JADE, 5),
@@ -22,7 +22,7 @@ GOODS = {24100: ("pill", JADE), 24101: ("pill", BLUE), 24102: ("pill", PURPLE),
 def _head(bust):
     """Round, to sit in a medallion."""
     middle = HEAD / 2
-    return Picture(HEAD, HEAD, clip(move(bust, middle, middle + 3, .54), oval(middle, middle - 1, 54)))
+    return Picture(HEAD, HEAD, clip(move(bust, middle, middle + 3, .52), oval(middle, middle - 1, 50)))
 
 
 def _token(bust):
@@ -50,4 +50,3 @@ def bake(out):
         heads[f"recreuti_{code}"] = Picture(*CARD, rays(CARD[0] / 2, CARD[1] / 2, 88)).holding(icon(name, 140, *material))
     sheet(out, "heroHeads", heads)
     out.atlas("recruitHeroImages", svg.render_all(cards, 2), scale=2, trim=False, extension="jpg")
-    sheet(out, "heroSkills", {f"skill-model-{number}": emblems.skill(number) for number in emblems.SKILLS})

@@ -4,6 +4,7 @@
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Files.h"
+#include "hero/HeroUtil.h"
 #include "pub/AudioInfo.h"
 #include "pub/Engine.h"
 #include "pub/ResourceManager.h"
@@ -89,7 +90,7 @@ TEST_F(Figures, EverySoldierSpellHeroAndHeroItemHasItsPortraits) {
         for (int style = 0; style <= static_cast<int>(LogoStyle::Training); ++style)
             expectPicture(ResourceManager::getSoldierLogo(code, static_cast<LogoStyle>(style)));
     };
-    for (const int code : Code::kSoldiers) expectEveryStyle(code);
+    for (const auto& [key, row] : infos().soldierInfo->rows()) expectEveryStyle(row.code);
     for (const auto& [key, row] : infos().spellInfo->rows()) expectEveryStyle(row.code);
     for (const auto& [code, row] : heroTable()) {
         expectPicture(fmt::format("logo-normal-{}.png", code));
@@ -121,7 +122,7 @@ TEST_F(Figures, EverySkillAndSpellHasItsEmblemAndEffectSheets) {
         SCOPED_TRACE(code);
         const skillModelData skill = infos().skillInfo->geSkill(hero.skill, 1);
         ASSERT_TRUE(sheets.contains(skill.model));
-        expectPicture(fmt::format("skill-model-{}.png", skill.model));
+        EXPECT_GT(HeroUtil::getSkillLogo(skill.model)->width(), 0);
         for (const std::string& suffix : sheets.at(skill.model)) expectSheet(std::to_string(skill.image) + suffix);
         if (skill.model != 1) continue;
         for (int direction = 1; direction <= kDirections; ++direction)

@@ -8,7 +8,7 @@ from figures.painted.headgear import HEADGEAR
 from ui.kit import *
 
 # The part of the drawing that a card shows.
-LEFT, TOP, WIDTH, HEIGHT = -120, -146, 240, 320
+LEFT, TOP, WIDTH, HEIGHT = -120, -166, 240, 348
 # Where the fist is and how the weapon slants, unless it is held upright at the side.
 GRIPS = {"sabre": ((-66, 140), 66), "broadsword": ((-40, 138), -20), "dagger": ((-40, 134), -28), "fan": ((-44, 138), -22),
          "glaive": ((-66, 98), -7), "halberd": ((-70, 92), -4), "serpent_spear": ((-56, 106), -12), "hammer": ((-56, 128), -12),
