@@ -1,0 +1,326 @@
+#include <set>
+
+#include "data/TownFormulas.h"
+#include "data/rules/StringUtil.h"
+#include "net/DataInteraction.h"
+#include "net/wire/MessageIds.h"
+#include "pub/Util.h"
+#include "scene/BarrackResultLayer.h"
+#include "scene/BattleLoading.h"
+#include "scene/EffectLayer.h"
+#include "scene/EnemyAttack.h"
+#include "scene/FightingInterface.h"
+#include "scene/FightingItem.h"
+#include "scene/FightingSelectedBox.h"
+#include "scene/In_attackPanel.h"
+#include "scene/Navigator.h"
+#include "support/game/RaidJourney.h"
+#include "ui/ValidateBox.h"
+#include "units/AIFactory.h"
+#include "units/Building.h"
+#include "units/soldiers/SoldierBase.h"
+
+namespace {
+
+constexpr const char* kVictim = "victim";
+constexpr CPosition kWest{0, 20}, kEast{40, 20};
+
+// The player, with an army that outclasses it, against the town of another account.
+class Raid : public RaidJourney {
+protected:
+    Raid() {
+        server.generateTown(kPlayer, 5);
+        server.patch(kPlayer, R"({"silver": 3000, "food": 1000, "glory": 100, "troops": {"21000": 30, "22000": 8, "23002": 3, "31000": 2}})");
+        server.generateTown(kVictim, 2);
+        server.patch(kVictim, R"({"name": "曹孟德", "guide": {"finished": true}, "silver": 4000, "food": 3000, "glory": 100})");
+    }
+
+    void search(const char* victim = kVictim) {
+        server.arrangeOpponent(account(), victim);
+        AIFactory::getInstance()->swift2war(WarType::Raid, "");
+        waitForBattlefield();
+    }
+
+    void send(int code, int count, CPosition edge = kWest) {
+        const CPosition cell = freeCellTowards(edge);
+        deploy(code, cell.column, cell.row, count);
+    }
+
+    void sendEverySoldier() {
+        send(Code::ShockMachine, 8);
+        send(Code::Pikka, 3);
+        send(Code::Knifer, 30, kEast);
+    }
+
+    void giveUp(const char* buttonKey) {
+        tapKey(buttonKey);
+        await("the question", [this] { return find<ValidateBox>() != nullptr; });
+        advance(0.6f);
+        tap(find<ValidateBox>()->getMainButton());
+    }
+
+    void logInAsVictim() {
+        logIn(kVictim);
+        ASSERT_NE(find<EnemyAttack>(), nullptr) << shownTexts();
+    }
+
+    int requests(Request id) { return server.requestCount(static_cast<int>(id)); }
+    static int held(int code) { return vars().m_troopCounts[code]; }
+};
+
+// What happens in a battle, as one who watches every frame sees it.
+struct Chronicle {
+    void watch(TroopsLayer& war) {
+        for (const SoldierBase* unit : war.allSoldiers()) {
+            const std::pair who{unit->getAiId(), unit->getCode()};
+            if (unit->getSide() == Side::Attacker) deployed.insert(who);
+            if (unit->getHp() <= 0) dead.insert(who);
+        }
+        standing.clear();
+        for (const Building* building : war.getChildrenBuilding()) {
+            if (!Const::isTrapsBuilding(building->getCode())) standing.insert(building->getUid());
+        }
+        destruction = war.m_destruction;
+    }
+
+    std::set<std::pair<int, int>> deployed, dead;
+    std::set<uint64_t> standing;
+    int destruction = 0;
+};
+
+class WatchedRaid : public Raid {
+protected:
+    void afterStep() override {
+        Raid::afterStep();
+        if (m_chronicle && troops().m_inWar) m_chronicle->watch(troops());
+    }
+
+    void expectReplayOf(const Chronicle& raid) {
+        m_chronicle = Chronicle{};
+        await("the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; }, 200);
+        advance(1);
+        EXPECT_EQ(m_chronicle->deployed, raid.deployed);
+        EXPECT_EQ(m_chronicle->dead, raid.dead);
+        EXPECT_EQ(m_chronicle->standing, raid.standing);
+        EXPECT_EQ(m_chronicle->destruction, raid.destruction);
+    }
+
+    std::optional<Chronicle> m_chronicle;
+};
+
+TEST_F(Raid, SearchAgainThenWinThreeStarsAndBringTheLootHome) {
+    logIn();
+    search("computer10");
+    saveShot("raid-scouting");
+    const int silver = player().m_silver - FormulaUtil::getPvpCost(), food = player().m_food, glory = player().m_glory;
+    server.arrangeOpponent(kPlayer, kVictim);
+    tapKey("war.find.next");
+    await("the search", [] { return BattleLoading::current() != nullptr; });
+    waitForBattlefield();
+    ASSERT_NE(findText("曹孟德"), nullptr);
+    EXPECT_EQ(player().m_silver, silver);
+    const int silverAtStake = scene().fightingInterface()->m_lootableSilver;
+    const int foodAtStake = scene().fightingInterface()->m_lootableFood;
+    ASSERT_GT(silverAtStake, 0);
+
+    const CPosition hall = building(Code::TownHall)->getCell();
+    deploy(Code::Knifer, hall.column, hall.row);
+    EXPECT_NE(findText(tr("cant.send.soldier")), nullptr);
+    EXPECT_EQ(held(Code::Knifer), 30);
+    EXPECT_FALSE(troops().m_battleBegun);
+    saveShot("raid-refused");
+
+    sendEverySoldier();
+    EXPECT_EQ(findText(tr("war.find.next")), nullptr);
+    await("the first star", [] { return troops().getStar() > 0; }, 120);
+    advance(0.4f);
+    saveShot("raid-star");
+    const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
+    saveShot("raid-victory");
+    EXPECT_EQ(outcome.stars, 3);
+    EXPECT_EQ(outcome.silver, silverAtStake);
+    EXPECT_EQ(outcome.food, foodAtStake);
+    for (Request once : {Request::StartRaid, Request::EndRaid, Request::UploadBattleRecord}) EXPECT_EQ(requests(once), 1);
+
+    goHome();
+    EXPECT_GE(player().m_silver, silver + silverAtStake);  // the rank adds a bonus
+    EXPECT_GE(player().m_food, food + foodAtStake);
+    EXPECT_EQ(player().m_glory, glory + outcome.glory);
+    expectSameAfterLogin();
+}
+
+TEST_F(Raid, LeavingWhileScoutingCostsNothing) {
+    logIn();
+    const auto before = snapshot();
+    search();
+    tapKey("retreat.cancel.titleRetreat");
+    waitUntilHome();
+    EXPECT_EQ(requests(Request::EndRaid), 0);
+    EXPECT_EQ(snapshot(), before);
+    expectSameAfterLogin();
+}
+
+TEST_F(Raid, SurrenderLosesGloryAndNoRankIsGained) {
+    logIn();
+    const int glory = player().m_glory;
+    search();
+    send(Code::ShockMachine, 1);
+    giveUp("retreat.cancel.titleSurrender");
+    const BarrackResultLayer::Outcome outcome = waitForResult(5)->outcome();
+    saveShot("raid-defeat");
+    EXPECT_FALSE(outcome.win);
+    ASSERT_GT(outcome.glory, 0);
+    EXPECT_NE(findText(std::to_string(-outcome.glory)), nullptr);
+    EXPECT_FALSE(troops().m_rankUp);
+    goHome();
+    EXPECT_EQ(player().m_glory, glory - outcome.glory);
+    expectSameAfterLogin();
+}
+
+TEST_F(Raid, ScoutingAndThenTheBattleRunOutEvenAcrossAStall) {
+    logIn();
+    search();
+    await("the countdown", [this] { return findPicture("Interface_count backwards_3.png") != nullptr; });
+    advance(0.4f);
+    saveShot("raid-countdown");
+    jumpClock(10);
+    advance(1.1f);
+    EXPECT_TRUE(troops().m_battleBegun);
+    EXPECT_EQ(requests(Request::StartRaid), 1);
+
+    skipSeconds(170);
+    EXPECT_FALSE(troops().m_battleOver);
+    jumpClock(20);
+    EXPECT_FALSE(waitForResult(5)->outcome().win);
+    goHome();
+    EXPECT_EQ(held(Code::Knifer), 30);
+    expectSameAfterLogin();
+}
+
+TEST_F(Raid, APressDeploysOneKindAndNeverSpendsSpells) {
+    logIn();
+    search();
+    const CPosition cell = freeCellTowards(kWest);
+    lookAt(cell.column, cell.row);
+    vars().m_autoGetSoldier = true;
+    pick(Code::ShockMachine);
+    hold(pointOfCell(cell.column, cell.row), 3);
+    EXPECT_EQ(held(Code::ShockMachine), 0);
+    EXPECT_EQ(bubble(Code::ShockMachine), nullptr);
+    EXPECT_TRUE(bubble(Code::Knifer)->getSelected());
+    EXPECT_EQ(held(Code::Knifer), 30);
+
+    pick(Code::RockSpell);
+    hold(pointOfCell(cell.column, cell.row), 1);
+    EXPECT_EQ(held(Code::RockSpell), 1);
+    EXPECT_EQ(troops().deadSoldiers(), "31000,1;");
+}
+
+TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
+    server.patch(kPlayer, R"({"silver": 0})");
+    logIn();
+    search();
+    tapKey("war.find.next");
+    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    advance(0.6f);
+    tap(find<ValidateBox>()->getCloseButton());
+    advance(0.6f);
+    send(Code::Pikka, 1);
+    EXPECT_EQ(held(Code::Pikka), 2);
+}
+
+TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
+    logIn();
+    const int silver = player().m_silver, glory = player().m_glory;
+    search();
+    sendEverySoldier();
+    await("the first star", [] { return troops().getStar() > 0; }, 120);
+    settle();
+    server.dropConnections();
+    const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
+    goHome();
+    EXPECT_EQ(requests(Request::Login), 2);
+    EXPECT_EQ(outcome.stars, 3);
+    EXPECT_EQ(player().m_glory, glory + outcome.glory);
+    EXPECT_GE(player().m_silver, silver + outcome.silver);
+    EXPECT_LT(player().m_silver, silver + outcome.silver * 3 / 2);
+    expectSameAfterLogin();
+
+    logInAsVictim();
+    ASSERT_EQ(database().defendRecords.size(), 1u);
+    EXPECT_EQ(database().defendRecords[0].silverTaken, outcome.silver);
+}
+
+TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
+    server.generateTown(kVictim, 9);
+    logIn(kVeteran);
+    search();
+    m_chronicle = Chronicle{};
+    std::vector<std::pair<int, int>> army;
+    for (const FightingItem* item : scene().fightingInterface()->troopBar()->items()) {
+        army.emplace_back(item->getCode(), std::min(item->getCount(), 6));
+    }
+    saveShot("raid-army");
+    for (const auto& [code, count] : army) send(code, Const::isSpellBullet(code) ? 1 : count);
+    advance(2);
+    saveShot("raid-battle");
+    advance(5);
+    giveUp(troops().getStar() > 0 ? "retreat.cancel.titleRetreat" : "retreat.cancel.titleSurrender");
+    const BarrackResultLayer::Outcome outcome = waitForResult(5)->outcome();
+    saveShot("raid-heroes");
+    const Chronicle raid = *std::exchange(m_chronicle, std::nullopt);
+    ASSERT_FALSE(raid.dead.empty());
+    ASSERT_GT(raid.destruction, 0);
+    EXPECT_FALSE(outcome.heroes.empty());
+    goHome();
+    expectSameAfterLogin();
+
+    logInAsVictim();
+    saveShot("raid-alert");
+    tap({5, 5});
+    tapKey("enemyAttack.sure");
+    advance(1);
+    settle();
+    EXPECT_EQ(find<EnemyAttack>(), nullptr);
+    ASSERT_EQ(database().defendRecords.size(), 1u);
+    EXPECT_EQ(database().defendRecords[0].destruction, raid.destruction);
+
+    AIFactory::getInstance()->swift2record(database().defendRecords[0].id);
+    waitForBattlefield();
+    saveShot("replay");
+    expectReplayOf(raid);
+    saveShot("replay-end");
+    tapPicture("replayRecord.png");
+    expectReplayOf(raid);
+    goHome();
+    expectSameAfterLogin();
+    EXPECT_EQ(find<EnemyAttack>(), nullptr);
+}
+
+TEST_F(Raid, AComputersRaidReplaysToItsReportedDestruction) {
+    server.computerRaid(kPlayer);
+    logIn();
+    tapKey("enemyAttack.sure");
+    advance(1);
+    const _FightingRecordData report = database().defendRecords.at(0);
+    AIFactory::getInstance()->swift2record(report.id);
+    waitForBattlefield();
+    await("the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; }, 200);
+    EXPECT_EQ(troops().m_destruction, report.destruction);
+    EXPECT_EQ(troops().getStar(), report.stars);
+}
+
+TEST_F(Raid, AWaitThatIsAlreadyOverEndsAtTheFirstTick) {
+    logIn();
+    const int reloads = requests(Request::ReloadPlayer);
+    Navigator::show(In_attackPanel::create(80));
+    advance(0.9f);
+    saveShot("raid-wait");
+    EXPECT_NE(findText(StringUtil::second2Clock(107)), nullptr);
+    Navigator::show(In_attackPanel::create(-100));
+    advance(2);
+    EXPECT_EQ(find<In_attackPanel>(), nullptr);
+    EXPECT_EQ(requests(Request::ReloadPlayer), reloads + 1);
+}
+
+}  // namespace
