@@ -4,7 +4,6 @@
 
 #include "data/tables/Infos.h"
 #include "hero/HeroUtil.h"
-#include "pub/ResourceManager.h"
 #include "pub/SimpleProcessBar.h"
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
@@ -25,7 +24,9 @@ constexpr Attribute kAttributes[] = {
     {"barrack.addhp", kHitPoints, [](const heroModelData&, float grown) { return std::trunc(grown); }},
     {"barrack.addhurt", kDamage, [](const heroModelData&, float grown) { return std::trunc(grown); }},
     {"barrack.addatkspd", kAttackSpeed,
-     [](const heroModelData& row, float grown) { return 100000 / std::max(static_cast<float>(row.attackSpeed) + grown, 1.0f); }},
+     [](const heroModelData& row, float grown) {
+         return 100000 / std::max(static_cast<float>(row.attackSpeed) + grown, 1.0f);
+     }},
     {"barrack.addspeed", kSpeed,
      [](const heroModelData& row, float grown) { return std::ceil((static_cast<float>(row.speed) + grown) / 10); }},
 };
@@ -35,7 +36,7 @@ constexpr Attribute kAttributes[] = {
 bool BattleHeroItem::init(const heroWarResult& result) {
     m_result = result;
     place(HeroUtil::getHeroHeadBg(infos().heroInfo->getHeroModelData(result.code, 1, 1).quality));
-    if (result.code > 0) place(ui::fitted(ResourceManager::getSoldierLogo(result.code, LogoStyle::Normal), {96, 96}));
+    if (result.code > 0) place(HeroUtil::getHeroLogo(result.code), {.scale = 0.8649f});
     place(ui::digits(fmt::format("Lv{}", result.level), {.size = 17, .color = {255, 230, 50}, .outline = {15, 64, 70}}),
           {.at = {-32, -40}, .z = 3});
     place(ui::picture("hero-start-big.png"), {.at = {-46, 46}, .z = 3, .scale = 0.8f});
@@ -48,11 +49,13 @@ bool BattleHeroItem::init(const heroWarResult& result) {
 void BattleHeroItem::addExperience() {
     const bool capped = m_result.level >= BattleResults::heroLevelCap();
     const int percent = capped ? 100 : std::clamp(m_result.percent, 0, 100);
-    place(SimpleProcessBar::create("hero_exp_bar_bg.png", "hero_exp_bar.png", percent, 100), {.at = {0, -72}})->processInFont();
+    place(SimpleProcessBar::create("hero_exp_bar_bg.png", "hero_exp_bar.png", percent, 100), {.at = {0, -72}})
+        ->processInFont();
     const std::string text = !capped ? fmt::format("{}+{}", tr("barrack.item.exp"), m_result.exp)
                              : m_result.level < infos().heroLvInfo->getMaxLevel() ? tr("barrack.currentMaxlv")
                                                                                   : tr("barrack.maxlv");
-    place(ui::label(text, {.size = 16, .color = {248, 247, 146}, .outline = kBlack, .maxWidth = 124}), {.at = {0, -96}});
+    place(ui::label(text, {.size = 16, .color = {248, 247, 146}, .outline = kBlack, .maxWidth = 124}),
+          {.at = {0, -96}});
 }
 
 void BattleHeroItem::animationOfLvUp() {

@@ -51,8 +51,7 @@ void FightingInterface::setVisibleForWarType(WarType warType) {
     const bool searches = timed && played && !(warType == WarType::Raid && AIFactory::getInstance()->m_isRevenge);
     m_timeWidget->setVisible(played && !guided);
     m_retreatButton->setVisible(played && !guided);
-    m_timeTitle->setVisible(timed);
-    m_timeClock->setVisible(timed);
+    m_clockPlate->setVisible(timed);
     m_searchButton->setVisible(searches);
     m_searchButton->setEnabled(searches);
     m_searchButton->setGrey(!searches);
@@ -148,9 +147,11 @@ void FightingInterface::showCountdownDigit(int digit) {
 
 void FightingInterface::setSurrender(bool surrender) {
     if (surrender) hideSearchButton();
-    CommponentGen::setText(m_retreatButton, tr(surrender ? "retreat.cancel.titleSurrender" : "retreat.cancel.titleRetreat"));
+    CommponentGen::setText(m_retreatButton,
+                           tr(surrender ? "retreat.cancel.titleSurrender" : "retreat.cancel.titleRetreat"));
     if (std::exchange(m_offersSurrender, surrender) == surrender) return;
-    surrender ? CommponentGen::change2(m_retreatButton, ButtonColor::Red) : CommponentGen::changeNormal(m_retreatButton);
+    surrender ? CommponentGen::change2(m_retreatButton, ButtonColor::Red)
+              : CommponentGen::changeNormal(m_retreatButton);
 }
 
 void FightingInterface::retreat() {
@@ -162,7 +163,8 @@ void FightingInterface::retreat() {
 // True when the player leaves at once; from a running battle it only asks.
 bool FightingInterface::tryRetreat() {
     TroopsLayer& war = troopsLayer();
-    if (war.m_battleOver || Navigator::hasValidateBoxing() || BattleLoading::current() || vars().m_flagBeginner) return false;
+    if (war.m_battleOver || Navigator::hasValidateBoxing() || BattleLoading::current() || vars().m_flagBeginner)
+        return false;
     ui::playClick();
     if (!fightIsOn()) {
         war.safeSwift(WarType::Home);
@@ -198,7 +200,8 @@ void FightingInterface::searchAction() {
 void FightingInterface::searchRollBack() {
     if (vars().isLockClick() || BattleLoading::current()) return searchCancelCallback();
     const int price = FormulaUtil::getPvpCost();
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Silver, price, {this, &FightingInterface::searchCostCallBack},
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Silver, price,
+                                                  {this, &FightingInterface::searchCostCallBack},
                                                   {this, &FightingInterface::searchCancelCallback});
     Ledger::spent(ResourceType::Silver, price, "foodSilver.searchOpponent");
 }

@@ -63,7 +63,7 @@ private:
     static constexpr Color kCaptionColor{222, 186, 93};
     static constexpr Color kNameColor{255, 248, 206};
     static constexpr Color kScoreColor{255, 204, 27};
-    static constexpr Color kAlarmColor{255, 0, 0};
+    static constexpr Color kAlarmColor{255, 72, 56};
 
     void initWithUserData();
     void fightingTime();
@@ -73,7 +73,8 @@ private:
     void placeStarSlots(bool single);
     void initwithSearchWidget();
     void fightingSelectedBox();
-    float barBackgroundStretch() const;
+    float tableWidth() const;
+    void setTableWidth(float middle);
 
     void refreshStock();
     void showOpponent(const std::string& name, int silver, int food);
@@ -120,6 +121,7 @@ private:
     Node* m_timeWidget = nullptr;
     Button* m_retreatButton = nullptr;
     bool m_offersSurrender = false;
+    Node* m_clockPlate = nullptr;
     StrokeLabel* m_timeTitle = nullptr;
     StrokeLabel* m_timeClock = nullptr;
 

@@ -20,12 +20,14 @@ void FightingInterface::initUI() {
 
 void FightingInterface::initWithUserData() {
     m_playerPanel = place(Node::create(), {.at = {0, height()}, .scale = ui::scale()});
+    m_playerPanel->place(ui::picture("Interface_player_shade.png"), {.at = {0, -56}, .anchor = Anchor::TopLeft});
     m_playerPanel->place(ui::picture("Interface_player_plate.png"), {.at = {8, -46}, .anchor = Anchor::Left});
     m_nameLabel = m_playerPanel->place(ui::label("", {.size = 22, .color = kNameColor, .maxWidth = 180}),
                                        {.at = {68, -46}, .anchor = Anchor::Left});
 
     const auto addCaption = [](Node* parent, std::string_view key, float y) {
-        parent->place(ui::label(tr(key), {.size = 18, .color = kCaptionColor}), {.at = {10, y}, .anchor = Anchor::Left});
+        parent->place(ui::label(tr(key), {.size = 18, .color = kCaptionColor}),
+                      {.at = {10, y}, .anchor = Anchor::Left});
     };
     const auto addFigure = [](Node* parent, std::string_view icon, float y, Color color) {
         parent->place(ui::fitted(icon, {34, 34}), {.at = {25, y}});
@@ -42,13 +44,16 @@ void FightingInterface::initWithUserData() {
 }
 
 void FightingInterface::fightingTime() {
-    m_timeWidget = place(Node::create({100, 200}), {.at = {width() / 2, height()}, .anchor = Anchor::Top, .scale = ui::scale()});
-    m_retreatButton = m_timeWidget->place(
-        ui::textButton(tr("fight.retreat"), {this, &FightingInterface::retreat},
-                       {.size = {160, 60}, .priority = TouchPriority::kTopmost, .silent = true}),
-        {.at = {50, 168}});
-    m_timeTitle = m_timeWidget->place(ui::label("", {.size = 17, .color = {255, 96, 72}}), {.at = {50, 126}});
-    m_timeClock = m_timeWidget->place(ui::label("", {.size = 24}), {.at = {50, 102}});
+    m_timeWidget =
+        place(Node::create({100, 200}), {.at = {width() / 2, height()}, .anchor = Anchor::Top, .scale = ui::scale()});
+    m_retreatButton =
+        m_timeWidget->place(ui::textButton(tr("fight.retreat"), {this, &FightingInterface::retreat},
+                                           {.size = {160, 60}, .priority = TouchPriority::kTopmost, .silent = true}),
+                            {.at = {50, 168}});
+    m_clockPlate = m_timeWidget->place(ui::picture("Interface_war_clock_plate.png"), {.at = {50, 114}, .z = -1});
+    m_timeTitle =
+        m_clockPlate->place(ui::label("", {.size = 16, .color = kCaptionColor, .maxWidth = 126}), {.at = {75, 45}});
+    m_timeClock = m_clockPlate->place(ui::label("", {.size = 24, .maxWidth = 126}), {.at = {75, 21}});
 }
 
 void FightingInterface::fightingResource() {
@@ -57,7 +62,8 @@ void FightingInterface::fightingResource() {
 }
 
 FightingInterface::LootBar FightingInterface::addLootBar(const char* fill, Node* icon, float fromTop) {
-    const SimpleX9ProcessBar::Look look{.background = "main_bg_progress1.png", .fill = fill, .insets = {12, 4, 199, 31}};
+    const SimpleX9ProcessBar::Look look{
+        .background = "main_bg_progress1.png", .fill = fill, .insets = {12, 4, 199, 31}};
     const Vec2 centre = Vec2(width(), height()) - (kLootBarSize.centre() + Vec2(30, fromTop)) * ui::scale();
     const float middle = kLootBarSize.height / 2;
     LootBar widget;
@@ -74,7 +80,8 @@ FightingInterface::LootBar FightingInterface::addLootBar(const char* fill, Node*
 void FightingInterface::initWithScoreWidget() {
     m_scoreWidget = place(Node::create({164, 157}), {.at = Vec2(20, 150) * ui::scale(), .scale = ui::scale()});
     ui::holding(m_scoreWidget, ui::picture("Interface_war_score_plate.png"));
-    for (Node*& slot : m_starSlots) slot = m_scoreWidget->place(ui::picture("Interface_war_subjugate001.png"), {.z = 2});
+    for (Node*& slot : m_starSlots)
+        slot = m_scoreWidget->place(ui::picture("Interface_war_subjugate001.png"), {.z = 2});
     placeStarSlots(false);
     ui::holding(m_scoreWidget, ui::label(tr("fight.conquer"), {.size = 20, .maxWidth = 130}), {0, 50});
     m_destructionLabel = m_scoreWidget->place(ui::digits("", {.size = 23, .color = kScoreColor}), {.at = {82, 28}});
@@ -99,7 +106,8 @@ void FightingInterface::initwithSearchWidget() {
     const float middle = m_searchButton->height() / 2;
     m_searchButton->place(ui::label(tr("war.find.next"), {.size = 22, .maxWidth = 86}), {.at = {58, middle + 16}});
     m_searchButton->place(ui::fitted("com_silver.png", {30, 30}), {.at = {33, middle - 13}});
-    m_searchCostLabel = m_searchButton->place(ui::digits(0, {.size = 18}), {.at = {52, middle - 13}, .anchor = Anchor::Left});
+    m_searchCostLabel =
+        m_searchButton->place(ui::digits(0, {.size = 18}), {.at = {52, middle - 13}, .anchor = Anchor::Left});
 }
 
 // The table that the troop bar stands on: two ends and a middle that stretches.
@@ -107,25 +115,27 @@ void FightingInterface::fightingSelectedBox() {
     if (m_barBackground) m_barBackground->removeFromParent();
     m_barBackground = place(Node::create(), {.at = {width() / 2, 22}});
     m_barBackground->setScaleY(ui::scale());
-    m_barMiddle = m_barBackground->place(ui::picture("Interface_table_c3.png"));
+    m_barMiddle = m_barBackground->place(ui::slice("Interface_table_c3.png", {}));
     m_barLeft = m_barBackground->place(ui::picture("Interface_table_c1.png"), {.anchor = Anchor::Right});
     m_barRight = m_barBackground->place(ui::picture("Interface_table_c5.png"), {.anchor = Anchor::Left});
-    const float stretch = barBackgroundStretch();
-    m_barMiddle->setScaleX(stretch);
-    m_barLeft->setPositionX(-m_barMiddle->width() * stretch / 2);
-    m_barRight->setPositionX(m_barMiddle->width() * stretch / 2);
+    setTableWidth(tableWidth());
 }
 
-float FightingInterface::barBackgroundStretch() const {
+// Of the middle piece.
+float FightingInterface::tableWidth() const {
     const float ends = (m_barLeft->width() + m_barRight->width()) / 2 + 50;
-    const float row = std::min(m_troopBar->getScrollWidth(), width());
-    return m_troopBar->getItemCout() > 1 ? std::max(row - ends, 0.0f) / std::max(m_barMiddle->width(), 1.0f) : 0;
+    return m_troopBar->getItemCout() > 1 ? std::max(std::min(m_troopBar->getScrollWidth(), width()) - ends, 0.0f) : 0;
+}
+
+void FightingInterface::setTableWidth(float middle) {
+    // It reaches under the ends, so that no seam shows.
+    m_barMiddle->setContentSize({middle + 20, m_barMiddle->height()});
+    m_barLeft->setPositionX(-middle / 2);
+    m_barRight->setPositionX(middle / 2);
 }
 
 void FightingInterface::changeLengthOfC2CallBack() {
-    const float stretch = barBackgroundStretch();
-    const float half = m_barMiddle->width() * stretch / 2;
-    m_barLeft->runAction(act::moveTo(0.2f, {-half, 0}));
-    m_barRight->runAction(act::moveTo(0.2f, {half, 0}));
-    m_barMiddle->runAction(act::scaleTo(0.2f, stretch, 1));
+    const float from = 2 * m_barRight->getPositionX(), to = tableWidth();
+    m_barBackground->stopAllActions();
+    m_barBackground->runAction(act::tween(0.2f, [this, from, to](float t) { setTableWidth(std::lerp(from, to, t)); }));
 }

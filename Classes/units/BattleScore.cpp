@@ -1,6 +1,7 @@
 #include "units/BattleScore.h"
 
 #include "data/rules/Conf.h"
+#include "data/rules/Destruction.h"
 #include "scene/FightingInterface.h"
 #include "scene/TopLayer.h"
 #include "units/AIUtil.h"
@@ -15,14 +16,11 @@ void winStar(bool& star) {
     mainScene().fightingInterface()->refreshAndStatisticsStar(troopsLayer().getStar());
 }
 
-// The town hall is not among the counted buildings, but 100 % needs it too.
+// A territory town needs no town hall to fall.
 int destruction(const TroopsLayer& war, int remaining, bool townHallFell) {
-    const int total = war.m_buildingTotal;
-    const int percent =
-        remaining == total && townHallFell ? 100 / (std::max(remaining, 1) + 1) : 100 - 100 * remaining / total;
-    const bool territory = war.m_warType == WarType::TerritoryNpc || war.m_warType == WarType::TerritoryPlayer;
-    const bool townHallStands = !territory && !war.m_starTownHall && !townHallFell;
-    return percent == 100 && townHallStands ? 100 - 100 / total : percent;
+    const bool townHallStands = !isTerritory(war.m_warType) && !war.m_starTownHall && !townHallFell;
+    const bool untouched = remaining == war.m_buildingTotal && !townHallFell;
+    return untouched ? 0 : destructionPercent(war.m_buildingTotal, remaining, townHallStands);
 }
 
 void everythingFell(TroopsLayer& war, bool townHallFell) {

@@ -53,8 +53,7 @@ def _ban():
 def _banner(win):
     """Standards and dragons around a gilt plaque; after a defeat, iron, ash and a fallen helmet."""
     cloth, trim = (RED, GOLD) if win else (NIGHT, IRON)
-    # The marks read the same on the mirrored side.
-    flags = "".join(icon("flag", size, cloth, "吉" if win else "凶").at(x, y, 1, lean)
+    flags = "".join(icon("flag", size, cloth, "").at(x, y, 1, lean)
                     for x, y, size, lean in ((496, 106, 170, 32), (420, 86, 160, 14)))
     flanks = dragon(122, 178, 1.05) if win else icon("spear", 150).at(170, 176, 1, -118)
     clouds = cloud(196, 246, 0.8, WHITE if win else STONE, flip=True) + cloud(112, 232, 0.55, WHITE if win else STONE, flip=True)
@@ -91,6 +90,8 @@ def bake(out):
     sheet(out, "warui", {
         "Interface_player_plate": Picture(260, 60, plate(232, 40, opacity=0.85).at(142, 30) + round_button(56, "flag").at(30, 30)),
         "Interface_player data_glory": icon("glory", 40),
+        "Interface_player_shade": Picture(190, 250, blur(path(box(-30, 14, 200, 222, 20), linear((0, INK, 0.62), (0.6, INK, 0.5), (1, INK, 0), to=(1, 0))), 6)),
+        "Interface_war_clock_plate": plate(150, 72, opacity=0.8),
         "Interface_search_button": _search_button(),
         "Interface_war_score_plate": plate(164, 140, radius=16, opacity=0.7),
         "Interface_war_subjugate002": _star(200),

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/rules/Const.h"
+#include "data/rules/Destruction.h"
 #include "data/rules/Footprint.h"
 #include "data/rules/Parse.h"
 #include "data/tables/Infos.h"
@@ -202,8 +203,9 @@ private:
         const bool townHallFell = std::ranges::any_of(m_buildings, [](const Target* target) {
             return target->building->code == Code::TownHall && target->hitpoints <= 0;
         });
-        m_result.destruction =
-            static_cast<int>(m_result.destroyed.size() * 100 / std::max<size_t>(m_buildings.size(), 1));
+        const int counted = std::max(static_cast<int>(m_buildings.size()) - 1, 1);
+        const int remaining = counted - static_cast<int>(m_result.destroyed.size()) + townHallFell;
+        m_result.destruction = destructionPercent(counted, remaining, !townHallFell);
         m_result.stars = townHallFell + (m_result.destruction >= 50) + (m_result.destruction == 100);
     }
 

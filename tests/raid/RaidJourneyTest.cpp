@@ -15,6 +15,7 @@
 #include "scene/In_attackPanel.h"
 #include "scene/Navigator.h"
 #include "support/game/RaidJourney.h"
+#include "ui/ResourceUsingForm.h"
 #include "ui/ValidateBox.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
@@ -30,14 +31,19 @@ class Raid : public RaidJourney {
 protected:
     Raid() {
         server.generateTown(kPlayer, 5);
-        server.patch(kPlayer, R"({"silver": 3000, "food": 1000, "glory": 100, "troops": {"21000": 30, "22000": 8, "23002": 3, "31000": 2}})");
+        server.patch(
+            kPlayer,
+            R"({"silver": 3000, "food": 1000, "glory": 100, "troops": {"21000": 30, "22000": 8, "23002": 3, "31000": 2}})");
         server.generateTown(kVictim, 2);
-        server.patch(kVictim, R"({"name": "曹孟德", "guide": {"finished": true}, "silver": 4000, "food": 3000, "glory": 100})");
+        server.patch(kVictim,
+                     R"({"name": "曹孟德", "guide": {"finished": true}, "silver": 4000, "food": 3000, "glory": 100})");
     }
 
     void search(const char* victim = kVictim) {
         server.arrangeOpponent(account(), victim);
-        AIFactory::getInstance()->swift2war(WarType::Raid, "");
+        const auto start = [] { AIFactory::getInstance()->swift2war(WarType::Raid, ""); };
+        ResourceUsingForm::getInstance()->useResource(ResourceType::Silver, FormulaUtil::getPvpCost(),
+                                                      Callback::unbound(start));
         waitForBattlefield();
     }
 
@@ -97,7 +103,9 @@ protected:
 
     void expectReplayOf(const Chronicle& raid) {
         m_chronicle = Chronicle{};
-        await("the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; }, 200);
+        await(
+            "the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; },
+            200);
         advance(1);
         EXPECT_EQ(m_chronicle->deployed, raid.deployed);
         EXPECT_EQ(m_chronicle->dead, raid.dead);
@@ -132,7 +140,8 @@ TEST_F(Raid, SearchAgainThenWinThreeStarsAndBringTheLootHome) {
 
     sendEverySoldier();
     EXPECT_EQ(findText(tr("war.find.next")), nullptr);
-    await("the first star", [] { return troops().getStar() > 0; }, 120);
+    await(
+        "the first star", [] { return troops().getStar() > 0; }, 120);
     advance(0.4f);
     saveShot("raid-star");
     const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
@@ -140,7 +149,8 @@ TEST_F(Raid, SearchAgainThenWinThreeStarsAndBringTheLootHome) {
     EXPECT_EQ(outcome.stars, 3);
     EXPECT_EQ(outcome.silver, silverAtStake);
     EXPECT_EQ(outcome.food, foodAtStake);
-    for (Request once : {Request::StartRaid, Request::EndRaid, Request::UploadBattleRecord}) EXPECT_EQ(requests(once), 1);
+    for (Request once : {Request::StartRaid, Request::EndRaid, Request::UploadBattleRecord})
+        EXPECT_EQ(requests(once), 1);
 
     goHome();
     EXPECT_GE(player().m_silver, silver + silverAtStake);  // the rank adds a bonus
@@ -149,14 +159,14 @@ TEST_F(Raid, SearchAgainThenWinThreeStarsAndBringTheLootHome) {
     expectSameAfterLogin();
 }
 
-TEST_F(Raid, LeavingWhileScoutingCostsNothing) {
+TEST_F(Raid, LeavingWhileScoutingCostsOnlyTheSearch) {
     logIn();
-    const auto before = snapshot();
     search();
+    const auto before = std::tuple(player().m_silver, player().m_glory, player().m_physicalPower);
     tapKey("retreat.cancel.titleRetreat");
     waitUntilHome();
     EXPECT_EQ(requests(Request::EndRaid), 0);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(std::tuple(player().m_silver, player().m_glory, player().m_physicalPower), before);
     expectSameAfterLogin();
 }
 
@@ -217,7 +227,7 @@ TEST_F(Raid, APressDeploysOneKindAndNeverSpendsSpells) {
 }
 
 TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
-    server.patch(kPlayer, R"({"silver": 0})");
+    server.patch(kPlayer, R"({"silver": 100})");
     logIn();
     search();
     tapKey("war.find.next");
@@ -231,10 +241,11 @@ TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
 
 TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
     logIn();
-    const int silver = player().m_silver, glory = player().m_glory;
     search();
+    const int silver = player().m_silver, glory = player().m_glory;
     sendEverySoldier();
-    await("the first star", [] { return troops().getStar() > 0; }, 120);
+    await(
+        "the first star", [] { return troops().getStar() > 0; }, 120);
     settle();
     server.dropConnections();
     const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
@@ -253,6 +264,12 @@ TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
 
 TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
     server.generateTown(kVictim, 9);
+    const uint64_t camp = server.addBuilding(kVictim, Code::HeroCamp, 1, 3, 24);
+    server.patch(
+        kVictim,
+        fmt::format(
+            R"({{"heroes": [{{"id": 99000001, "code": 25030, "level": 5, "star": 3, "skillLevel": 1, "campId": {}}}]}})",
+            camp));
     logIn(kVeteran);
     search();
     m_chronicle = Chronicle{};
@@ -262,14 +279,14 @@ TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
     }
     saveShot("raid-army");
     for (const auto& [code, count] : army) send(code, Const::isSpellBullet(code) ? 1 : count);
-    advance(2);
+    lookAt(13, 20);
+    advance(4);
     saveShot("raid-battle");
-    advance(5);
     giveUp(troops().getStar() > 0 ? "retreat.cancel.titleRetreat" : "retreat.cancel.titleSurrender");
     const BarrackResultLayer::Outcome outcome = waitForResult(5)->outcome();
     saveShot("raid-heroes");
     const Chronicle raid = *std::exchange(m_chronicle, std::nullopt);
-    ASSERT_FALSE(raid.dead.empty());
+    ASSERT_TRUE(std::ranges::any_of(raid.dead, [](const auto& who) { return who.second == 25030; }));
     ASSERT_GT(raid.destruction, 0);
     EXPECT_FALSE(outcome.heroes.empty());
     goHome();
@@ -305,7 +322,9 @@ TEST_F(Raid, AComputersRaidReplaysToItsReportedDestruction) {
     const _FightingRecordData report = database().defendRecords.at(0);
     AIFactory::getInstance()->swift2record(report.id);
     waitForBattlefield();
-    await("the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; }, 200);
+    await(
+        "the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; },
+        200);
     EXPECT_EQ(troops().m_destruction, report.destruction);
     EXPECT_EQ(troops().getStar(), report.stars);
 }
