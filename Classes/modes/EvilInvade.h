@@ -2,9 +2,24 @@
 
 #include "ui/MenuBase.h"
 
-// The next enemy invasion and its reward.
-// PENDING: modes
+// Announces the next invasion with its army and its reward, counts down to it, and starts it: early for yuanbao.
 class EvilInvade : public MenuBase {
 public:
-    static EvilInvade* create() { return nullptr; }
+    static EvilInvade* create() { return make<EvilInvade>(); }
+    bool init();
+
+private:
+    void addRewards();
+    void addArmy();
+    void addCountdown();
+    void countDownCallBack();
+    void offerBattle();
+    void challengeCallBack();
+    void willDoChallenge();
+    void doChallenge();
+
+    Node* m_box = nullptr;
+    Node* m_countdown = nullptr;  // holds the two below
+    StrokeLabel* m_clock = nullptr;
+    Button* m_earlyButton = nullptr;
 };

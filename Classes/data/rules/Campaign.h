@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/rules/Conf.h"
+
+// The campaign's numbers that the client and the server must agree on.
+namespace Campaign {
+
+inline constexpr int kChapters = 6;
+inline constexpr int kAllStars = 3;
+inline constexpr int kEliteFightsPerDay = 5;
+inline constexpr int kMaxSweepTickets = 999;
+inline constexpr int kFullSweepRun = 10;
+// The VIP levels from which one may sweep without a ticket, and sweep in a run or reset an elite stage.
+inline constexpr int kVipForPaidSweep = 1;
+inline constexpr int kVipForRunsAndResets = 2;
+
+// As in a stage's progress record.
+enum StageType : int { GuideStage, OrdinaryStage, EliteStage };
+
+// A position code is the chapter x 1000 + the place in it, from 1.
+constexpr int chapterOf(int position) {
+    return position / 1000;
+}
+constexpr int firstPosition(int chapter) {
+    return chapter * 1000 + 1;
+}
+
+// How many sweeps a run is. Each takes a ticket; with too few for the whole run, each takes one yuanbao instead.
+constexpr int sweepsInRun(bool elite, int fightsToday) {
+    return elite ? kEliteFightsPerDay - fightsToday : kFullSweepRun;
+}
+
+// In yuanbao. Both rise with each use of the day.
+inline int resetPrice(int resetsToday) {
+    return Conf::language().getPropInt("vip.resetStage.expend." + std::to_string(resetsToday + 1));
+}
+inline int staminaPrice(int purchasesToday) {
+    return Conf::language().getPropInt("vip.buySPP.expend." + std::to_string(purchasesToday + 1));
+}
+
+}  // namespace Campaign

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modes/ReportRow.h"
+#include "net/wire/WarRecords.h"
+
+// The report of a raid on the player's town, with its replay and the revenge: free after a cool-down, or bought.
+class DefendreportItem : public ReportRow {
+public:
+    static DefendreportItem* create(const _FightingRecordData& report) { return make<DefendreportItem>(report); }
+    bool init(const _FightingRecordData& report);
+
+    // Where the window puts its visit bubble.
+    Node* visitIcon() const { return m_visitIcon; }
+
+private:
+    void addFigures();
+    void addStars();
+    void addRevenge();
+    int revengeSeconds() const;
+    void revegeCDCallback();
+
+    void review();
+    void revenge();
+    void doRevenge();
+
+    _FightingRecordData m_report;
+    Node* m_visitIcon = nullptr;
+    Node* m_paidRevenge = nullptr;
+    Node* m_freeRevenge = nullptr;
+    BitmapLabel* m_countdown = nullptr;
+};

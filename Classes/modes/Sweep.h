@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/wire/WarRecords.h"
+#include "scene/BattleResults.h"
+
+// Replays a stage that was won with three stars, without a fight.
+namespace Sweep {
+
+// As the server is told.
+enum Kind : int { Single, Run };
+
+struct Spoils {
+    HeroResults heroes;
+    Drops drops;
+};
+
+// Takes the stamina, rolls and credits the spoils, and tells the server. The tickets or yuanbao are already paid.
+Spoils resolve(const _PveCheckpointsData& stage, _PVEDtoServerDataExceptBuilding progress, Kind kind);
+
+}  // namespace Sweep
