@@ -1,0 +1,111 @@
+#include "server/campaign/StageTowns.h"
+
+#include <algorithm>
+
+#include "data/rules/Campaign.h"
+#include "data/rules/Const.h"
+#include "data/tables/Infos.h"
+#include "server/town/Layout.h"
+#include "server/town/Town.h"
+#include "server/world/Rows.h"
+
+namespace server {
+namespace {
+
+using Stock = std::vector<BuildingStock>;
+using namespace Code;
+
+// The guide's stages and the first chapter bring in the defences one by one, as their stories tell.
+const std::map<int, Stock> kFirstTowns = {
+    {1, {{TownHall, 1}, {TigerCannon, 1}, {SilverMine, 1}, {Farm, 1}}},
+    {2, {{TownHall, 2}, {TigerCannon, 1}, {SilverStorage, 1}, {FoodStorage, 1}, {Farm, 1}, {Wall, 1, 20}}},
+    {1001, {{TownHall, 1}, {Camp, 1}, {Farm, 1}, {SilverMine, 1}}},
+    {1002, {{TownHall, 1}, {Barrack, 1}, {Farm, 1, 2}, {SilverStorage, 1}}},
+    {1003, {{TownHall, 1}, {TigerCannon, 1}, {SilverMine, 1, 2}, {FoodStorage, 1}}},
+    {1004, {{TownHall, 2}, {TigerCannon, 1}, {Camp, 1}, {Farm, 2}, {SilverMine, 2}}},
+    {1005, {{TownHall, 2}, {TigerCannon, 2}, {SilverStorage, 1}, {Farm, 2, 2}, {Wall, 1, 28}}},
+    {1006, {{TownHall, 2}, {ArrowTower, 1}, {Camp, 1, 2}, {SilverStorage, 2}, {SilverMine, 2, 2}}},
+    {1007, {{TownHall, 2}, {TigerCannon, 1}, {ArrowTower, 1}, {FoodStorage, 2, 2}, {Farm, 2, 2}, {Wall, 1, 44}}},
+    {1008, {{TownHall, 3}, {TigerCannon, 2}, {Barrack, 2}, {Lab, 1}, {SilverMine, 3, 2}, {Wall, 1, 28}}},
+    {1009, {{TownHall, 3}, {TigerCannon, 1, 2}, {ArrowTower, 1}, {SilverStorage, 2}, {FoodStorage, 2}, {Wall, 1, 44}}},
+    {1010, {{TownHall, 3}, {TigerCannon, 2}, {ArrowTower, 2}, {Camp, 2}, {SilverStorage, 3}, {FoodStorage, 3}, {Wall, 2, 36}}},
+};
+constexpr int kSecondChapterHall = 3;
+constexpr int kFirstPercent = 65;
+constexpr int kTopNpcLevel = 10;
+// What grows around the towns of each chapter.
+constexpr int kScenery[Campaign::kChapters][2] = {{14004, 14001}, {14101, 14102}, {14001, 14005},
+                                                  {14000, 14100}, {14002, 14003}, {14003, 14102}};
+constexpr int kSceneryOfEachKind = 5;
+constexpr CPosition kAllyCell{20, 34};
+
+int topHall() {
+    int level = 1;
+    while (buildingRow(TownHall, level + 1).level > 0) ++level;
+    return level;
+}
+
+// How far a stage lies between the start of the second chapter and the end of the campaign, in percent.
+int percentThrough(int position) {
+    int before = 0;
+    int all = 0;
+    for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
+        if (Campaign::chapterOf(stage.chapterID) < 2) continue;
+        ++all;
+        before += stage.chapterID < position;
+    }
+    return before * 100 / std::max(all - 1, 1);
+}
+
+Stock stockOf(int position) {
+    if (const auto known = kFirstTowns.find(position); known != kFirstTowns.end()) return known->second;
+    const int through = percentThrough(position);
+    Stock stock = typicalBuildings(kSecondChapterHall + (topHall() - kSecondChapterHall) * through / 100,
+                                   kFirstPercent + (100 - kFirstPercent) * through / 100);
+    // These serve a player's heroes and territory. A stage's map cannot carry a crossbow's bolts.
+    std::erase_if(stock, [](const BuildingStock& entry) {
+        return entry.code == HeroCamp || entry.code == Juyitang || entry.code == Fenghuotai || entry.code == XBow;
+    });
+    return stock;
+}
+
+_PveNpcDtoData npc(int code, int hall, CPosition cell, int side) {
+    if (Const::isHeroNpc(code)) {
+        return {code, std::clamp(hall * kTopNpcLevel / topHall(), 1, kTopNpcLevel), 1, cell.column, cell.row, side};
+    }
+    const int level = std::min(hall * hall / 3 + 1, infos().heroLvInfo->getMaxLevel());
+    return {code, level, 1 + hall / 5, cell.column, cell.row, side};
+}
+
+CPosition freeCellByTheHall(const std::vector<Building>& town) {
+    Building marker{.code = Wall};
+    findPlace(marker, town);
+    return {marker.column, marker.row};
+}
+
+CPosition freeCellOutside(const std::vector<Building>& town) {
+    CPosition cell = kAllyCell;
+    for (const Building& building : town) {
+        if (!Const::isObstaclesBuilding(building.code)) cell.row = std::max(cell.row, building.row + footprint(building.code));
+    }
+    return {cell.column, std::min(cell.row, Grid::kSize - 1)};
+}
+
+}  // namespace
+
+_PVEDtoData stageTown(const _PveCheckpointsData& stage) {
+    Stock stock = stockOf(stage.chapterID);
+    const int hall = stock.front().level;
+    for (const int code : kScenery[std::clamp(Campaign::chapterOf(stage.chapterID), 1, Campaign::kChapters) - 1]) {
+        stock.push_back({code, 1, kSceneryOfEachKind});
+    }
+    std::vector<Building> town = layOutTown(stock, stage.ID);
+    for (uint64_t id = 0; Building& building : town) building.id = ++id;
+
+    _PVEDtoData map{.stageId = stage.ID, .buildings = recordsOf(town)};
+    if (stage.defendNpcSpeaker != 0) map.npcs.push_back(npc(stage.defendNpcSpeaker, hall, freeCellByTheHall(town), 0));
+    if (stage.attackNpcSpeaker != 0) map.npcs.push_back(npc(stage.attackNpcSpeaker, hall, freeCellOutside(town), 1));
+    return map;
+}
+
+}  // namespace server
