@@ -122,7 +122,7 @@ void DefendreportItem::revegeCDCallback() {
 }
 
 void DefendreportItem::review() {
-    log("recordID-->:{}", m_report.id);
+    Log::write("recordID-->:{}", m_report.id);
     Navigator::closeAll();
     AIFactory::getInstance()->swift2record(m_report.id);
 }

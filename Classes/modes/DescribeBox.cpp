@@ -50,7 +50,7 @@ bool DescribeBox::init(int position) {
     if (const auto& stages = Database::getInstance()->pveServerDatas; stages.contains(m_stage.ID)) {
         m_pveDtoData = stages.at(m_stage.ID);
     } else {
-        log("error!Not found pveID {}", m_stage.ID);
+        Log::write("error!Not found pveID {}", m_stage.ID);
     }
 
     addBackground(ui::slice("gameStage_box_bg.png", {680, 440}));

@@ -23,8 +23,8 @@
 #include "ui/Ui.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
-#include "units/Building.h"
 #include "units/Surroundings.h"
+#include "units/buildings/TrainingBuilding.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ bool GameStages::init(int code) {
     Campaign::chapterOf(m_code) > 0 ? initPveScrollveiw(Campaign::chapterOf(m_code)) : initStageScrollview();
 
     schedule(&GameStages::setPlayerSPP, kStaminaRefreshSeconds);
-    Notifications::observe(kArmyChanged, {this, &GameStages::refreshSoldierScrollview});
+    Notifications::observe(TrainingBuilding::kArmyChanged, {this, &GameStages::refreshSoldierScrollview});
     Notifications::observe(BarrackResultLayer::kSweepClosed, {this, &GameStages::refreshSweepCount});
     return true;
 }

@@ -8,7 +8,6 @@ class GameStages : public MenuBase {
 public:
     static constexpr int kChapterList = -1;
     static constexpr int kPointAtSearch = 0;
-    static constexpr std::string_view kArmyChanged = "refreshSoldierScrollview";
 
     // One of the two above, or the id of a stage to point at on its chapter's map.
     static GameStages* create(int code) { return make<GameStages>(code); }

@@ -46,7 +46,7 @@ void ReportRow::addTroops(const std::string& text, Listing listing) {
         } else if (Const::isHero(code) && fields.size() == 4) {
             markHero(cell, fields[2], fields[3]);
         } else {
-            if (fields.size() < 2) log("error !!!  code:{}", entry);
+            if (fields.size() < 2) Log::write("error !!!  code:{}", entry);
             cell->place(ui::digits(fmt::format("x{}", fields.size() < 2 ? 1 : fields[1]), {.size = 16, .outline = kDarkBrown}),
                         {.at = {cell->width() / 2, 7}});
         }

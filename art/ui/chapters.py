@@ -15,12 +15,12 @@ from map.models.materials import DARK, DARK_WOOD, RED, WOOD, Look
 from map.painting import blank, noise, step, to_image, wash
 
 DENSITY = 1.25
-HEIGHT, HORIZON = 310, 78
+HEIGHT, HORIZON = 310, 64
 CARD = (328, 228)
 # The campaign screen puts its flags and dotted paths here; y counts from the bottom.
 STAGE_PITCH, FIRST_FLAG, MARGIN = 190, 55, 20
 TRAIL = ((55, 184), (48, 137), (66, 107), (93, 77), (133, 57), (168, 39), (245, 50), (283, 39), (313, 57), (348, 77),
-         (383, 107), (418, 137), (435, 184), (468, 208), (500, 187), (523, 157), (543, 117), (568, 90), (625, 56),
+         (383, 107), (418, 137), (435, 184), (468, 204), (500, 187), (523, 157), (543, 117), (568, 90), (625, 56),
          (668, 92), (698, 132), (738, 162))
 
 
@@ -39,17 +39,17 @@ class Land:
 
 
 LANDS = (
-    Land(10, ("#7cc0ec", "#fff0d0"), ("#a4c0d0", "#6aa890"), ("#b4d860", "#68ac44"), "#e8cc8c", "#58b4dc", 15,
+    Land(10, ("#7cc0ec", "#fff0d0"), ("#a4c0d0", "#6aa890"), ("#b4d860", "#68ac44"), "#e8cc8c", "#58b4dc", 9,
          ("peach", "tree", "peach", "willow", "bush"), ("village", "yellow camp", "farm", "stockade"), "yellow fort"),
     Land(10, ("#d88858", "#ffe0a0"), ("#c8987c", "#a06c50"), ("#e4c078", "#b88848"), "#f4e0b0", "", 0,
          ("crag", "rocks", "pine", "rocks", "stump"), ("purple camp", "pass", "beacon", "ruin"), "pass"),
-    Land(10, ("#88b8dc", "#ffe8b8"), ("#b8b0b8", "#a88860"), ("#d4cc60", "#98a03c"), "#ecd49c", "#50a4c4", 20,
+    Land(10, ("#88b8dc", "#ffe8b8"), ("#b8b0b8", "#a88860"), ("#d4cc60", "#98a03c"), "#ecd49c", "#50a4c4", 11,
          ("maple", "ginkgo", "maple", "tree", "rocks"), ("town", "red camp", "farm", "pavilion"), "keep"),
-    Land(12, ("#7890b4", "#e8eef8"), ("#c8d4e8", "#8ca0c0"), ("#f8fcff", "#bcd0e8"), "#b4a490", "#78a8d0", 22,
+    Land(12, ("#7890b4", "#e8eef8"), ("#c8d4e8", "#8ca0c0"), ("#f8fcff", "#bcd0e8"), "#b4a490", "#78a8d0", 12,
          ("fir", "fir", "pine", "grey crag", "fir"), ("blue camp", "catapults", "granary", "stockade"), "keep"),
-    Land(12, ("#48386c", "#ffa060"), ("#985868", "#783838"), ("#90a050", "#507440"), "#d8b078", "#2c6488", 40,
+    Land(12, ("#48386c", "#ffa060"), ("#985868", "#783838"), ("#90a050", "#507440"), "#d8b078", "#2c6488", 18,
          ("red crag", "willow", "bamboo", "red crag", "bush"), ("red camp", "beacon", "pavilion", "blue camp"), "fleet"),
-    Land(12, ("#58b0c8", "#fff4c8"), ("#88c0b8", "#3c8c80"), ("#84c868", "#388c58"), "#e4d0a0", "#48c0c0", 17,
+    Land(12, ("#58b0c8", "#fff4c8"), ("#88c0b8", "#3c8c80"), ("#84c868", "#388c58"), "#e4d0a0", "#48c0c0", 10,
          ("bamboo", "grey crag", "pine", "bamboo", "peach"), ("pass", "pavilion", "green camp", "town"), "palace"),
 )
 
@@ -98,7 +98,7 @@ def models():
         "beacon": civic.beacon_tower(Look(4, 9)).scale(.75),
         "ruin": group(bastion(1.2, .8, stone), props.fire(.5).move(y=.8), nature.rocks(.6, 3).move(1, 0, -.4),
                       props.fire(.3).move(-.9, 0, -.6)),
-        "town": civic.town_hall(Look(5, 9)).scale(.62), "palace": civic.town_hall(Look(9, 9)).scale(.9),
+        "town": civic.town_hall(Look(5, 9)).scale(.62), "palace": civic.town_hall(Look(9, 9)).scale(.68),
         "pavilion": pavilion(.75, 1, Look(7, 9, "#20a080"), 6, 2), "granary": granary.model(granary.look(4)).scale(.8),
         "catapults": group([defences.catapult(stone, 0).turn(100).move(x, -.37, -x) for x in (-.6, .6)]).scale(.8),
         "ship": warship().scale(.7), "fleet": group(warship(True).move(-.5, 0, -.5), warship().move(1.5, 0, .3)),
@@ -106,8 +106,8 @@ def models():
 
 
 def river_line(land, x):
-    """A narrow river runs under the hills; a broad one swings across the land."""
-    return HORIZON + 14 + land.river * (1 + .55 * np.sin(x / 170) + .25 * np.sin(x / 61))
+    """The river runs at the foot of the hills, clear of the road."""
+    return HORIZON + 2 + land.river * (.8 + .2 * np.sin(x / 170) + .1 * np.sin(x / 61))
 
 
 def landscape(land, width, height, seed):
@@ -117,7 +117,7 @@ def landscape(land, width, height, seed):
     wash(picture, land.sky[1], step(y, -10, HORIZON - 8))
     wash(picture, "#fffaf0", step(noise(size, 150, seed, 4, .2), .25, .9) * .6)
     grain = noise(size, 22, seed + 1, 3, 2)
-    for index, (colour, rise) in enumerate(zip(land.ranges, (62, 42))):
+    for index, (colour, rise) in enumerate(zip(land.ranges, (52, 34))):
         crest = HORIZON - 8 - rise * np.tanh(np.abs(noise((size[0], 1), 110, seed + 7 + index, 4)[0]) * 1.9)
         rock = step(y - crest, 0, 1.5)
         wash(picture, colour, rock)
@@ -142,6 +142,9 @@ def trail(land):
 
 
 def lay_road(picture, points, colour):
+    for _ in range(2):
+        points = [points[0], *((a + (c - a) * t, b + (d - b) * t) for (a, b), (c, d) in zip(points, points[1:]) for t in (.25, .75)),
+                  points[-1]]
     for ink, width, blur, strength in (("#40301c", 27, 3, 70), (colour, 21, 1.5, 240)):
         mask = Image.new("L", picture.size)
         ImageDraw.Draw(mask).line([(x * DENSITY, y * DENSITY) for x, y in points], strength, round(width * DENSITY), "curve")
@@ -169,21 +172,23 @@ def chapter_map(land, frames, seed):
     lay_road(picture, road, land.road)
     flags = [(FIRST_FLAG + i * STAGE_PITCH, 230 if i % 2 else 100) for i in range(land.stages)]
     # A landmark stands across the road from each flag.
-    things = [(land.seat, flags[-1][0] + 70, 150, .62)]
+    things = [(land.seat, flags[-1][0] + 60, 112 if land.seat == "fleet" else 156, .7)]
     for index, (x, _) in enumerate(flags[1:-1], 1):
-        x, y = (x + 5, 136) if index % 2 else (x + 22, 272)
-        things.append(("ship" if in_river(land, x, y) and land.river > 30 else land.landmarks[index % 4], x, y, .5))
+        x, y = (x + 5, 142) if index % 2 else (x - (40 if index % 4 == 0 else -32), 272)
+        things.append((land.landmarks[index % 4], x, y, .56))
+        if land.seat == "fleet":
+            things.append(("ship", x + 95, river_line(land, x + 95) + 6, .4))
     taken = [(x, y - 12, 66) for _, x, y, _ in things] + [(x, y + 12, 52) for x, y in flags] + [(x, y + 14, 36) for x, y in road]
-    for _ in range(width // 6):
+    for _ in range(width // 3):
         x, y = chance.uniform(0, width), chance.uniform(HORIZON + 6, HEIGHT + 25)
         if not in_river(land, x, y) and all(hypot(x - a, y - b) > reach for a, b, reach in taken):
-            things.append((chance.choice(land.plants), x, y, (.17 + y / 1900) * chance.uniform(.85, 1.2)))
-            taken.append((x, y, 27))
+            things.append((chance.choice(land.plants), x, y, (.2 + y / 1500) * chance.uniform(.85, 1.2)))
+            taken.append((x, y, 24))
     return furnish(picture, things, frames)
 
 
 def chapter_card(land, frames, seed):
-    things = [(land.seat, 164, 150, .95)]
+    things = [(land.seat, 164, 150, .9)]
     spots = ((20, 112, .36), (306, 108, .36), (52, 96, .27), (14, 200, .6), (316, 205, .6))
     things += [(plant, *spot) for plant, spot in zip(land.plants[2:] + land.plants[:2], spots)]
     return furnish(landscape(land, *CARD, seed), things, frames)

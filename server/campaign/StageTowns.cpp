@@ -6,7 +6,6 @@
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "server/town/Layout.h"
-#include "server/town/Town.h"
 #include "server/world/Rows.h"
 
 namespace server {
@@ -62,9 +61,9 @@ Stock stockOf(int position) {
     const int through = percentThrough(position);
     Stock stock = typicalBuildings(kSecondChapterHall + (topHall() - kSecondChapterHall) * through / 100,
                                    kFirstPercent + (100 - kFirstPercent) * through / 100);
-    // These serve a player's heroes and territory. A stage's map cannot carry a crossbow's bolts.
+    // These serve a player's heroes and territory.
     std::erase_if(stock, [](const BuildingStock& entry) {
-        return entry.code == HeroCamp || entry.code == Juyitang || entry.code == Fenghuotai || entry.code == XBow;
+        return entry.code == HeroCamp || entry.code == Juyitang || entry.code == Fenghuotai;
     });
     return stock;
 }
@@ -77,10 +76,12 @@ _PveNpcDtoData npc(int code, int hall, CPosition cell, int side) {
     return {code, level, 1 + hall / 5, cell.column, cell.row, side};
 }
 
-CPosition freeCellByTheHall(const std::vector<Building>& town) {
-    Building marker{.code = Wall};
-    findPlace(marker, town);
-    return {marker.column, marker.row};
+// The client pitches the defending hero's camp itself, so the town only keeps the room for it.
+CPosition strikeHeroCamp(std::vector<Building>& town) {
+    const auto camp = std::ranges::find(town, HeroCamp, &Building::code);
+    const CPosition cell{camp->column, camp->row};
+    town.erase(camp);
+    return cell;
 }
 
 CPosition freeCellOutside(const std::vector<Building>& town) {
@@ -99,12 +100,14 @@ _PVEDtoData stageTown(const _PveCheckpointsData& stage) {
     for (const int code : kScenery[std::clamp(Campaign::chapterOf(stage.chapterID), 1, Campaign::kChapters) - 1]) {
         stock.push_back({code, 1, kSceneryOfEachKind});
     }
+    if (stage.defendNpcSpeaker != 0) stock.push_back({HeroCamp});
     std::vector<Building> town = layOutTown(stock, stage.ID);
     for (uint64_t id = 0; Building& building : town) building.id = ++id;
 
-    _PVEDtoData map{.stageId = stage.ID, .buildings = recordsOf(town)};
-    if (stage.defendNpcSpeaker != 0) map.npcs.push_back(npc(stage.defendNpcSpeaker, hall, freeCellByTheHall(town), 0));
+    _PVEDtoData map{.stageId = stage.ID};
+    if (stage.defendNpcSpeaker != 0) map.npcs.push_back(npc(stage.defendNpcSpeaker, hall, strikeHeroCamp(town), 0));
     if (stage.attackNpcSpeaker != 0) map.npcs.push_back(npc(stage.attackNpcSpeaker, hall, freeCellOutside(town), 1));
+    map.buildings = recordsOf(town);
     return map;
 }
 

@@ -22,6 +22,9 @@ Features allFeatures() {
     addReports(features);
     addComputerRaids(features);
 
+    addStages(features);
+    addInvasions(features);
+
     return features;
 }
 

@@ -23,4 +23,7 @@ void addRaids(Features& features);
 void addReports(Features& features);
 void addComputerRaids(Features& features);
 
+void addStages(Features& features);
+void addInvasions(Features& features);
+
 }  // namespace server

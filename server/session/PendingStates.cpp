@@ -12,18 +12,6 @@ Body empty(World&, Player&) {
     return {};
 }
 
-reply::CampaignProgress campaignProgress(World&, Player& player) {
-    constexpr int kLastGuideStage = 71003;
-    const PveCheckpointsInfo& stages = *infos().pveCheckpointsInfo;
-    reply::CampaignProgress progress;
-    for (const int id : stagesInPlayOrder()) {
-        const auto stars = player.stageStars.find(id);
-        const int type = stages.isSpecialStage(id) ? 2 : id > kLastGuideStage;
-        progress.items.push_back({id, stars == player.stageStars.end() ? 0 : stars->second, type});
-    }
-    return progress;
-}
-
 reply::DayRecharge dayRecharge(World&, Player& player) {
     return {.goldBought = player.goldBoughtToday};
 }
@@ -37,7 +25,6 @@ void addPendingStates(Features& features) {
     features.state(empty<reply::Recruited>);
 
     // PENDING: modes
-    features.state(campaignProgress);
     features.state(empty<reply::Cities>);
     features.state(empty<reply::CityReports>);
     features.state(empty<reply::ArenaReports>);

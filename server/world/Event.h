@@ -18,6 +18,8 @@ struct Event {
         Looted,             // resource type and amount
         BuildingDestroyed,  // code, in a raid
         DefenceWon,
+        StageWon,  // stage id, and how often: sweeps count too
+        InvasionHeld,
     };
 
     Kind kind;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/campaign/CampaignState.h"
 #include "server/store/Archive.h"
 
 // Everything that is kept about a player, as one document. To keep more, add a member and name it in STORED_FIELDS;
@@ -202,6 +203,7 @@ struct Player {
     std::vector<Hero> heroes;
     std::map<int, int> items;  // souls, materials and pills
     std::map<int, int> stageStars;
+    CampaignState campaign;
 
     Raid raid;
     int nextOpponent = 0;                // whom the next search finds, if the control channel has arranged it
@@ -215,7 +217,7 @@ struct Player {
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
         shieldEndTime, shieldsBoughtToday,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,
-        troops, lab, heroes, items, stageStars,
+        troops, lab, heroes, items, stageStars, campaign,
         raid, nextOpponent, raidedBy, reports, revengeLocks)
     // clang-format on
 
