@@ -29,10 +29,10 @@ ITEM_GOODS = [(code, ITEM_NAMES[code], kind, 1, YUANBAO, price, 0)
               for codes, kind in ((PILLS, PILL), (SCROLLS, MATERIAL)) for code, price in zip(codes, (5, 20, 80))]
 
 VIP_EXPERIENCE = [60, 300, 600, 1000, 2000, 3000, 5000, 7000, 10000, 15000, 20000, 30000, 50000, 80000, 120000]
-BUILDINGS_EFFECT = 4
+BUILDINGS_EFFECT, STAMINA_EFFECT = 4, 8
 # By effect type: what it is, and its daily amount at a VIP level.
 ALLOWANCES = {
-    8: (Text("每天可购买体力{}次", "Buy stamina {} times a day"), lambda level: 1 + level),
+    STAMINA_EFFECT: (Text("每天可购买体力{}次", "Buy stamina {} times a day"), lambda level: 1 + level),
     11: (Text("每天可重置精英关卡{}次", "Reset elite stages {} times a day"), lambda level: max(0, level - 1)),
     12: (Text("每天领取{}张扫荡券", "{} free sweep tickets a day"), lambda level: 5 + 5 * level),
 }

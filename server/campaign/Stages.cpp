@@ -144,6 +144,14 @@ void buyStamina(Call& call, const request::BuyStamina& purchases) {
     }
 }
 
+void beginDay(World&, Player& player) {
+    CampaignState& state = player.campaign;
+    state.fightsToday.clear();
+    state.resetsToday.clear();
+    state.staminaBoughtToday = 0;
+    state.sweepTickets = std::min(state.sweepTickets + allowance(player, VipEffect::SweepTickets), Campaign::kMaxSweepTickets);
+}
+
 }  // namespace
 
 void addStages(Features& features) {
@@ -157,11 +165,7 @@ void addStages(Features& features) {
         dto.m_sweepCount = player.campaign.sweepTickets;
         dto.m_physicalPowerBought = player.campaign.staminaBoughtToday;
     });
-    features.newDay.add([](World&, Player& player) {
-        player.campaign.fightsToday.clear();
-        player.campaign.resetsToday.clear();
-        player.campaign.staminaBoughtToday = 0;
-    });
+    features.newDay.add(beginDay);
     features.veteranSeeded.add([](World&, Player& player) { player.campaign.sweepTickets = kVeteranTickets; });
 }
 

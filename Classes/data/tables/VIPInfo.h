@@ -20,7 +20,7 @@ struct _VIPEffect {
 };
 
 namespace VipEffect {
-enum : int { Buildings = 4, StaminaPurchases = 8, StageResets = 11 };
+enum : int { Buildings = 4, StaminaPurchases = 8, StageResets = 11, SweepTickets = 12 };
 }  // namespace VipEffect
 
 enum class VipSpeed { Training = 0, Research = 1 };
