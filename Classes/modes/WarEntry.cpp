@@ -59,7 +59,7 @@ bool checkTroops() {
 
 void flushTraining() {
     for (auto* barrack : troopsLayer().getBuildingsByCode(Code::Barrack)) {
-        static_cast<Barrack*>(barrack)->sendPendingTrainingNow();
+        static_cast<Barrack*>(barrack)->sendSoldier();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/TableView.h"
 #include "ui/MenuBase.h"
 
 class TabBar;

@@ -4,6 +4,7 @@
 
 #include "data/rules/Campaign.h"
 #include "data/rules/Const.h"
+#include "data/rules/Grid.h"
 #include "data/tables/Infos.h"
 #include "server/town/Layout.h"
 #include "server/world/Rows.h"
@@ -39,9 +40,7 @@ constexpr int kSceneryOfEachKind = 5;
 constexpr CPosition kAllyCell{20, 34};
 
 int topHall() {
-    int level = 1;
-    while (buildingRow(TownHall, level + 1).level > 0) ++level;
-    return level;
+    return infos().townHallLevelInfo->getMaxLevel();
 }
 
 // How far a stage lies between the start of the second chapter and the end of the campaign, in percent.
