@@ -4,7 +4,7 @@
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
-#include "hero/HeroFragInfoBox.h"
+#include "hero/FragmentAdvice.h"
 #include "hero/HeroUtil.h"
 #include "modes/GameStages.h"
 #include "modes/WarEntry.h"
@@ -78,7 +78,7 @@ void DescribeBox::addStory() {
     std::string story = m_stage.details;
     if (!m_stage.herofragments.empty()) {
         story += fmt::format("<br/><font color=201&196&193 size=20>{}</font>",
-                             HeroFragInfoBox::needFragDesc(StringUtil::toInt(m_stage.herofragments.front().code)));
+                             needFragDesc(StringUtil::toInt(m_stage.herofragments.front().code)));
     }
     place(RichText::htmlColorLabels(StringUtil::replace(story, "&", ","), StrokeLabel::getCharacterFont(), 24, 10),
           {.at = {kLeft, 340}});
@@ -88,7 +88,8 @@ void DescribeBox::addFacts() {
     const auto addLine = [this](float y, const std::vector<Node*>& items) {
         place(ui::row(items, 10), {.at = {kLeft, y}, .anchor = Anchor::Left});
     };
-    std::vector<Node*> cost{caption("describeBox.paySpp"), ui::amount("gameStage_physical.png", m_stage.strength, {.size = 22})};
+    std::vector<Node*> cost{caption("describeBox.paySpp"),
+                            ui::amount("gameStage_physical.png", m_stage.strength, {.size = 22})};
     std::vector<Node*> gain{caption("describeBox.canget")};
     if (isElite()) {
         m_fightsLabel = ui::digits(fmt::format("{}/{}", runLength(), Campaign::kEliteFightsPerDay), {.size = 22});
@@ -113,7 +114,8 @@ void DescribeBox::addDrops(bool open) {
     if (!open || !isElite()) return;
     if (!m_stage.herofragments.empty()) {
         const auto hero = HeroUtil::baseRow(StringUtil::toInt(m_stage.herofragments.front().code));
-        auto* soul = ui::holding(HeroUtil::getFragHeadBg(hero.quality), ui::picture(fmt::format("frag_{}.png", hero.imageCode)));
+        auto* soul =
+            ui::holding(HeroUtil::getFragHeadBg(hero.quality), ui::picture(fmt::format("frag_{}.png", hero.imageCode)));
         soul->setScale(0.6f);
         addDropBox(soul, hero.name + tr("describeBox.frag"));
     }
@@ -130,8 +132,9 @@ void DescribeBox::addDropBox(Node* look, const std::string& explanation) {
         // A bubble's offset counts from the box's corner moved by the box's own position.
         TopLayer::get()->showInfoWiget(explanation, box, (Vec2(39, 130) - box->getPosition()) * ui::scale());
     });
-    place(ui::button(ui::holding(ui::picture("box_bg.png"), look), explain, {.priority = kButtonPriority, .mutex = this}),
-          {.at = {kLeft + 39 + 82 * m_dropBoxes++, 140}});
+    place(
+        ui::button(ui::holding(ui::picture("box_bg.png"), look), explain, {.priority = kButtonPriority, .mutex = this}),
+        {.at = {kLeft + 39 + 82 * m_dropBoxes++, 140}});
 }
 
 void DescribeBox::initButton() {
@@ -142,14 +145,15 @@ void DescribeBox::initButton() {
     const bool sweepable = m_pveDtoData.stars >= Campaign::kAllStars && !isFoughtOut();
     const bool maySweep = vip >= Campaign::kVipForPaidSweep || playerDto().m_sweepCount > 0;
     const bool mayRun = vip >= Campaign::kVipForRunsAndResets;
-    const auto runCaption = mayRun || isElite() ? fmt::format("pve.tenSweep.{}", std::max(runLength(), 2)) : "pve.sweep.describe.1";
+    const auto runCaption =
+        mayRun || isElite() ? fmt::format("pve.tenSweep.{}", std::max(runLength(), 2)) : "pve.sweep.describe.1";
 
     m_challengeButton = place(challengeButton(), {.at = {width() / 2, 56}});
     m_sweepButton = place(sweepButton(tr("pve.sweep"), 1, sweepable && maySweep, &DescribeBox::sweepCallback),
                           {.at = {width() - 112, 138}});
-    m_tenSweepButton =
-        place(sweepButton(tr(runCaption), mayRun ? runLength() : 0, sweepable && mayRun, &DescribeBox::tenSweepCallBack),
-              {.at = {width() - 112, 218}});
+    m_tenSweepButton = place(
+        sweepButton(tr(runCaption), mayRun ? runLength() : 0, sweepable && mayRun, &DescribeBox::tenSweepCallBack),
+        {.at = {width() - 112, 218}});
     m_tenSweepButton->setVisible(runLength() > 1);
 }
 
@@ -159,7 +163,8 @@ Button* DescribeBox::challengeButton() {
                               {.size = {width, 70}, .color = color, .priority = kButtonPriority, .mutex = this});
     };
     if (!isFoughtOut()) return button(tr("pve.theWar"), 170, ButtonColor::Green);
-    if (Util::getVIPLevel() < Campaign::kVipForRunsAndResets) return button(tr("describeBox.vip2starReset"), 220, ButtonColor::Grey);
+    if (Util::getVIPLevel() < Campaign::kVipForRunsAndResets)
+        return button(tr("describeBox.vip2starReset"), 220, ButtonColor::Grey);
     if (!hasResetLeft()) return button(tr("describeBox.reSetButton"), 170, ButtonColor::Yellow);
     auto* reset = button("", 170, ButtonColor::Green);
     addPricedCaption(reset, Campaign::resetPrice(m_pveDtoData.resetCount), tr("describeBox.reSetButton"));

@@ -28,7 +28,14 @@ const std::map<int, Stock> kFirstTowns = {
     {1007, {{TownHall, 2}, {TigerCannon, 1}, {ArrowTower, 1}, {FoodStorage, 2, 2}, {Farm, 2, 2}, {Wall, 1, 44}}},
     {1008, {{TownHall, 3}, {TigerCannon, 2}, {Barrack, 2}, {Lab, 1}, {SilverMine, 3, 2}, {Wall, 1, 28}}},
     {1009, {{TownHall, 3}, {TigerCannon, 1, 2}, {ArrowTower, 1}, {SilverStorage, 2}, {FoodStorage, 2}, {Wall, 1, 44}}},
-    {1010, {{TownHall, 3}, {TigerCannon, 2}, {ArrowTower, 2}, {Camp, 2}, {SilverStorage, 3}, {FoodStorage, 3}, {Wall, 2, 36}}},
+    {1010,
+     {{TownHall, 3},
+      {TigerCannon, 2},
+      {ArrowTower, 2},
+      {Camp, 2},
+      {SilverStorage, 3},
+      {FoodStorage, 3},
+      {Wall, 2, 36}}},
 };
 constexpr int kSecondChapterHall = 3;
 constexpr int kFirstPercent = 65;
@@ -40,7 +47,7 @@ constexpr int kSceneryOfEachKind = 5;
 constexpr CPosition kAllyCell{20, 34};
 
 int topHall() {
-    return infos().townHallLevelInfo->getMaxLevel();
+    return infos().buildingsInfo->getMaxLvModelData(TownHall).lv;
 }
 
 // How far a stage lies between the start of the second chapter and the end of the campaign, in percent.
@@ -86,7 +93,8 @@ CPosition strikeHeroCamp(std::vector<Building>& town) {
 CPosition freeCellOutside(const std::vector<Building>& town) {
     CPosition cell = kAllyCell;
     for (const Building& building : town) {
-        if (!Const::isObstaclesBuilding(building.code)) cell.row = std::max(cell.row, building.row + footprint(building.code));
+        if (!Const::isObstaclesBuilding(building.code))
+            cell.row = std::max(cell.row, building.row + footprint(building.code));
     }
     return {cell.column, std::min(cell.row, Grid::kSize - 1)};
 }
@@ -101,7 +109,7 @@ _PVEDtoData stageTown(const _PveCheckpointsData& stage) {
     }
     if (stage.defendNpcSpeaker != 0) stock.push_back({HeroCamp});
     std::vector<Building> town = layOutTown(stock, stage.ID);
-    for (uint64_t id = 0; Building& building : town) building.id = ++id;
+    for (uint64_t id = 0; Building & building : town) building.id = ++id;
 
     _PVEDtoData map{.stageId = stage.ID};
     if (stage.defendNpcSpeaker != 0) map.npcs.push_back(npc(stage.defendNpcSpeaker, hall, strikeHeroCamp(town), 0));
