@@ -19,7 +19,7 @@ Node* defendTowerDetailMake(std::string_view text) {
     const size_t mark = text.find('@');
     Node* line = ui::slice("com_hengtiao.png", {548, 4}, {1, 1, 546, 2});
     line->place(ui::plain(text.substr(0, mark), 20, {76, 28, 1}), {.at = {20, 18}, .anchor = Anchor::Left});
-    line->place(ui::plain(text.substr(mark + 1), 20, {186, 78, 91}), {.at = {526, 18}, .anchor = Anchor::Right});
+    line->place(ui::plain(text.substr(mark + 1), 20, {150, 36, 50}), {.at = {526, 18}, .anchor = Anchor::Right});
     return line;
 }
 
@@ -49,12 +49,12 @@ bool InfoPanel::build(int buildingTag, Form form) {
     m_next = table.getBuildingModelData(m_code, m_level + 1);
     m_max = table.getMaxLvModelData(m_code);
 
-    addWindow(ui::kFullWindow, isInfoPanel() ? tr("info.tip.lv", Util::aiCode2Name(m_code), m_level)
-                                             : tr("upgrade.title", m_level + 1));
+    addWindow(ui::kFullWindow,
+              isInfoPanel() ? tr("info.tip.lv", Util::aiCode2Name(m_code), m_level) : tr("upgrade.title", m_level + 1));
     if (isInfoPanel() || m_code != Code::TownHall) {
         place(CommponentGen::bigBar(882, 221), {.at = {38, 46}, .anchor = Anchor::BottomLeft});
     }
-    place(AIUtil::buildingImage(m_code, isInfoPanel() ? m_level : m_level + 1, 180, 180, false), {.at = {240, 385}});
+    place(AIUtil::buildingImage(m_code, isInfoPanel() ? m_level : m_level + 1, 320, 250, false), {.at = {250, 410}});
     addBars();
     if (isTower()) addTowerDetails();
     makeList();
@@ -63,7 +63,8 @@ bool InfoPanel::build(int buildingTag, Form form) {
 }
 
 bool InfoPanel::isTower() const {
-    return Const::inRange(m_code, Code::TigerCannon, Code::XBow) && m_code != Code::Wall && !Const::isTrapsBuilding(m_code);
+    return Const::inRange(m_code, Code::TigerCannon, Code::XBow) && m_code != Code::Wall &&
+           !Const::isTrapsBuilding(m_code);
 }
 
 int InfoPanel::tilesOf(int range) {
@@ -96,9 +97,12 @@ void InfoPanel::showTowerDetails() {
     if (crossbow) range = std::to_string(m_describesAirMode ? kCrossbowAirRange : kCrossbowGroundRange);
     const std::string lines[] = {
         tr("info.range", range),
-        tr("info.damage.type", tr(m_model.damageRadius < 1 ? "soliderInfoPanel.singleDamage" : "soliderInfoPanel.groupDamage")),
-        tr("info.targets", crossbow ? targetsText(true, m_describesAirMode) : targetsText(m_model.groundTargets, m_model.airTargets)),
-        tr("info.fav.target", m_model.preferredTarget > 0 ? Util::aiCode2Name(m_model.preferredTarget) : tr("info.any")),
+        tr("info.damage.type",
+           tr(m_model.damageRadius < 1 ? "soliderInfoPanel.singleDamage" : "soliderInfoPanel.groupDamage")),
+        tr("info.targets",
+           crossbow ? targetsText(true, m_describesAirMode) : targetsText(m_model.groundTargets, m_model.airTargets)),
+        tr("info.fav.target",
+           m_model.preferredTarget > 0 ? Util::aiCode2Name(m_model.preferredTarget) : tr("info.any")),
     };
     m_towerDetails->removeAllChildren();
     for (const std::string& line : lines) {

@@ -40,7 +40,9 @@ void InfoPanel::addBars() {
             }
             break;
         case Code::Camp: addCampBar(); break;
-        case Code::SpellForge: addCapacityBar(kCapacityIcon, "spellCnt.bar", &Row::housingSpace, spellSpaceUsed()); break;
+        case Code::SpellForge:
+            addCapacityBar(kCapacityIcon, "spellCnt.bar", &Row::housingSpace, spellSpaceUsed());
+            break;
         case Code::HeroCamp: addHeroCampBars(); break;
         case Code::Juyitang:
             addCapacityBar(kCapacityIcon, "juyitan.bar", &Row::housingSpace,
@@ -58,7 +60,8 @@ void InfoPanel::addBars() {
         addCapacityBar("territory_count.png", "territory", &Row::unitProduction,
                        static_cast<int>(Database::getInstance()->cityDatas.size()));
     }
-    if (vars().m_flagBeginner && (m_code == Code::HeroCamp || m_code == Code::Juyitang)) m_building->setSelectedEffect(false);
+    if (vars().m_flagBeginner && (m_code == Code::HeroCamp || m_code == Code::Juyitang))
+        m_building->setSelectedEffect(false);
 }
 
 void InfoPanel::addProducerBars() {
@@ -79,7 +82,8 @@ void InfoPanel::addStoreBar(int resourceType, bool compared) {
     const Column capacity = food ? &Row::maxStoredFood : &Row::maxStoredGold;
     if (compared) return newBarUp(storeIcon(food), capacity, "up.storage.bar.tip");
     const _BuildingDtoData& record = m_building->getDto();
-    newBar(storeIcon(food), food ? record.foodStorage : record.silverStorage, m_model.*capacity, "info.storage.bar.tip");
+    newBar(storeIcon(food), food ? record.foodStorage : record.silverStorage, m_model.*capacity,
+           "info.storage.bar.tip");
 }
 
 void InfoPanel::addWorkerBar() {
@@ -89,7 +93,8 @@ void InfoPanel::addWorkerBar() {
 
 void InfoPanel::addCampBar() {
     if (!isInfoPanel()) return newBarUp(kCapacityIcon, &Row::housingSpace, "up.soldierCnt.bar.tip");
-    newBar(kCapacityIcon, troopsLayer().getNowSoldierSpace(), troopsLayer().getMaxSoldierSpace(), "info.soldierCnt.bar.tip");
+    newBar(kCapacityIcon, troopsLayer().getNowSoldierSpace(), troopsLayer().getMaxSoldierSpace(),
+           "info.soldierCnt.bar.tip");
 }
 
 void InfoPanel::addTowerBars() {
@@ -99,7 +104,8 @@ void InfoPanel::addTowerBars() {
     } else {
         newBarUp(damageIcon, &Row::damage, "up.damage.bar.tip");
     }
-    if (m_code == Code::XBow) addCapacityBar("com_icon_food2.png", "xbow.bar", &Row::maxStoredFood, m_model.maxStoredGold);
+    if (m_code == Code::XBow)
+        addCapacityBar("com_icon_food2.png", "xbow.bar", &Row::maxStoredFood, m_model.maxStoredFood);
 }
 
 void InfoPanel::addHeroCampBars() {
@@ -154,11 +160,11 @@ int InfoPanel::produceReady() const {
 }
 
 int InfoPanel::trainingSpaceUsed() const {
-    return 0;  // PENDING: army
+    return static_cast<Barrack*>(m_building.get())->getCurrentTrainingSpace();
 }
 
 int InfoPanel::spellSpaceUsed() const {
-    return 0;  // PENDING: army
+    return static_cast<Spell*>(m_building.get())->m_spellSpace;
 }
 
 void InfoPanel::refreshProduce() {

@@ -50,7 +50,7 @@ void UpgradePanel::addConfirmButton(Vec2 position, Vec2 conditionPosition) {
     if (needsVip) button->onClick({this, &UpgradePanel::toRechange});
     const std::string condition =
         needsVip ? tr("upgrade.vip.condition", m_next.vipLevel) : tr("upgrade.condition", m_next.townHallLevel);
-    place(ui::label(condition, {.size = 20, .color = ui::kShort, .outline = kWhite}), {.at = conditionPosition});
+    place(ui::label(condition, {.size = 20, .color = {200, 0, 0}, .outline = kWhite}), {.at = conditionPosition});
 }
 
 void UpgradePanel::guide(int) {

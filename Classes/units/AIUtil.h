@@ -28,7 +28,8 @@ struct Blast {
 };
 
 // Helpers shared by the units: what the player sees around them (AIUtilDisplay.cpp), searches of the map and the rules
-// of combat (AIUtilCombat.cpp), blasts and spells (AIUtilAreas.cpp), and hero records and hero stages (AIUtilHeroes.cpp).
+// of combat (AIUtilCombat.cpp), blasts and spells (AIUtilAreas.cpp), and hero records and hero stages
+// (AIUtilHeroes.cpp).
 class AIUtil {
 public:
     static constexpr int kTipBubbleTag = 1003;
@@ -47,7 +48,7 @@ public:
                           const std::string& captionImage);
     // The small one-word bubble of a building ("full", "idle"); the caller adds it.
     static Sprite* statusBubble(const std::string& text);
-    // A unit's picture, fitted into a box.
+    // A unit's picture, fitted into a box; the sprite has the box's size.
     static Sprite* buildingImage(int code, int level, float width, float height, bool grey);
     static SelectorArrow* arrowMake(int columns, int rows);
     static float arrowMakeHelp(int cells);

@@ -64,8 +64,8 @@ Sprite* addTip(Building* building, const std::string& tip, const std::string& ic
                                    {.at = {0, height}, .z = AIUtil::kTipBubbleTag, .tag = AIUtil::kTipBubbleTag});
     bubble->setOpacity(kBubbleOpacity);
     auto* picture = bubble->place(Sprite::create(icon), {.at = {iconX, 26}});
-    auto* label = bubble->place(Label::create(tip, StrokeLabel::getFZPTYFont(), 24),
-                                {.at = {textX, 26}, .tag = kTipLabelTag});
+    auto* label =
+        bubble->place(Label::create(tip, StrokeLabel::getFZPTYFont(), 24), {.at = {textX, 26}, .tag = kTipLabelTag});
     label->setColor(kBubbleInk);
     label->setMaxWidth(2 * (bubble->width() - textX) - 10);
     return picture;
@@ -79,21 +79,20 @@ Sprite* unscaledImage(int code, int level) {
 
     AIFactory::getInstance()->checkPlistInit(code, level);
     const int direction = code == Code::Mortar ? 4 : 11;
-    auto* tower = Sprite::create();
-    tower->addChild(base);
-    tower->addChild(Sprite::create(fmt::format("{}-{}-{}0000.png", code, pictureLevel, direction)));
-    return tower;
+    base->place(Sprite::create(fmt::format("{}-{}-{}0000.png", code, pictureLevel, direction)), {.at = base->centre()});
+    return base;
 }
 
-// Evens out buildings that are tall or squat for their footprint.
-float imageFactor(int code) {
-    switch (code) {
-        case Code::Tesla: return 0.75f;
-        case Code::Farm: return 0.8f;
-        case Code::HeroCamp:
-        case Code::Fenghuotai: return 0.85f;
-        default: return AIFactory::hasTurret(code) ? 1.1f : 1;
+// What a sprite and the sprites on it cover, measured from the middle of its mostly empty canvas.
+Rect paintedBox(const Sprite& sprite) {
+    const FramePtr& frame = sprite.getFrame();
+    Rect box = frame ? Rect(frame->offset - frame->rect.size().centre(), frame->rect.size()) : Rect();
+    for (const Node* child : sprite.getChildren()) {
+        const Rect part = paintedBox(static_cast<const Sprite&>(*child));
+        const float left = std::min(box.x, part.x), bottom = std::min(box.y, part.y);
+        box = {left, bottom, std::max(box.right(), part.right()) - left, std::max(box.top(), part.top()) - bottom};
     }
+    return box;
 }
 
 }  // namespace
@@ -171,15 +170,19 @@ Sprite* AIUtil::statusBubble(const std::string& text) {
 
 Sprite* AIUtil::buildingImage(int code, int level, float width, float height, bool grey) {
     Sprite* image = unscaledImage(code, level);
-    image->setGrey(grey);
-    if (code == Code::Wall || code == Code::Camp || Const::isTrapsBuilding(code)) return image;
+    auto* holder = Sprite::create();
+    holder->setContentSize({width, height});
+    holder->setGrey(grey);
+    const Rect painted = paintedBox(*image);
+    if (painted.width <= 0 || painted.height <= 0) return holder;
 
-    const int cells = infos().buildingsInfo->getBuildingModelData(code, 1).width;
-    const Size natural = Const::isBuilding(code) ? Size{cells * 47, cells * 35.5f} : image->getContentSize();
-    if (natural.width > 0 && natural.height > 0) {
-        image->setScale(std::min(width / natural.width, height / natural.height) * imageFactor(code));
-    }
-    return image;
+    // A building's shadow falls to the right, and may hang out of the box.
+    constexpr float kShareWithoutShadow = 0.75f;
+    constexpr float kLargestScale = 1.8f;
+    const float halfWidth = std::max(-painted.x, painted.right() * (Const::isBuilding(code) ? kShareWithoutShadow : 1));
+    const float scale = std::min({width / (2 * halfWidth), height / painted.height, kLargestScale});
+    holder->place(image, {.at = holder->centre() - Vec2{0, painted.centre().y * scale}, .scale = scale});
+    return holder;
 }
 
 float AIUtil::arrowMakeHelp(int cells) {

@@ -45,5 +45,14 @@ def figures():
     }
 
 
+def beacon(frame):
+    """A frame of light that swells around a button and fades."""
+    spread = frame / 7
+    inset = 22 - 14 * spread
+    outline = box(inset, inset, 150 - 2 * inset, 150 - 2 * inset, 13 + 8 * spread)
+    return Picture(150, 150, fade(glow(line(outline, "#fff3a0", 5 - 3 * spread), radius=3), 1 - spread ** 2))
+
+
 def bake(out):
+    sheet(out, "buttonTips", {f"jiemian-0000{i}": beacon(i) for i in range(7)}, scale=1)
     sheet(out, "vrl-button-ui", {name: card(106, 106, *look) for name, look in FACES.items()} | commands() | figures())

@@ -50,12 +50,12 @@ TEST_F(BuildingPanels, TheCommandsComeBackAfterThePanelAndAProducersBarKeepsUp) 
 }
 
 TEST_F(BuildingPanels, AnUpgradeThatTheTownHallDoesNotAllowCannotBeConfirmed) {
-    int level = 1;
-    while (row(Code::TigerCannon, level + 1).townHallLevel <= 3) ++level;
-    logInWith({{Code::TigerCannon, {20, 20}, level}});
+    constexpr int kLevel = 7;
+    logInWith({{Code::TigerCannon, {20, 20}, kLevel}});
     tapBuilding(building(Code::TigerCannon));
     tapCommand("btn.upgrade");
-    EXPECT_TRUE(findText(tr("upgrade.condition", row(Code::TigerCannon, level + 1).townHallLevel)));
+    EXPECT_TRUE(findText(tr("upgrade.condition", row(Code::TigerCannon, kLevel + 1).townHallLevel)));
+    saveShot("upgrade-blocked");
     tap(findTag(UpgradePanel::kConfirmTag));
     advance(1);
     EXPECT_EQ(Navigator::panels().size(), 1u);

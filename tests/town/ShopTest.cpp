@@ -36,24 +36,25 @@ TEST_F(Shop, EveryPageShowsAllItsCardsAndEveryBuildingIsSold) {
         tapPicture("com_back.png");
     }
     for (const auto& [code, allowed] : infos().townHallLevelInfo->getTownHallLevelModelData(18)) {
-        if (code != Code::TownHall && allowed > 0) EXPECT_NE(ShowUtil::getShopTypeByCode(code), ShopCategory::None) << code;
+        if (code != Code::TownHall && allowed > 0)
+            EXPECT_NE(ShowUtil::getShopTypeByCode(code), ShopCategory::None) << code;
     }
 }
 
 TEST_F(Shop, ALockedCategoryAndAnExhaustedCardSayWhy) {
-    logInWith({{Code::TigerCannon, {20, 20}}}, 500, 500, 2);
+    logInWith({{Code::SilverMine, {20, 20}}}, 500, 500, 1);
     tapHud(HudTag::kShop);
     saveShot("shop-locked");
     open(ShopCategory::Protection);
     EXPECT_FALSE(shop()->getShopDetailLayer());
     EXPECT_TRUE(findText(tr("shop.avalibale.protect.limit", infos().vrlConst->getConstValue("protLevelLimit"))));
 
-    open(ShopCategory::Defence);
-    Node* cannon = shop()->getShopDetailLayer()->getItemByCode(Code::TigerCannon);
-    EXPECT_TRUE(findText(tr("shop.build.num", 1, 1), cannon));
-    tap(cannon);
+    open(ShopCategory::Affairs);
+    Node* mine = shop()->getShopDetailLayer()->getItemByCode(Code::SilverMine);
+    EXPECT_TRUE(findText(tr("shop.build.num", 1, 1), mine));
+    tap(mine);
     EXPECT_TRUE(findText(tr("shop.buy.warning")));
-    EXPECT_EQ(troops().getBuildingsByCode(Code::TigerCannon).size(), 1u);
+    EXPECT_EQ(troops().getBuildingsByCode(Code::SilverMine).size(), 1u);
 }
 
 TEST_F(Shop, ATapOnAFlippedCardOnlyTurnsItBack) {

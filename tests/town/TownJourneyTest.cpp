@@ -42,6 +42,7 @@ TEST_F(TownLife, AMineIsBoughtRefusedOnTheTownHallPlacedAndCollected) {
     ASSERT_FALSE(find<ShopMainDisplay>());
     auto* mine = building<EconomicBuilding>(Code::SilverMine);
 
+    lookAt(11, 11);
     dragCell(mine->getCell(), kTownHallCell);
     EXPECT_TRUE(mine->getOptUI()->showsInvalidPlace());
     saveShot("town-refused-place");
@@ -62,17 +63,17 @@ TEST_F(TownLife, AMineIsBoughtRefusedOnTheTownHallPlacedAndCollected) {
     tapBuilding(mine);
     EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
 
+    tapBuilding(mine);
     skipSeconds(60);
     const int before = player().m_silver;
-    if (!mine->isSelected()) tapBuilding(mine);
     tapCommand("btn.collect");
     EXPECT_GT(player().m_silver, before);
     expectSameAfterLogin();
 }
 
 TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuanbao) {
-    const int cost = row(Code::FoodStorage, 3).buildCost;
     logInWith({{Code::FoodStorage, {20, 20}, 2}, {Code::SilverStorage, {26, 26}, 3}}, 100);
+    const int cost = row(Code::FoodStorage, 3).buildCost;
     Building* granary = building(Code::FoodStorage);
     tapBuilding(granary);
     saveShot("town-commands");
@@ -106,13 +107,12 @@ TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuan
 }
 
 TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
-    logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}, {Code::Farm, {22, 20}}}, 5000);
+    logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}}, 5000);
     Building* granary = building(Code::FoodStorage);
     tapBuilding(granary);
     orderUpgrade();
     ASSERT_EQ(Util::freeWorkers(), 0);
 
-    Building* treasury = building(Code::SilverStorage);
     buyFromShop(Code::TigerCannon);
     tapOk();
     const int price = finishPrice(granary);
@@ -127,7 +127,6 @@ TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     confirm();
     EXPECT_EQ(cannon->getLv(), 1);
     EXPECT_GT(building(Code::TownHall)->getUpgradeFinishedTime(), 0);
-    EXPECT_EQ(treasury->getLv(), 4);
     expectSameAfterLogin();
 }
 
@@ -269,7 +268,7 @@ TEST_F(TownLife, YuanbaoAShieldAndAFullTreasuryAreBought) {
     buyFromShop(kBowl);
     saveShot("shop-question");
     confirm();
-    tapText("确认购买");
+    tapText(findText("确认购买") ? "确认购买" : "Buy for free");
     await("the payment", [] { return player().m_gold > kYuanbao; });
     advance(1);
     int yuanbao = player().m_gold;

@@ -28,8 +28,9 @@ bool ShopBuildingItem::init(int code) {
     Button* button = addButton(m_face, {this, &ShopBuildingItem::buttonCallback});
     m_instruction = button->place(makeInstruction(), {.at = button->centre(), .z = 2});
     m_instruction->setVisible(false);
-    m_infoButton = button->place(ui::button("com_info.png", {this, &ShopBuildingItem::showItemDetail}, {.inList = true}),
-                                 {.at = {button->width() - 20, button->height() - 20}, .z = 3});
+    m_infoButton =
+        button->place(ui::button("com_info.png", {this, &ShopBuildingItem::showItemDetail}, {.inList = true}),
+                      {.at = {button->width() - 20, button->height() - 20}, .z = 3});
     return true;
 }
 
@@ -47,7 +48,7 @@ Node* ShopBuildingItem::makeFace() const {
     const bool grey = !isCanBuilded();
     const buildingModelData& row = firstLevel(m_code);
     Sprite* face = ShopUtil::getItemBg(grey);
-    face->place(AIUtil::buildingImage(m_code, 1, 130, 130, grey), {.at = face->centre()});
+    face->place(AIUtil::buildingImage(m_code, 1, 196, 196, grey), {.at = face->centre() + Vec2{0, 28}});
     addTitle(face, 26);
     addPrice(face, row.buildResource, row.buildCost,
              ResourceUsingForm::getInstance()->isResourceEnough(row.buildResource, row.buildCost));

@@ -76,7 +76,8 @@ void CommonMenu::showPrice(int resourceType, int amount) {
     const bool affordable = ResourceUsingForm::getInstance()->isResourceEnough(resourceType, amount);
     Node* icon = CommponentGen::newPriceIcon(resourceType);
     if (icon->height() > 0) icon->setScale(26 / icon->height());
-    Node* digits = ui::digits(amount, {.size = 18, .color = affordable ? kWhite : ui::kShort, .outline = kBlack});
+    Node* digits =
+        ui::digits(amount, {.size = 18, .color = affordable ? kWhite : Color{255, 96, 86}, .outline = kBlack});
     m_background->place(ui::row({digits, icon}, 2), {.at = {width() / 2, kPriceHeight}, .z = 1, .tag = kPriceTag});
 }
 
