@@ -1,4 +1,4 @@
-// Silver, food and shields for yuanbao, and yuanbao for a payment.
+// Silver, food, shields, materials and pills for yuanbao, and yuanbao for a payment.
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Parse.h"
@@ -13,6 +13,7 @@ namespace {
 constexpr int kShieldPrices[] = {20, 30, 60, 100};
 constexpr int kFirstShieldGoods = 10600;
 constexpr int kShieldsPerDay = 5;
+constexpr int kMaxExpPills = 999;
 constexpr int kPaidWithMoney = 1;
 
 // A pack's amount includes its bonus, which is not paid for.
@@ -50,6 +51,18 @@ void buyShield(Call& call, const request::BuyShield& order) {
     player.shieldEndTime = std::max(player.shieldEndTime, now()) + static_cast<int>(hours * kHour);
     ++player.shieldsBoughtToday;
     call.reply(reply::ShieldBought{order.value, player.shieldEndTime});
+}
+
+void buyMaterial(Call& call, const request::BuyMaterial& order) {
+    const int code = order.value;
+    const ShopInfoStructure& goods = infos().shopInfo->getShopModelData(code);
+    require(goods.code == code && (Const::isMaterial(code) || Const::isExpPill(code)), ErrorId::NotForSale);
+    require(vipOf(call.player).level >= infos().buildingsInfo->getBuildingModelData(code, 1).vipLevel,
+            ErrorId::NotForSale);
+    int& held = call.player.items[code];
+    require(!Const::isExpPill(code) || held < kMaxExpPills, ErrorId::NotForSale);
+    spend(call.world, call.player, {ResourceType::Yuanbao, goods.price});
+    held += static_cast<int>(goods.quantity);
 }
 
 void credit(World& world, Player& player, const ShopInfoStructure& goods) {
@@ -92,6 +105,7 @@ HttpResponse notifyPayment(World& world, const HttpRequest& request) {
 void addShop(Features& features) {
     features.on(buyResource);
     features.on(buyShield);
+    features.on(buyMaterial);
     features.web["/sdk/android_qx/PayCallbackNotify.php"] = notifyPayment;
     features.newDay.add([](World&, Player& player) { player.shieldsBoughtToday = player.goldBoughtToday = 0; });
     features.playerRecord.add([](World&, Player& player, PlayerDto& dto) {

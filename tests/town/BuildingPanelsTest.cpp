@@ -2,6 +2,7 @@
 
 #include "StagedTown.h"
 #include "army/UpgradePanel.h"
+#include "data/rules/StringUtil.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "ui/commands/MenuSet.h"
@@ -60,6 +61,21 @@ TEST_F(BuildingPanels, AnUpgradeThatTheTownHallDoesNotAllowCannotBeConfirmed) {
     advance(1);
     EXPECT_EQ(Navigator::panels().size(), 1u);
     EXPECT_EQ(Util::freeWorkers(), 1);
+}
+
+TEST_F(BuildingPanels, TheBeaconsCardOfATownCountsDownToExhausted) {
+    logInWith({{Code::Fenghuotai, {20, 20}}});
+    const auto& [townCode, town] = *infos().vrlRobcity->rows().begin();
+    const int now = StringUtil::getSecondsServerCurrentTime();
+    database().cityDatas = {
+        {.cityId = 1, .cityCode = townCode, .productionStart = now - 3570, .productionDeadline = now + 30}};
+    tapBuilding(building(Code::Fenghuotai));
+    tapCommand("btn.info");
+    saveShot("info-beacon-town");
+    EXPECT_FALSE(findText(tr("city.product.finish")));
+    skipSeconds(60);
+    EXPECT_TRUE(findText(tr("city.product.finish")));
+    EXPECT_TRUE(findText(std::to_string(town.resourcePerHour), find<InfoPanel>()));
 }
 
 TEST_F(BuildingPanels, TheCrossbowsModeButtonOnlyDescribes) {
