@@ -65,7 +65,9 @@ Sprite* HeroUtil::getSkillLogo(int skill) {
 }
 
 heroModelData HeroUtil::baseRow(int code) {
-    return infos().heroInfo->getHeroModelData(code, 1, 1);
+    heroModelData row = infos().heroInfo->getHeroModelData(code, 1, 1);
+    row.name = Conf::language().getProp(fmt::format("code.{}", code), row.name);
+    return row;
 }
 
 heroModelData HeroUtil::fightingRow(const _HeroDtoData& hero) {
@@ -125,4 +127,8 @@ void HeroUtil::setCompetitionHeroData() {
 void HeroUtil::addFightingPower(int change) {
     playerDto().m_fightingPower += change;
     ResourceUsingForm::getInstance()->refreshMainUI();
+}
+
+void HeroUtil::notePowerChange(const _HeroDtoData& before, const _HeroDtoData& after) {
+    if (after.campId != 0 && after.cityId == 0) addFightingPower(getPowerValue(after) - getPowerValue(before));
 }

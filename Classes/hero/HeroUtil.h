@@ -24,7 +24,7 @@ public:
     static Sprite* getTalentLogo(int talentType);
     static Sprite* getSkillLogo(int skill);
 
-    // The table row at level 1 and one star.
+    // The table row at level 1 and one star, with the name in the player's language.
     static heroModelData baseRow(int code);
     // The row of the hero as it fights: at its level and star, with its destinies and talent.
     static heroModelData fightingRow(const _HeroDtoData& hero);
@@ -45,4 +45,6 @@ public:
     static void setCompetitionHeroData();
     // Changes the player's fighting power, on the HUD too.
     static void addFightingPower(int change);
+    // Does so for a hero who has grown, if the hero stands in a camp at home.
+    static void notePowerChange(const _HeroDtoData& before, const _HeroDtoData& after);
 };

@@ -41,7 +41,7 @@ Sprite* soulHead(int code) {
 }
 
 Sprite* painting(int code) {
-    return ui::fitted(fmt::format("recreuti_{}.png", HeroUtil::baseRow(code).imageCode), {184, 260});
+    return ui::fitted(fmt::format("recreuti_{}.png", HeroUtil::baseRow(code).imageCode), {176, 236});
 }
 
 Sprite* stars(int count, bool small, bool grey) {

@@ -16,11 +16,11 @@
 #include "units/Building.h"
 #include "units/BuildingOptUI.h"
 #include "units/EffectUtil.h"
+#include "units/buildings/HeroCamp.h"
 #include "units/soldiers/SoldierBase.h"
 
 namespace {
 
-constexpr int kRecoveryMarkTag = 101;
 constexpr int kGloryPromotionBox = 4;
 constexpr int kMostNpcStars = 15;
 constexpr int kReadyPose = 4;
@@ -31,13 +31,6 @@ SoldierBase* createNpc(int code, int level, int side) {
     SoldierBase* unit = AIFactory::getInstance()->createSoldier(code, level, side);
     if (!unit) Log::write("NPC not exit code={},lv={}", code, level);
     return unit;
-}
-
-void showRecovering(SoldierBase* hero, int endTime) {
-    Sprite* stars = hero->place(Sprite::create(), {.at = {0, hero->getBodyHeight() + 80}, .z = kRecoveryMarkTag, .tag = kRecoveryMarkTag});
-    if (hero->getBody()) hero->getBody()->setColor({200, 200, 200});
-    hero->setRecover(endTime);
-    stars->runAction(EffectUtil::animateEffect("xuanyun-%d.png", 15, 0.1f, kForever, true));
 }
 
 BaseAI* firstOpponent(const SoldierBase* unit) {
@@ -77,7 +70,8 @@ void TroopsLayer::populateHome() {
         SoldierBase* hero = AIFactory::getInstance()->createSoldier(record.code, record.level, Side::Defender);
         if (!hero) continue;
         addHero(hero, camp->getPosition(), record.uid);
-        if (record.healEndTime > StringUtil::getSecondsServerCurrentTime()) showRecovering(hero, record.healEndTime);
+        if (record.healEndTime > StringUtil::getSecondsServerCurrentTime())
+            HeroCamp::showRecovering(hero, record.healEndTime);
     }
     if (std::exchange(m_rankUp, false)) ShowUtil::showHeroCompositionStars(kGloryPromotionBox, 0);
 }
@@ -107,7 +101,10 @@ void TroopsLayer::addStageNpc(const _PveNpcDtoData& npc, int skillLevel) {
         camp->setCell(npc.column, npc.row);
     }
     if (Const::isHero(npc.code)) {
-        const _HeroDtoData record{.code = npc.code, .level = npc.level, .star = std::clamp(npc.star, 1, kMostNpcStars), .skillLevel = skillLevel};
+        const _HeroDtoData record{.code = npc.code,
+                                  .level = npc.level,
+                                  .star = std::clamp(npc.star, 1, kMostNpcStars),
+                                  .skillLevel = skillLevel};
         unit->setHeroDto(&record);
     }
 }
@@ -133,7 +130,8 @@ void TroopsLayer::populateTerritory(const _PenetrateData& town) {
 void TroopsLayer::populateArena(int opponentId) {
     const Database* database = Database::getInstance();
     lineUp(database->competitionHeros, Side::Attacker);
-    const auto opponent = std::ranges::find(database->competitionPlayers, opponentId, &_CompetitionPlayersData::playerId);
+    const auto opponent =
+        std::ranges::find(database->competitionPlayers, opponentId, &_CompetitionPlayersData::playerId);
     if (opponent != database->competitionPlayers.end()) lineUp(opponent->heroes, Side::Defender);
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
-#include "hero/SoulBox.h"
+#include "hero/recruit/SoulBox.h"
 #include "modes/PenetratePanel.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -117,9 +117,9 @@ void MainUILayer::rollText() {
 }
 
 void MainUILayer::startNextNotice() {
-    Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(), StrokeLabel::getCharacterFont(), static_cast<int>(24 * ui::scale()), 0);
-    m_noticeLabel = m_noticeClip->place(
-        notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}});
+    Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(),
+                                             StrokeLabel::getCharacterFont(), static_cast<int>(24 * ui::scale()), 0);
+    m_noticeLabel = m_noticeClip->place(notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}});
     m_noticeBar->setVisible(true);
 }
 

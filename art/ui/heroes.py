@@ -4,7 +4,7 @@ import math
 
 from ui.kit import *
 
-CARD = 200, 284
+CARD = 200, 266
 OFFERS = ((GREEN, "silver"), (BLUE, "ingot"), (PURPLE, "ingots"), (ORANGE, "chest"))
 EFFECT_FRAMES = 20
 

@@ -17,6 +17,8 @@ Features allFeatures() {
     addTraining(features);
     addResearch(features);
 
+    addHeroes(features);
+    addRecruiting(features);
     addOpponents(features);
     addRaids(features);
     addReports(features);

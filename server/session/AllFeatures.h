@@ -18,6 +18,8 @@ void addObstacles(Features& features);
 void addShop(Features& features);
 void addTraining(Features& features);
 void addResearch(Features& features);
+void addHeroes(Features& features);
+void addRecruiting(Features& features);
 void addOpponents(Features& features);
 void addRaids(Features& features);
 void addReports(Features& features);

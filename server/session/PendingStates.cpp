@@ -19,11 +19,6 @@ reply::DayRecharge dayRecharge(World&, Player& player) {
 }  // namespace
 
 void addPendingStates(Features& features) {
-    // PENDING: hero
-    features.state(empty<reply::RecruitOffers>);
-    features.state(empty<reply::SoulBox>);
-    features.state(empty<reply::Recruited>);
-
     // PENDING: modes
     features.state(empty<reply::Cities>);
     features.state(empty<reply::CityReports>);

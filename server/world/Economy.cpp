@@ -133,7 +133,7 @@ int fightingPower(const Player& player) {
     for (const int code : Code::kSoldiers) power += unitPower(player, code, Code::Knifer, Code::Barrack);
     for (const int code : Code::kSpells) power += unitPower(player, code, Code::RockSpell, Code::SpellForge);
     for (const Hero& hero : player.heroes) {
-        if (hero.campId != 0) power += heroPower(recordOf(hero));
+        if (hero.campId != 0 && hero.cityId == 0) power += heroPower(recordOf(hero));
     }
     return power;
 }

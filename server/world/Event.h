@@ -11,6 +11,9 @@ struct Event {
         Spent,             // resource type and amount
         UnitsMade,         // soldier or spell code, and how many
         Researched,        // code; amount is the level reached
+        Recruited,         // the kind of recruit; may bring heroes
+        SkillUpgraded,     // hero code; materials were fed, whether or not a level came of it
+        HeroGrown,         // hero code: composed, fed pills or given a star
         RaidFought,
         RaidWon,
         RevengeTaken,

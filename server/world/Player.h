@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/campaign/CampaignState.h"
+#include "server/hero/HeroState.h"
 #include "server/store/Archive.h"
 
 // Everything that is kept about a player, as one document. To keep more, add a member and name it in STORED_FIELDS;
@@ -201,6 +202,8 @@ struct Player {
     std::map<int, int> troops;  // soldiers and spells
     Laboratory lab;
     std::vector<Hero> heroes;
+    Recruiting recruiting;
+    TalentOffer talentOffer;
     std::map<int, int> items;  // souls, materials and pills
     std::map<int, int> stageStars;
     CampaignState campaign;
@@ -217,7 +220,7 @@ struct Player {
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
         shieldEndTime, shieldsBoughtToday,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,
-        troops, lab, heroes, items, stageStars, campaign,
+        troops, lab, heroes, recruiting, talentOffer, items, stageStars, campaign,
         raid, nextOpponent, raidedBy, reports, revengeLocks)
     // clang-format on
 

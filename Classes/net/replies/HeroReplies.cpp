@@ -41,6 +41,11 @@ void playerFragmentsReturn(const reply::Items& items) {
     reachLoadState(LoadState::Items);
 }
 
+// A screen that waits for a reply tells a refusal by the empty payload.
+Payload unlessRefused(const MessageHead& head, Payload payload) {
+    return head.m_errorId == ErrorId::None ? std::move(payload) : Payload{};
+}
+
 void keepRecruit(const _HeroDtoData& prize) {
     const bool isItem = Const::isMaterial(prize.code) || Const::isExpPill(prize.code);
     if (!isItem && (prize.quality < kLowestQuality || prize.quality > kHighestQuality)) return;
@@ -64,17 +69,18 @@ void requestRecruitHerosReturn(const reply::Recruited& result, const MessageHead
         keepRecruit(prize);
         shown.push_back(prize);
     }
-    runCallback(head, lastBuilding());
+    runCallback(head, unlessRefused(head, lastBuilding()));
     reachLoadState(LoadState::Recruited);
 }
 
 void starUpgradeHeroReturn(const reply::HeroStar& upgrade, const MessageHead& head) {
     if (auto* hero = database().findHero(upgrade.heroId)) hero->star = upgrade.star;
-    runCallback(head, lastBuilding());
+    runCallback(head, unlessRefused(head, lastBuilding()));
 }
 
 void refreshHeroTalentReturn(const reply::TalentRefreshed& offer, const MessageHead& head) {
-    runCallback(head, _HeroDtoData{.uid = offer.heroId, .talentType = offer.talentType, .talentLevel = offer.talentLevel});
+    const _HeroDtoData rolled{.uid = offer.heroId, .talentType = offer.talentType, .talentLevel = offer.talentLevel};
+    runCallback(head, unlessRefused(head, rolled));
 }
 
 void replaceHeroTalentReturn(const reply::TalentReplaced& talent, const MessageHead& head) {
@@ -98,14 +104,10 @@ void recruitSoulboxHerosReturn(const reply::SoulBox& box) {
 
 Handlers heroHandlers() {
     return {
-        on(playerHeroInfoReturn),
-        on(playerFragmentsReturn),
-        on(requestRecruitHerosReturn),
-        on(starUpgradeHeroReturn),
-        on(refreshHeroTalentReturn),
-        on(replaceHeroTalentReturn),
-        on(recruitSoulboxHerosReturn),
-        replaces<reply::RecruitOffers>(&Database::recruitHerosDatas),
+        on(playerHeroInfoReturn),      on(playerFragmentsReturn),
+        on(requestRecruitHerosReturn), on(starUpgradeHeroReturn),
+        on(refreshHeroTalentReturn),   on(replaceHeroTalentReturn),
+        on(recruitSoulboxHerosReturn), replaces<reply::RecruitOffers>(&Database::recruitHerosDatas),
     };
 }
 
