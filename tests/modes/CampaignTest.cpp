@@ -1,0 +1,346 @@
+#include "data/TownFormulas.h"
+#include "data/rules/Campaign.h"
+#include "data/rules/Stamina.h"
+#include "data/tables/Infos.h"
+#include "modes/BuyPhysicalPower.h"
+#include "modes/DescribeBox.h"
+#include "modes/EvilInvade.h"
+#include "modes/GameStages.h"
+#include "modes/WarEntry.h"
+#include "scene/BarrackResultLayer.h"
+#include "scene/TopLayer.h"
+#include "support/game/RaidJourney.h"
+#include "ui/MainUILayer.h"
+#include "ui/ShowUtil.h"
+#include "ui/Ui.h"
+#include "ui/ValidateBox.h"
+#include "units/AIFactory.h"
+#include "units/AIUtil.h"
+#include "units/Building.h"
+
+namespace {
+
+constexpr CPosition kWest{0, 20};
+constexpr int kFirstElite = 1002;
+constexpr int kFullCampsAtHall3 = 60;
+
+class CampaignJourney : public RaidJourney {
+protected:
+    // The tables are loaded by the first login.
+    static const _PveCheckpointsData& stageAt(int position) {
+        return infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
+    }
+    static _PVEDtoServerDataExceptBuilding& progressAt(int position) { return database().pveServerDatas[stageAt(position).ID]; }
+
+    void settleAsHall3() {
+        server.generateTown(kPlayer, 3);
+        server.patch(kPlayer, R"({"silver": 500, "food": 500})");
+        recruit(kFullCampsAtHall3);
+    }
+
+    void recruit(int swordsmen) { server.patch(kPlayer, fmt::format(R"({{"troops": {{"21000": {}}}}})", swordsmen)); }
+
+    void winAllBefore(int position) {
+        for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
+            if (stage.chapterID < position) server.patch(kPlayer, fmt::format(R"({{"stageStars": {{"{}": 3}}}})", stage.ID));
+        }
+    }
+
+    void openWarScreen() {
+        tap(scene().mainUI()->getButton(HudTag::kWar));
+        await("the war screen", [] { return Navigator::find<GameStages>() != nullptr; });
+        advance(0.8f);
+    }
+
+    // As a task's jump does: on the stage's map, with its flag in view.
+    void openStage(int position) {
+        ShowUtil::showCheckpointMaps(stageAt(position).ID);
+        advance(0.8f);
+        if (Navigator::hasValidateBoxing()) press("btn.cancel");
+        tap(Navigator::find<GameStages>()->flagOf(position));
+        awaitStageBox();
+    }
+
+    void awaitStageBox() {
+        await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
+        advance(1);
+    }
+
+    void press(std::string_view key) {
+        tapKey(key);
+        advance(1);
+    }
+
+    void confirm() {
+        await("the question", [this] { return find<ValidateBox>() != nullptr; });
+        advance(0.8f);
+        tap(find<ValidateBox>()->getMainButton());
+        advance(1);
+    }
+
+    void attack() {
+        tapKey("pve.theWar");
+        waitForBattlefield();
+        await("the end of the heroes' speeches", [] { return !TopLayer::get()->isMaskingMovie(); });
+        advance(1);
+    }
+
+    void sendSwordsmen(int count) {
+        const CPosition cell = freeCellTowards(kWest);
+        deploy(Code::Knifer, cell.column, cell.row, count);
+    }
+
+    BarrackResultLayer::Outcome closeSweepResult(const std::string& shot) {
+        await("the sweep's end", [this] { return findText(tr("brrackResult.back"), TopLayer::get()) != nullptr; });
+        advance(1);
+        saveShot(shot);
+        const auto outcome = find<BarrackResultLayer>()->outcome();
+        tapKey("brrackResult.back");
+        awaitStageBox();
+        return outcome;
+    }
+
+    // What the common snapshot leaves out.
+    std::vector<int> counters() {
+        std::vector<int> all{player().m_physicalPower, player().m_physicalPowerBought, player().m_sweepCount, player().m_evilInvadeStage};
+        for (const auto& [id, stage] : database().pveServerDatas) all.insert(all.end(), {stage.challengeCount, stage.resetCount});
+        return all;
+    }
+
+    void expectServerAgrees() {
+        const auto before = counters();
+        expectSameAfterLogin();
+        EXPECT_EQ(counters(), before);
+    }
+};
+
+TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
+    server.generateTown(kPlayer, 3);
+    server.patch(kPlayer, R"({"silver": 500})");
+    logIn();
+    ShowUtil::showCheckpointMaps(GameStages::kPointAtSearch);
+    advance(1);
+    ASSERT_NE(findText(tr("pve.NotEnoughSoldiers")), nullptr);
+    press("btn.cancel");
+    saveShot("campaign-no-army");
+    press("pve.challengeLabel");
+    EXPECT_NE(findText(tr("fight.no.so")), nullptr);
+    EXPECT_EQ(player().m_silver, 500);
+
+    recruit(kFullCampsAtHall3);
+    server.patch(kPlayer, fmt::format(R"({{"shieldEndTime": {}}})", server.now() + 3600));
+    logInAgain();
+    openWarScreen();
+    press("pve.challengeLabel");
+    confirm();
+    waitForBattlefield();
+    EXPECT_EQ(troops().m_warType, WarType::Raid);
+    EXPECT_EQ(player().m_silver, 500 - FormulaUtil::getPvpCost());
+}
+
+TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
+    settleAsHall3();
+    logIn();
+    openWarScreen();
+    saveShot("campaign-chapters");
+    press("pve.stage.2.title");
+    EXPECT_EQ(Navigator::find<GameStages>()->flagOf(2001), nullptr);
+    press("pve.stage.1.title");
+    tap(Navigator::find<GameStages>()->flagOf(kFirstElite));
+    awaitStageBox();
+    EXPECT_NE(findText(tr("describeBox.warnLabel")), nullptr);
+    EXPECT_EQ(findText(tr("pve.theWar")), nullptr);
+    tap({20, 320});
+    advance(1);
+    tap(Navigator::find<GameStages>()->flagOf(1001));
+    awaitStageBox();
+    press("pve.sweep");
+    EXPECT_NE(findText(tr("describeBox.sweepDescribe")), nullptr);
+    saveShot("campaign-stage");
+
+    attack();
+    sendSwordsmen(30);
+    const auto outcome = waitForResult()->outcome();
+    saveShot("campaign-won");
+    goHome();
+    EXPECT_EQ(progressAt(1001).stars, 3);
+    EXPECT_EQ(WarEntry::currentPosition(), kFirstElite);
+    EXPECT_EQ(player().m_silver, 500 + stageAt(1001).silver);
+    EXPECT_EQ(player().m_physicalPower, Stamina::kMax - stageAt(1001).strength);
+    for (const DropItems& drop : outcome.drops) {
+        if (drop.code > 0) EXPECT_EQ(database().itemCount(drop.code), drop.count);
+    }
+    openStage(kFirstElite);
+    tap(findPicture("gameStages_Lock.png"));
+    saveShot("campaign-elite");
+    EXPECT_NE(findText(tr("pve.theWar")), nullptr);
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
+    constexpr int kTigerGate = 2005;
+    settleAsHall3();
+    logIn();
+    winAllBefore(kTigerGate);
+    logInAgain();
+    openStage(kTigerGate);
+    attack();
+    saveShot("campaign-protect");
+    sendSwordsmen(1);
+    await("the ally's fall", [this] { return findText(tr("npc.die.misson.fail")) != nullptr; }, 170);
+    EXPECT_FALSE(waitForResult()->outcome().win);
+    saveShot("campaign-lost");
+    goHome();
+    EXPECT_EQ(WarEntry::currentPosition(), kTigerGate);
+    EXPECT_EQ(player().m_silver, 500);
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, SweepsTakeTicketsWhileTheyLastAndThenYuanbao) {
+    constexpr int kStage = 3001;
+    server.patch(kVeteran, R"({"silver": 0, "campaign": {"sweepTickets": 1}})");
+    logIn(kVeteran);
+    const int gold = player().m_gold;
+    openStage(kStage);
+    tapKey("pve.sweep");
+    const auto single = closeSweepResult("campaign-sweep");
+    EXPECT_FALSE(single.heroes.empty());
+    EXPECT_EQ(player().m_gold, gold);
+    EXPECT_EQ(player().m_sweepCount, std::ranges::count(single.drops, DropItems::SweepTicket, &DropItems::type));
+
+    tapKey("pve.tenSweep.10");
+    closeSweepResult("campaign-ten-sweeps");
+    EXPECT_EQ(player().m_gold, gold - 10);
+    EXPECT_EQ(player().m_silver, 11 * stageAt(kStage).silver);
+    EXPECT_EQ(player().m_physicalPower, Stamina::kMax - 11 * stageAt(kStage).strength);
+    saveShot("campaign-swept");
+    tap({20, 320});
+    advance(1);
+    tapPicture("com_close.png");
+    advance(1);
+    EXPECT_TRUE(Navigator::panels().empty());
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, AnEliteStageOwesTwoSoulsADayAndIsResetForYuanbao) {
+    logIn(kVeteran);
+    const int soul = std::stoi(stageAt(kFirstElite).herofragments.front().code);
+    const int gold = player().m_gold;
+    openStage(kFirstElite);
+    tapKey("pve.tenSweep.5");
+    closeSweepResult("campaign-elite-sweeps");
+    EXPECT_GE(database().itemCount(soul), 2);
+    EXPECT_NE(findText("0/5"), nullptr);
+    press("pve.sweep");
+    EXPECT_NE(findText(tr("describeBox.noChallengeTimes")), nullptr);
+    saveShot("campaign-fought-out");
+
+    press("describeBox.reSetButton");
+    confirm();
+    EXPECT_NE(findText("5/5"), nullptr);
+    EXPECT_EQ(player().m_gold, gold - Campaign::resetPrice(0));
+    tapKey("pve.sweep");
+    closeSweepResult("campaign-elite-sweep");
+    EXPECT_NE(findText("4/5"), nullptr);
+    expectServerAgrees();
+
+    logInAgain(24);
+    EXPECT_EQ(progressAt(kFirstElite).challengeCount, 0);
+    EXPECT_EQ(progressAt(kFirstElite).resetCount, 0);
+}
+
+TEST_F(CampaignJourney, StaminaIsBoughtAtRisingPricesUpToItsCeiling) {
+    server.patch(kVeteran, R"({"stamina": 700})");
+    logIn(kVeteran);
+    int gold = player().m_gold;
+    openWarScreen();
+    for (int bought = 0; bought < 3; ++bought) {
+        tapPicture("plus.png");
+        advance(1);
+        saveShot("campaign-stamina");
+        press("buyPhysicalPower.buySpp");
+        gold -= Campaign::staminaPrice(bought);
+    }
+    EXPECT_NE(findText("999/120"), nullptr);
+    EXPECT_EQ(player().m_gold, gold);
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
+    server.generateTown(kPlayer, 4);
+    server.patch(kPlayer, fmt::format(R"({{"silver": 0, "campaign": {{"invasionTime": {}}}}})", server.now() + 7200));
+    logIn();
+    const int gold = player().m_gold;
+    tap(scene().mainUI()->getButton(HudTag::kInvasion));
+    advance(1.5f);
+    saveShot("invasion");
+    const int price = FormulaUtil::time2Yuanbao(7190);
+    tapText(std::to_string(price));
+    confirm();
+    waitForBattlefield();
+    advance(12);
+    saveShot("invasion-battle");
+    EXPECT_TRUE(waitForResult()->outcome().win);
+    saveShot("invasion-held");
+    goHome();
+    const auto reward = infos().evilInfo->getEvilRewardsByStageId(1);
+    EXPECT_EQ(player().m_gold, gold - price);
+    EXPECT_EQ(player().m_silver, reward.silver);
+    EXPECT_EQ(database().itemCount(reward.frag), reward.fragNum);
+    EXPECT_EQ(player().m_evilInvadeStage, 2);
+    expectServerAgrees();
+
+    // The next one comes due while its notice is open.
+    server.patch(kPlayer, fmt::format(R"({{"campaign": {{"invasionsHeld": 15, "invasionTime": {}}}}})", server.now() + 60));
+    logInAgain();
+    tap(scene().mainUI()->getButton(HudTag::kInvasion));
+    advance(1);
+    EXPECT_EQ(findText(tr("evilInvade.fight")), nullptr);
+    skipSeconds(60);
+    saveShot("invasion-due");
+    EXPECT_NE(findText(tr("evilInvade.fight")), nullptr);
+}
+
+TEST_F(CampaignJourney, TheSwordsmenOfATownHall3WinTheFirstChapter) {
+    settleAsHall3();
+    logIn();
+    for (int position = 1001; position <= infos().pveCheckpointsInfo->getMaxStages(1); ++position) {
+        SCOPED_TRACE(position);
+        recruit(kFullCampsAtHall3);
+        logInAgain();
+        openStage(position);
+        attack();
+        saveShot(fmt::format("stage-{}", position));
+        sendSwordsmen(kFullCampsAtHall3);
+        const int stars = waitForResult()->outcome().stars;
+        goHome();
+        fmt::print("TUNE {} stars {} left {}\n", position, stars, vars().m_troopCounts[Code::Knifer]);
+        ASSERT_GT(stars, 0);
+    }
+    EXPECT_EQ(WarEntry::currentPosition(), Campaign::firstPosition(2));
+}
+
+TEST_F(CampaignJourney, EveryStageHasItsFlagItsBoxAndAMapThatBuilds) {
+    logIn(kVeteran);
+    for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
+        if (Campaign::chapterOf(stage.chapterID) == 0) continue;
+        SCOPED_TRACE(stage.chapterID);
+        ShowUtil::showCheckpointMaps(stage.ID);
+        const Node* flag = Navigator::find<GameStages>()->flagOf(stage.chapterID);
+        ASSERT_NE(flag, nullptr);
+        advance(0.3f);
+        EXPECT_TRUE(flag->containsWorldPoint(centreOf(flag)));
+        if (stage.chapterID % 1000 == 9) saveShot(fmt::format("chapter-{}", Campaign::chapterOf(stage.chapterID)));
+        Navigator::show(DescribeBox::create(stage.chapterID), false);
+
+        AIFactory::getInstance()->swift2war(WarType::Campaign, std::to_string(stage.ID));
+        waitForBattlefield();
+        EXPECT_GT(troops().getChildrenBuildingCntExcept(), 0);
+        EXPECT_EQ(AIUtil::getPvedefendHero() != nullptr, stage.defendNpcSpeaker != 0);
+        EXPECT_EQ(AIUtil::getPveAttackHero() != nullptr, stage.attackNpcSpeaker != 0);
+        TopLayer::get()->skipPVEMC();
+        troops().warStop();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "data/rules/Footprint.h"
+#include "support/game/WireClient.h"
+
+namespace {
+
+constexpr int kGuideStage = 71001, kFirstStage = 71004, kSecondStage = 75000, kPill = 24100;
+
+class ServerCampaign : public ServerTest {
+protected:
+    ServerCampaign() {
+        server.addBuilding("ann", Code::SilverStorage, 8);
+        server.patch("ann", R"({"silver": 0, "guide": {"finished": true}, "troops": {"21000": 10}})");
+    }
+
+    void finish(int stage, int stars, int silver, std::string drops) {
+        ann.send(request::EndStage{{.stageId = stage, .stars = stars, .silver = silver, .drops = std::move(drops), .deadSoldiers = "21000,2;"}});
+    }
+    int items(int code) {
+        for (const auto& item : ann.current<reply::Items>().items) {
+            if (item.code == code) return item.count;
+        }
+        return 0;
+    }
+    static const _PveCheckpointsData& stage(int id) { return infos().pveCheckpointsInfo->getPveCheckpointsData(id); }
+
+    WireClient ann{server, "ann"};
+};
+
+TEST_F(ServerCampaign, OnlyAWonOpenStagePaysAndNoMoreThanItHolds) {
+    finish(kSecondStage, 3, 100, "24100,1;");
+    finish(kFirstStage, 0, 100, "24100,1;");
+    EXPECT_EQ(ann.player().m_silver, 0);
+    EXPECT_EQ(items(kPill), 0);
+    EXPECT_EQ(ann.troops(Code::Knifer), 8);
+    EXPECT_EQ(ann.player().m_physicalPower, 120 - stage(kFirstStage).strength);
+
+    finish(kFirstStage, 2, 1'000'000, "24100,50;24100,50;25032,9;");
+    EXPECT_EQ(ann.player().m_silver, stage(kFirstStage).silver);
+    EXPECT_EQ(items(kPill), stage(kFirstStage).pellet.front().count);
+    EXPECT_EQ(items(25032), 0);
+    EXPECT_EQ(ann.send(request::SweepStage{{.stageId = kFirstStage}}), ErrorId::BadData);
+}
+
+TEST_F(ServerCampaign, TheGuidesStagesCostNoTroops) {
+    finish(kGuideStage, 3, 0, "");
+    EXPECT_EQ(ann.troops(Code::Knifer), 10);
+    EXPECT_EQ(ann.latest<reply::CampaignProgress>().items.front().stars, 3);
+}
+
+TEST_F(ServerCampaign, OnlyAnInvasionThatWasBegunAndHeldAdvances) {
+    server.setLevel("ann", Code::TownHall, 4);
+    ann.send(request::InvasionResult{1});
+    ann.send(request::InvasionStart{});
+    ann.send(request::InvasionResult{0});
+    EXPECT_EQ(ann.player().m_evilInvadeStage, 1);
+    for (int report = 0; report < 2; ++report) ann.send(request::InvasionResult{1});
+    EXPECT_EQ(ann.player().m_evilInvadeStage, 2);
+    EXPECT_GT(ann.player().m_evilInvadeTime, server.now());
+}
+
+TEST_F(ServerCampaign, EveryStageTownLeavesTheOuterRingFreeAndNothingOverlaps) {
+    for (const auto& [key, each] : infos().pveCheckpointsInfo->rows()) {
+        SCOPED_TRACE(each.ID);
+        ASSERT_EQ(ann.send(request::Stage{each.ID}), ErrorId::None);
+        const _PVEDtoData town = ann.latest<reply::Stage>().value;
+        std::vector<Footprint> taken;
+        const auto claim = [&](int code, int level, CPosition cell) {
+            const Footprint place{cell, Const::isTrapsBuilding(code) ? 1 : row(code, level).width};
+            EXPECT_TRUE(place.isBuildable()) << code;
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Footprint& other) { return place.overlaps(other); })) << code;
+            taken.push_back(place);
+        };
+        for (const auto& building : town.buildings) claim(building.code, building.level, {building.column, building.row});
+        for (const auto& npc : town.npcs) {
+            if (npc.side == 0) claim(Code::HeroCamp, 1, {npc.column, npc.row});
+        }
+    }
+}
+
+}  // namespace
