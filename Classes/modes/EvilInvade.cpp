@@ -17,6 +17,7 @@ namespace {
 
 constexpr Color kBrown{103, 74, 50};
 constexpr Size kCard{70, 70};
+constexpr Size kPortrait{60, 60};
 constexpr Size kStartButton{160, 66};
 constexpr float kLeft = 36;
 constexpr float kStartButtonY = 48;
@@ -35,14 +36,16 @@ Node* invaderCard(const _EvelSoldier& wave) {
     Node* badge = nullptr;
     if (Const::isSmallSoldier(wave.code)) {
         ui::holding(card, ui::fitted("com_button.png", kCard));
+        ui::holding(card, ui::fitted(ResourceManager::getSoldierLogo(wave.code, LogoStyle::Normal), kPortrait));
         badge = ui::digits(fmt::format("x {}", wave.num), {.size = 14});
     } else if (Const::isHero(wave.code)) {
-        ui::holding(card, ui::fitted(fmt::format("com_heroHead_bg{}.png", HeroUtil::baseRow(wave.code).quality), kCard));
+        const heroModelData hero = HeroUtil::baseRow(wave.code);
+        ui::holding(card, ui::fitted(fmt::format("com_heroHead_bg{}.png", hero.quality), kCard));
+        ui::holding(card, ui::fitted(fmt::format("logo-normal-{}.png", hero.imageCode), kPortrait));
         badge = ui::amount("com_star.png", wave.star, {.size = 14});
     } else {
         return card;
     }
-    ui::holding(card, ui::fitted(ResourceManager::getSoldierLogo(wave.code, LogoStyle::Normal), {60, 60}));
     card->place(ui::holding(ui::picture("evil_star_bg.png"), badge), {.at = {20, 64}});
     card->place(ui::digits(fmt::format("Lv{}", wave.lv), {.size = 14, .color = ui::kGold}), {.at = {18, 12}});
     return card;

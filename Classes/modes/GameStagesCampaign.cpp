@@ -38,6 +38,14 @@ void layTrail(Node* map, int index, bool open) {
     }
 }
 
+// There is no room above the upper flags, so the arrow comes from the side.
+void pointAtFlag(Node* flag) {
+    ui::pointAt(flag);
+    auto* arrow = NewGuideTouchHandle::getAchivementInstance();
+    arrow->setPosition(flag->centre() + Vec2(84, 12));
+    arrow->setRotation(90);
+}
+
 _PVEDtoServerDataExceptBuilding progressOf(int stageId) {
     const auto& stages = Database::getInstance()->pveServerDatas;
     return stages.contains(stageId) ? stages.at(stageId) : _PVEDtoServerDataExceptBuilding{};
@@ -101,7 +109,7 @@ void GameStages::initPveScrollveiw(int chapter) {
     m_view->setBounceable(false);
     m_backHolder->setVisible(true);
     refreshTickets();
-    if (auto* flag = asked ? flagOf(m_code) : nullptr) ui::pointAt(flag);
+    if (auto* flag = asked ? flagOf(m_code) : nullptr) pointAtFlag(flag);
 }
 
 Node* GameStages::stageFlag(int position) {

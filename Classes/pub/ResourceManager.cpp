@@ -11,6 +11,10 @@ std::string getSoldierLogo(int code, LogoStyle style) {
                                               "war",   "infoPanel", "warReport",   "normal-small",       "training"};
     const auto index = static_cast<size_t>(style);
     if (index >= std::size(kStyles)) return "error.png";
+    // In a list of troops a hero must not pass for a common soldier.
+    if (style == LogoStyle::WarReport && Const::isHero(code)) {
+        return fmt::format("logo-normal-{}.png", infos().heroInfo->getHeroModelData(code, 1, 1).imageCode);
+    }
     if (Const::isHeroNpc(code)) code = infos().soldierInfo->getSoldierModelData(code, 1).ghost;
     if (Const::isHero(code)) code = infos().heroInfo->getHeroModelData(code, 1, 1).ghost;
     return fmt::format("logo-{}-{}.png", kStyles[index], code);

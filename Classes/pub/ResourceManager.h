@@ -20,7 +20,7 @@ enum class LogoStyle {
 // The pictures that stand for a soldier, spell, hero or building on the screens.
 namespace ResourceManager {
 
-// A hero is shown by the portrait of its table row's base type.
+// A hero is shown by the portrait of its table row's base type, except in the war-report style.
 std::string getSoldierLogo(int code, LogoStyle style);
 // With a level label, by default near the lower left corner.
 Sprite* getSoldierLogo(int code, LogoStyle style, int level, OptionalPoint labelAt = {});

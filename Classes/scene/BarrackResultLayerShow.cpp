@@ -37,8 +37,8 @@ Node* dropPicture(const DropItems& drop) {
             frame->setScale(0.517f);
             return ui::holding(frame, ui::picture(fmt::format("frag_{}.png", drop.code)));
         }
-        case DropItems::Element: return ui::fitted(fmt::format("drop_{}.png", drop.code), kDropSize);
-        case DropItems::SweepTicket: return ui::fitted("drop_ticket.png", kDropSize);
+        case DropItems::Element: return ui::fitted(fmt::format("pve_{}.png", drop.code), kDropSize);
+        case DropItems::SweepTicket: return ui::fitted("sweep.png", kDropSize);
         case DropItems::ExpPill: return ui::fitted(fmt::format("exp_{}.png", drop.code), kDropSize);
         case DropItems::Food: return ui::fitted("com_food.png", kDropSize);
         case DropItems::Silver: return ui::fitted("com_silver.png", kDropSize);

@@ -4,7 +4,7 @@
 
 #include "data/rules/Campaign.h"
 #include "data/rules/Const.h"
-#include "data/rules/Grid.h"
+#include "data/rules/Footprint.h"
 #include "data/tables/Infos.h"
 #include "server/town/Layout.h"
 #include "server/world/Rows.h"
@@ -25,26 +25,21 @@ const std::map<int, Stock> kFirstTowns = {
     {1004, {{TownHall, 2}, {TigerCannon, 1}, {Camp, 1}, {Farm, 2}, {SilverMine, 2}}},
     {1005, {{TownHall, 2}, {TigerCannon, 2}, {SilverStorage, 1}, {Farm, 2, 2}, {Wall, 1, 28}}},
     {1006, {{TownHall, 2}, {ArrowTower, 1}, {Camp, 1, 2}, {SilverStorage, 2}, {SilverMine, 2, 2}}},
-    {1007, {{TownHall, 2}, {TigerCannon, 1}, {ArrowTower, 1}, {FoodStorage, 2, 2}, {Farm, 2, 2}, {Wall, 1, 44}}},
-    {1008, {{TownHall, 3}, {TigerCannon, 2}, {Barrack, 2}, {Lab, 1}, {SilverMine, 3, 2}, {Wall, 1, 28}}},
-    {1009, {{TownHall, 3}, {TigerCannon, 1, 2}, {ArrowTower, 1}, {SilverStorage, 2}, {FoodStorage, 2}, {Wall, 1, 44}}},
-    {1010,
-     {{TownHall, 3},
-      {TigerCannon, 2},
-      {ArrowTower, 2},
-      {Camp, 2},
-      {SilverStorage, 3},
-      {FoodStorage, 3},
-      {Wall, 2, 36}}},
+    {1007, {{TownHall, 2}, {TigerCannon, 2}, {ArrowTower, 2}, {FoodStorage, 2, 2}, {Farm, 2, 2}, {Wall, 1, 44}}},
+    {1008, {{TownHall, 3}, {TigerCannon, 2, 2}, {Barrack, 2}, {Lab, 1}, {SilverMine, 3, 2}, {Wall, 1, 28}}},
+    {1009, {{TownHall, 3}, {TigerCannon, 2, 2}, {ArrowTower, 2}, {SilverStorage, 2}, {FoodStorage, 2}, {Wall, 2, 44}}},
+    {1010, {{TownHall, 3}, {TigerCannon, 3, 2}, {ArrowTower, 2, 2}, {Camp, 2}, {SilverStorage, 3}, {Wall, 2, 44}}},
 };
-constexpr int kSecondChapterHall = 3;
-constexpr int kFirstPercent = 65;
+constexpr int kSecondChapterHall = 4;
+// How complete the later towns are for their town hall.
+constexpr int kFirstPercent = 60;
+constexpr int kLastPercent = 80;
 constexpr int kTopNpcLevel = 10;
 // What grows around the towns of each chapter.
 constexpr int kScenery[Campaign::kChapters][2] = {{14004, 14001}, {14101, 14102}, {14001, 14005},
                                                   {14000, 14100}, {14002, 14003}, {14003, 14102}};
 constexpr int kSceneryOfEachKind = 5;
-constexpr CPosition kAllyCell{20, 34};
+constexpr int kAllysDistance = 7;
 
 int topHall() {
     return infos().buildingsInfo->getMaxLvModelData(TownHall).lv;
@@ -66,7 +61,7 @@ Stock stockOf(int position) {
     if (const auto known = kFirstTowns.find(position); known != kFirstTowns.end()) return known->second;
     const int through = percentThrough(position);
     Stock stock = typicalBuildings(kSecondChapterHall + (topHall() - kSecondChapterHall) * through / 100,
-                                   kFirstPercent + (100 - kFirstPercent) * through / 100);
+                                   kFirstPercent + (kLastPercent - kFirstPercent) * through / 100);
     // These serve a player's heroes and territory.
     std::erase_if(stock, [](const BuildingStock& entry) {
         return entry.code == HeroCamp || entry.code == Juyitang || entry.code == Fenghuotai;
@@ -90,13 +85,18 @@ CPosition strikeHeroCamp(std::vector<Building>& town) {
     return cell;
 }
 
-CPosition freeCellOutside(const std::vector<Building>& town) {
-    CPosition cell = kAllyCell;
+// A few paces before the town, in a clearing.
+CPosition clearAllysPlace(std::vector<Building>& town) {
+    CPosition cell{Grid::kSize / 2, 0};
     for (const Building& building : town) {
-        if (!Const::isObstaclesBuilding(building.code))
-            cell.row = std::max(cell.row, building.row + footprint(building.code));
+        if (!Const::isObstaclesBuilding(building.code)) cell.row = std::max(cell.row, building.row + kAllysDistance);
     }
-    return {cell.column, std::min(cell.row, Grid::kSize - 1)};
+    cell.row = std::min(cell.row, Grid::kSize - 1);
+    std::erase_if(town, [cell](const Building& building) {
+        return Const::isObstaclesBuilding(building.code) &&
+               Footprint{cell, kAllysDistance}.overlaps({{building.column, building.row}, footprint(building.code)});
+    });
+    return cell;
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ _PVEDtoData stageTown(const _PveCheckpointsData& stage) {
 
     _PVEDtoData map{.stageId = stage.ID};
     if (stage.defendNpcSpeaker != 0) map.npcs.push_back(npc(stage.defendNpcSpeaker, hall, strikeHeroCamp(town), 0));
-    if (stage.attackNpcSpeaker != 0) map.npcs.push_back(npc(stage.attackNpcSpeaker, hall, freeCellOutside(town), 1));
+    if (stage.attackNpcSpeaker != 0) map.npcs.push_back(npc(stage.attackNpcSpeaker, hall, clearAllysPlace(town), 1));
     map.buildings = recordsOf(town);
     return map;
 }

@@ -80,6 +80,10 @@ protected:
 
     void attack() {
         tapKey("pve.theWar");
+        awaitFreeHands();
+    }
+
+    void awaitFreeHands() {
         waitForBattlefield();
         await("the end of the heroes' speeches", [] { return !TopLayer::get()->isMaskingMovie(); });
         advance(1);
@@ -91,11 +95,11 @@ protected:
     }
 
     BarrackResultLayer::Outcome closeSweepResult(const std::string& shot) {
-        await("the sweep's end", [this] { return findText(tr("brrackResult.back"), TopLayer::get()) != nullptr; });
+        await("the sweep's end", [this] { return findText(tr("barrackres.wipeback"), TopLayer::get()) != nullptr; });
         advance(1);
         saveShot(shot);
         const auto outcome = find<BarrackResultLayer>()->outcome();
-        tapKey("brrackResult.back");
+        tapKey("barrackres.wipeback");
         awaitStageBox();
         return outcome;
     }
@@ -314,10 +318,25 @@ TEST_F(CampaignJourney, TheSwordsmenOfATownHall3WinTheFirstChapter) {
         sendSwordsmen(kFullCampsAtHall3);
         const int stars = waitForResult()->outcome().stars;
         goHome();
-        fmt::print("TUNE {} stars {} left {}\n", position, stars, vars().m_troopCounts[Code::Knifer]);
         ASSERT_GT(stars, 0);
     }
     EXPECT_EQ(WarEntry::currentPosition(), Campaign::firstPosition(2));
+}
+
+TEST_F(CampaignJourney, TheArmiesThatTheGuideLendsWinItsStages) {
+    const std::map<int, std::map<int, int>> armies = {{71001, {{Code::Knifer, 20}, {Code::FlyBoom, 2}}},
+                                                      {71002, {{Code::Knifer, 20}, {Code::Imortal, 1}, {Code::Pikka, 1}}}};
+    logIn();
+    for (const auto& [stage, army] : armies) {
+        vars().m_troopCounts = army;
+        AIFactory::getInstance()->swift2war(WarType::Campaign, std::to_string(stage));
+        awaitFreeHands();
+        const CPosition cell = freeCellTowards(kWest);
+        for (const auto& [code, count] : army) deploy(code, cell.column, cell.row, count);
+        saveShot(fmt::format("stage-{}", stage));
+        EXPECT_EQ(waitForResult(60)->outcome().stars, 3) << stage;
+        goHome();
+    }
 }
 
 TEST_F(CampaignJourney, EveryStageHasItsFlagItsBoxAndAMapThatBuilds) {
