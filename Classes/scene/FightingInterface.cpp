@@ -75,7 +75,7 @@ void FightingInterface::refreshFightPlayerData(const Payload& record, WarType wa
     placeStarSlots(isTerritory(warType));
     m_scoreWidget->setVisible(warType != WarType::Arena);
     m_gloryRows->setVisible(warType == WarType::Raid);
-    m_searchButton->setVisible(warType == WarType::Raid);
+    m_searchButton->setVisible(warType == WarType::Raid && !AIFactory::getInstance()->m_isRevenge);
     removeCityWidgets();
 
     if (const auto* opponent = std::any_cast<FightPlayerInfo>(&record)) {
