@@ -115,7 +115,7 @@ void FightingInterface::fightingSelectedBox() {
     if (m_barBackground) m_barBackground->removeFromParent();
     m_barBackground = place(Node::create(), {.at = {width() / 2, 22}});
     m_barBackground->setScaleY(ui::scale());
-    m_barMiddle = m_barBackground->place(ui::slice("Interface_table_c3.png", {}));
+    m_barMiddle = m_barBackground->place(ui::slice("Interface_table_c3.png", {}), {.z = 1});
     m_barLeft = m_barBackground->place(ui::picture("Interface_table_c1.png"), {.anchor = Anchor::Right});
     m_barRight = m_barBackground->place(ui::picture("Interface_table_c5.png"), {.anchor = Anchor::Left});
     setTableWidth(tableWidth());
@@ -128,7 +128,7 @@ float FightingInterface::tableWidth() const {
 }
 
 void FightingInterface::setTableWidth(float middle) {
-    // It reaches under the ends, so that no seam shows.
+    // It overlaps the ends, so that no seam shows.
     m_barMiddle->setContentSize({middle + 20, m_barMiddle->height()});
     m_barLeft->setPositionX(-middle / 2);
     m_barRight->setPositionX(middle / 2);

@@ -75,9 +75,9 @@ void TroopsLayer::addDeployHint() {
     }
     const std::string hint = tr(m_warType == WarType::Raid ? "war.press.tips.pvp" : "war.press.tips",
                                 infos().vrlConst->getConstValue("pvp.strength.cost"));
-    overlay()
-        .place(ui::label(hint, {.maxWidth = 580}), {.at = {overlay().width() / 2, 180 * scale}, .tag = m_tipTag, .scale = scale})
-        ->setVisible(m_warType != WarType::TerritoryNpc);
+    Node* strip = ui::holding(ui::picture("Interface_war_hint_strip.png"), ui::label(hint, {.maxWidth = 560}));
+    overlay().place(strip, {.at = {overlay().width() / 2, 180 * scale}, .z = -1, .tag = m_tipTag, .scale = scale});
+    strip->setVisible(m_warType != WarType::TerritoryNpc);
 }
 
 void TroopsLayer::warStop() {

@@ -1,5 +1,6 @@
 """The battle overlay, the troop bar, the result screen and the raid alerts."""
 
+from ui.common import MATERIALS
 from ui.kit import *
 
 TABLE_HEIGHT = 56
@@ -92,6 +93,7 @@ def bake(out):
         "Interface_player data_glory": icon("glory", 40),
         "Interface_player_shade": Picture(190, 250, blur(path(box(-30, 14, 200, 222, 20), linear((0, INK, 0.62), (0.6, INK, 0.5), (1, INK, 0), to=(1, 0))), 6)),
         "Interface_war_clock_plate": plate(150, 72, opacity=0.8),
+        "Interface_war_hint_strip": strip(720, 40),
         "Interface_search_button": _search_button(),
         "Interface_war_score_plate": plate(164, 140, radius=16, opacity=0.7),
         "Interface_war_subjugate002": _star(200),
@@ -117,6 +119,8 @@ def bake(out):
         "fight_win_star03": _star(140, lean=18),
         "fight_reward_rule": _rule(),
         "fight_add_horne": icon("glory", 62),
+        "drop_ticket": card(80, 80, ORANGE).holding(icon("ticket", 60)),
+        **{f"drop_{code}": card(80, 80, TAN).holding(icon(name, 60, *look)) for code, (name, *look) in MATERIALS.items()},
         "fight_soldier_frame": card(116, 116, BLUE, GOLD),
         "fight_soldier_lock": icon("lock", 52, IRON),
         "fight_soldier_unlock": icon("lock", 52),

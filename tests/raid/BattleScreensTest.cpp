@@ -43,7 +43,7 @@ TEST_F(BattleScreens, AnEliteStageShowsTheSoldierThatItFrees) {
     auto* screen = BarrackResultLayer::create();
     screen->initWithParrams4PVESpecial(
         true, 2, Code::Taoist, 2, {},
-        {{DropItems::HeroFragment, kHero, 1}, {DropItems::ExpPill, Code::SmallExpPill, 3}});
+        {{DropItems::HeroFragment, kHero, 1}, {DropItems::SweepTicket, 0, 1}, {DropItems::Element, Code::LargeMaterial, 3}});
     screen->show();
     advance(1.5f);
     saveShot("result-elite");
