@@ -15,7 +15,7 @@
 #include "scene/In_attackPanel.h"
 #include "scene/Navigator.h"
 #include "support/game/RaidJourney.h"
-#include "ui/ResourceUsingForm.h"
+#include "ui/MainUILayer.h"
 #include "ui/ValidateBox.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
@@ -41,9 +41,8 @@ protected:
 
     void search(const char* victim = kVictim) {
         server.arrangeOpponent(account(), victim);
-        const auto start = [] { AIFactory::getInstance()->swift2war(WarType::Raid, ""); };
-        ResourceUsingForm::getInstance()->useResource(ResourceType::Silver, FormulaUtil::getPvpCost(),
-                                                      Callback::unbound(start));
+        tap(scene().mainUI()->getButton(HudTag::kWar));
+        tapKey("pve.challengeLabel");
         waitForBattlefield();
     }
 

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "data/rules/Destruction.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/StringUtil.h"
 #include "support/game/WireClient.h"
@@ -222,13 +223,19 @@ protected:
         const std::vector<std::string> sections = StringUtil::split(unpack(replay.dispatchList), "#");
         ASSERT_EQ(sections.size(), 3u);
         EXPECT_THAT(sections[1], testing::EndsWith(",4;"));
-        int counted = 0, destroyed = 0;
+        int counted = 0, remaining = 0;
+        bool townHallStands = true;
         for (const _BuildingDtoData& building : replay.buildings) {
-            if (!Const::isCanAtkBuilding(building.code)) continue;
-            ++counted;
-            destroyed += sections[1].find(fmt::format(",3,{},{},0;", building.uid, building.code)) != std::string::npos;
+            const bool stands =
+                sections[1].find(fmt::format(",3,{},{},0;", building.uid, building.code)) == std::string::npos;
+            if (building.code == Code::TownHall) {
+                townHallStands = stands;
+            } else if (Const::isCanAtkBuilding(building.code)) {
+                ++counted;
+                remaining += stands;
+            }
         }
-        EXPECT_EQ(destroyed * 100 / counted, report.destruction);
+        EXPECT_EQ(destructionPercent(counted, remaining, townHallStands), report.destruction);
     }
 };
 
