@@ -3,7 +3,7 @@
 #include "data/tables/InfoBase.h"
 
 namespace SpecialShop {
-enum : int { Hero = 1, Glory = 2 };
+enum : int { Hero = 1, Glory = 2, BlackMarket = 3 };
 }  // namespace SpecialShop
 
 struct ShopFragData {
