@@ -1,3 +1,4 @@
+#include "army/BarrackPanel.h"
 #include "data/TownFormulas.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Stamina.h"
@@ -30,7 +31,9 @@ protected:
     static const _PveCheckpointsData& stageAt(int position) {
         return infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
     }
-    static _PVEDtoServerDataExceptBuilding& progressAt(int position) { return database().pveServerDatas[stageAt(position).ID]; }
+    static _PVEDtoServerDataExceptBuilding& progressAt(int position) {
+        return database().pveServerDatas[stageAt(position).ID];
+    }
 
     void settleAsHall3() {
         server.generateTown(kPlayer, 3);
@@ -42,7 +45,8 @@ protected:
 
     void winAllBefore(int position) {
         for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
-            if (stage.chapterID < position) server.patch(kPlayer, fmt::format(R"({{"stageStars": {{"{}": 3}}}})", stage.ID));
+            if (stage.chapterID < position)
+                server.patch(kPlayer, fmt::format(R"({{"stageStars": {{"{}": 3}}}})", stage.ID));
         }
     }
 
@@ -106,8 +110,10 @@ protected:
 
     // What the common snapshot leaves out.
     std::vector<int> counters() {
-        std::vector<int> all{player().m_physicalPower, player().m_physicalPowerBought, player().m_sweepCount, player().m_evilInvadeStage};
-        for (const auto& [id, stage] : database().pveServerDatas) all.insert(all.end(), {stage.challengeCount, stage.resetCount});
+        std::vector<int> all{player().m_physicalPower, player().m_physicalPowerBought, player().m_sweepCount,
+                             player().m_evilInvadeStage};
+        for (const auto& [id, stage] : database().pveServerDatas)
+            all.insert(all.end(), {stage.challengeCount, stage.resetCount});
         return all;
     }
 
@@ -140,6 +146,19 @@ TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
     waitForBattlefield();
     EXPECT_EQ(troops().m_warType, WarType::Raid);
     EXPECT_EQ(player().m_silver, 500 - FormulaUtil::getPvpCost());
+}
+
+TEST_F(CampaignJourney, TheWarScreenPointsToAnEmptyHeroCampAndLeadsToTheBarracks) {
+    settleAsHall3();
+    recruit(kFullCampsAtHall3 - 1);
+    server.patch(kPlayer, R"({"heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
+    logIn();
+    openWarScreen();
+    ASSERT_NE(findText(tr("pve.heroPutOn")), nullptr);
+    press("btn.cancel");
+    press("pve.goToBarrck");
+    EXPECT_NE(Navigator::find<BarrackPanel>(), nullptr);
+    EXPECT_EQ(Navigator::find<GameStages>(), nullptr);
 }
 
 TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
@@ -191,7 +210,8 @@ TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
     attack();
     saveShot("campaign-protect");
     sendSwordsmen(1);
-    await("the ally's fall", [this] { return findText(tr("npc.die.misson.fail")) != nullptr; }, 170);
+    await(
+        "the ally's fall", [this] { return findText(tr("npc.die.misson.fail")) != nullptr; }, 170);
     EXPECT_FALSE(waitForResult()->outcome().win);
     saveShot("campaign-lost");
     goHome();
@@ -295,7 +315,8 @@ TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     expectServerAgrees();
 
     // The next one comes due while its notice is open.
-    server.patch(kPlayer, fmt::format(R"({{"campaign": {{"invasionsHeld": 15, "invasionTime": {}}}}})", server.now() + 60));
+    server.patch(kPlayer,
+                 fmt::format(R"({{"campaign": {{"invasionsHeld": 15, "invasionTime": {}}}}})", server.now() + 60));
     logInAgain();
     tap(scene().mainUI()->getButton(HudTag::kInvasion));
     advance(1);
@@ -324,15 +345,19 @@ TEST_F(CampaignJourney, TheSwordsmenOfATownHall3WinTheFirstChapter) {
 }
 
 TEST_F(CampaignJourney, TheArmiesThatTheGuideLendsWinItsStages) {
-    const std::map<int, std::map<int, int>> armies = {{71001, {{Code::Knifer, 20}, {Code::FlyBoom, 2}}},
-                                                      {71002, {{Code::Knifer, 20}, {Code::Imortal, 1}, {Code::Pikka, 1}}}};
+    const std::map<int, std::map<int, int>> armies = {
+        {71001, {{Code::Knifer, 20}, {Code::FlyBoom, 2}}},
+        {71002, {{Code::Knifer, 20}, {Code::Imortal, 1}, {Code::Pikka, 1}}}};
     logIn();
     for (const auto& [stage, army] : armies) {
         vars().m_troopCounts = army;
         AIFactory::getInstance()->swift2war(WarType::Campaign, std::to_string(stage));
         awaitFreeHands();
         const CPosition cell = freeCellTowards(kWest);
-        for (const auto& [code, count] : army) deploy(code, cell.column, cell.row, count);
+        // The camera glides to the ally once the first soldier has landed.
+        sendSwordsmen(1);
+        advance(1.5f);
+        for (const auto& [code, count] : army) deploy(code, cell.column, cell.row, vars().m_troopCounts[code]);
         saveShot(fmt::format("stage-{}", stage));
         EXPECT_EQ(waitForResult(60)->outcome().stars, 3) << stage;
         goHome();
