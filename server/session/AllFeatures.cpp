@@ -27,6 +27,10 @@ Features allFeatures() {
     addStages(features);
     addInvasions(features);
 
+    addSpecialShops(features);
+    addTasks(features);
+    addChat(features);
+
     return features;
 }
 

@@ -25,14 +25,11 @@ void addPendingStates(Features& features) {
     features.state(empty<reply::ArenaReports>);
 
     // PENDING: social
-    features.state(empty<reply::Achievements>);
     features.state(empty<reply::Mail>);
     features.state(empty<reply::Rewards>);
     features.state(empty<reply::RechargeInfo>);
     features.state(empty<reply::Activities>);
     features.state(dayRecharge);
-    features.state(empty<reply::SpecialShopPurchases>);
-    features.state(empty<reply::BlackMarket>);
 }
 
 }  // namespace server

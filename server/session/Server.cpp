@@ -30,6 +30,7 @@ Server::Server(const Options& options)
       m_gamePort(m_loop.listen(options.port)) {
     addWebServices(m_features, options.dataDir, m_gamePort);
     m_world.rivalsAttack = !options.peaceful;
+    m_world.promptsPlayers = !options.noPrompts;
     m_world.transact([this] {
         if (m_world.players().empty()) seedWorld(m_world);
         m_features.started(m_world);

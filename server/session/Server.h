@@ -21,6 +21,7 @@ public:
         int httpPort = 0;
         bool control = false;
         bool peaceful = false;
+        bool noPrompts = false;  // no tasks, and no black markets by chance
     };
 
     // Opens the database, seeds a new one and starts listening. Throws when any of that fails.

@@ -71,6 +71,13 @@ void gain(Player& player, int resource, int amount) {
     held = static_cast<int>(std::clamp<int64_t>(int64_t{held} + amount, 0, limit));
 }
 
+void gainItem(Player& player, int code, int count) {
+    constexpr int kMaxExpPills = 999;
+    if (count == 0) return;
+    int& held = player.items[code];
+    held = Const::isExpPill(code) ? std::min(held + count, kMaxExpPills) : held + count;
+}
+
 void spend(World& world, Player& player, Price price) {
     require(price.amount >= 0, ErrorId::BadData);
     if (price.amount == 0) return;

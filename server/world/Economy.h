@@ -19,6 +19,8 @@ int& stock(Player& player, int resource);
 
 // Silver and food stop at the capacity, and nothing goes below 0.
 void gain(Player& player, int resource, int amount);
+// Souls, materials and pills; pills stop at 999.
+void gainItem(Player& player, int code, int count);
 // Refuses the request when the stock is short, except in the guide, where the client tops itself up.
 void spend(World& world, Player& player, Price price);
 // Takes the yuanbao that skipping a wait costs, or all there is: the two clocks may disagree by a little.

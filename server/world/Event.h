@@ -23,6 +23,8 @@ struct Event {
         DefenceWon,
         StageWon,  // stage id, and how often: sweeps count too
         InvasionHeld,
+        CityTaken,  // code
+        ArenaFought,
     };
 
     Kind kind;

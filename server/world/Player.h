@@ -7,6 +7,7 @@
 
 #include "server/campaign/CampaignState.h"
 #include "server/hero/HeroState.h"
+#include "server/social/SocialState.h"
 #include "server/store/Archive.h"
 
 // Everything that is kept about a player, as one document. To keep more, add a member and name it in STORED_FIELDS;
@@ -186,6 +187,8 @@ struct Player {
     int food = 0;
     int glory = 0;
     int honor = 0;  // row of the glory-rank table
+    int arenaCoins = 0;
+    int gloryCoins = 0;
     int stamina = 0;
     int staminaFullTime = 0;
     int vipExp = 0;
@@ -193,6 +196,8 @@ struct Player {
     std::vector<std::string> paidOrders;
     int shieldEndTime = 0;
     int shieldsBoughtToday = 0;
+    SpecialShopsState shops;
+    TaskState tasks;
 
     std::vector<Building> buildings;
     std::map<int, int> giftBuildings;  // by code: rewards that may be placed without payment
@@ -218,7 +223,7 @@ struct Player {
     STORED_FIELDS(
         id, account, name, computer, createdAt, lastSeen, day, lastSerial, ban, guide,
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
-        shieldEndTime, shieldsBoughtToday,
+        shieldEndTime, shieldsBoughtToday, arenaCoins, gloryCoins, shops, tasks,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,
         troops, lab, heroes, recruiting, talentOffer, items, stageStars, campaign,
         raid, nextOpponent, raidedBy, reports, revengeLocks)

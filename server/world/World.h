@@ -64,6 +64,8 @@ public:
     const Features& features;
     // Whether computer players attack of their own accord.
     bool rivalsAttack = true;
+    // Whether players are set tasks and come upon black markets, both of which open windows unasked.
+    bool promptsPlayers = true;
 
 private:
     void saveEdited();

@@ -61,6 +61,7 @@ void LocalServer::start() {
                                        fmt::format("--utc-offset={}", m_options.utcOffsetSeconds),
                                        fmt::format("--seed={}", m_options.seed)};
     if (!m_options.rivals) arguments.emplace_back("--peaceful");
+    if (!m_options.prompts) arguments.emplace_back("--no-prompts");
 
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)

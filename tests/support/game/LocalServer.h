@@ -16,6 +16,8 @@ public:
         uint64_t seed = 1;
         // Whether computer players attack of their own accord; `computerRaid` works either way.
         bool rivals = false;
+        // Whether there are tasks and chance black markets, whose windows open in the middle of play.
+        bool prompts = false;
     };
 
     LocalServer() : LocalServer(Options{}) {}
