@@ -1,10 +1,18 @@
 #pragma once
 
-#include "ui/MenuBase.h"
+#include "social/tasks/ListWindow.h"
 
-// The tasks and achievements.
-// PENDING: social
-class AchievementPanel : public MenuBase {
+struct _Achivement;
+
+// The daily tasks, main tasks and achievements that are still to be done.
+class AchievementPanel : public ListWindow {
 public:
-    static AchievementPanel* create() { return nullptr; }
+    static AchievementPanel* create() { return make<AchievementPanel>(); }
+    bool init();
+
+    // The records that the tab of a TaskType shows, from the top down.
+    static std::vector<_Achivement> listed(int type);
+
+private:
+    std::vector<Node*> cardsOf(int tab) override;
 };

@@ -1,13 +1,32 @@
 #pragma once
 
+#include "net/wire/SocialRecords.h"
 #include "ui/MenuBase.h"
 
-struct _Achivement;
+struct AchieveInfo;
 
-// Announces a completed achievement.
-// PENDING: social
+// Congratulates the player on an achievement or task and hands out its reward. Until then no other panel opens.
 class AchievementsReached : public MenuBase {
 public:
-    static AchievementsReached* create(const _Achivement& /*achievement*/, int /*index*/) { return nullptr; }
-    static bool isGettingReward() { return false; }
+    static AchievementsReached* create(const _Achivement& record) { return make<AchievementsReached>(record); }
+    AchievementsReached() : MenuBase(kMenuId) {}
+    bool init(const _Achivement& record);
+
+    static bool isGettingReward();
+
+    bool onTouchBegan(const Touch&) override { return true; }
+
+private:
+    static constexpr int kMenuId = 450;
+
+    void addWords(const AchieveInfo& row);
+    void addProgress(const AchieveInfo& row);
+    void playFanfare();
+    void getReward();
+    void showRewards(const AchieveInfo& row);
+    void afterAchievementRewardFinished();
+
+    _Achivement m_record;
+    Button* m_button = nullptr;
+    bool m_rewardPending = true;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "ui/MenuBase.h"
+#include "social/tasks/ListWindow.h"
 
-// Advice on how to grow stronger.
-// PENDING: social
-class BeStronger : public MenuBase {
+// Advice on how to grow stronger, each piece with a button to where it is followed.
+class BeStronger : public ListWindow {
 public:
-    static BeStronger* create(int /*page*/) { return nullptr; }
+    // It opens on tab 0, 1 or 2; for any other number no tab is chosen.
+    static BeStronger* create(int tab) { return make<BeStronger>(tab); }
+    bool init(int tab);
+
+private:
+    std::vector<Node*> cardsOf(int tab) override;
 };

@@ -2,9 +2,11 @@
 
 #include "pub/Engine.h"
 
-// The HUD button that opens the chat.
-// PENDING: social
+// The slim button at the HUD's left edge that slides the chat in.
 class ChatBtnItem : public Node {
 public:
     static ChatBtnItem* create() { return make<ChatBtnItem>(); }
+    bool init();
+
+    void showChatPanel();
 };

@@ -207,16 +207,15 @@ void MainUILayer::rewardUpdater() {
 void MainUILayer::changeAchievementText() {
     const std::vector<_Achivement>& achievements = Database::getInstance()->achivements;
     bool anyUnread = false;
-    for (int index = 0; const _Achivement& achievement : achievements) {
+    for (const _Achivement& achievement : achievements) {
         anyUnread = anyUnread || !achievement.read;
         m_tasksDot->setVisible(anyUnread);
         if (HudAlerts::awaitsClaim(achievement)) {
             if (!std::exchange(m_tasksPulsing, true)) EffectUtil::setNodeHeartBeat(m_tasksButton);
-            Navigator::show(AchievementsReached::create(achievement, index), false, Opening::AlongBottom);
+            Navigator::show(AchievementsReached::create(achievement), false, Opening::AlongBottom);
             return unschedule(&MainUILayer::rewardUpdater);
         }
         if (m_tasksPulsing) stopTasksPulse();
-        ++index;
     }
 }
 

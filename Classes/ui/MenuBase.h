@@ -42,6 +42,9 @@ public:
     int m_beginnerGuiderId = 0;
 
 protected:
+    // For a panel that others find on the menu layer by a fixed id.
+    explicit MenuBase(int menuId) : m_menuId(menuId) {}
+
     // Gives the panel the background's size and lays the background, centred, behind everything else.
     NineSlice* addBackground(NineSlice* background);
     // The standard window with its title and a close button.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "pub/Engine.h"
+
+// The chat's input line, over its messages with the newest first.
+class PubChatView : public Node {
+public:
+    bool init(Size size);
+
+    void setData();
+    // How long ago a server time was, in words.
+    static std::string getTimeDesc(int time);
+
+private:
+    void inputMsg();
+    void sendPubMsg();
+
+    ScrollView* m_list = nullptr;
+    TextField* m_field = nullptr;
+};
