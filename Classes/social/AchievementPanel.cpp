@@ -27,8 +27,9 @@ bool isListed(const _Achivement& record, int type) {
     return gate == std::end(kGates) || Vars::getInstance()->m_townHallLevel >= gate->townHallLevel;
 }
 
-std::pair<bool, double> prominence(const _Achivement& record) {
-    return {record.code == Tasks::kTownHallAchievement, static_cast<double>(record.progress) / std::max(AchieveUtil::rowOf(record).count1, 1)};
+std::tuple<bool, double, int> prominence(const _Achivement& record) {
+    return {record.code == Tasks::kTownHallAchievement,
+            static_cast<double>(record.progress) / std::max(AchieveUtil::rowOf(record).count1, 1), -record.code};
 }
 
 Tab openingTab() {
@@ -49,7 +50,7 @@ std::vector<_Achivement> AchievementPanel::listed(int type) {
     std::vector<_Achivement> records = Database::getInstance()->achivements;
     std::erase_if(records, [type](const _Achivement& record) { return !isListed(record, type); });
     if (type == TaskType::Achievement) {
-        std::ranges::stable_sort(records, std::greater(), prominence);
+        std::ranges::sort(records, std::greater(), prominence);
         records.resize(std::min(records.size(), kAchievementsShown));
     } else {
         std::ranges::reverse(records);

@@ -18,9 +18,10 @@ std::vector<PacketEntry> getFragmentsList() {
     std::vector<PacketEntry> souls;
     const Database* database = Database::getInstance();
     for (const auto& [code, item] : database->fragmentsLists) {
-        if (Const::isHero(code) && !Const::isMaterial(code)) souls.push_back({PacketKind::Souls, code, database->itemCount(code)});
+        if (Const::isHero(code) && !Const::isMaterial(code))
+            souls.push_back({PacketKind::Souls, code, database->itemCount(code)});
     }
-    std::ranges::stable_sort(souls, std::greater(), &PacketEntry::count);
+    std::ranges::sort(souls, {}, [](const PacketEntry& heap) { return std::pair(-heap.count, heap.code); });
     return souls;
 }
 
@@ -39,12 +40,16 @@ Node* pictureOf(const PacketEntry& entry) {
 
 std::vector<PacketEntry> Packet::entries() {
     const PlayerDto& player = playerDto();
-    const auto item = [](PacketKind kind, int code) { return PacketEntry{kind, code, Database::getInstance()->itemCount(code)}; };
+    const auto item = [](PacketKind kind, int code) {
+        return PacketEntry{kind, code, Database::getInstance()->itemCount(code)};
+    };
     std::vector<PacketEntry> held{{PacketKind::SweepTickets, 0, player.m_sweepCount}};
-    for (int code = Code::SmallMaterial; code <= Code::LargeMaterial; ++code) held.push_back(item(PacketKind::Material, code));
+    for (int code = Code::SmallMaterial; code <= Code::LargeMaterial; ++code)
+        held.push_back(item(PacketKind::Material, code));
     held.push_back({PacketKind::ArenaCoins, 0, player.m_heroCoin});
     held.push_back({PacketKind::GloryCoins, 0, player.m_gloryCoin});
-    for (int code = Code::SmallExpPill; code <= Code::LargeExpPill; ++code) held.push_back(item(PacketKind::Pill, code));
+    for (int code = Code::SmallExpPill; code <= Code::LargeExpPill; ++code)
+        held.push_back(item(PacketKind::Pill, code));
     for (const int code : {Code::RecruitCard, Code::GrandRecruitCard}) held.push_back(item(PacketKind::Card, code));
     std::ranges::copy(getFragmentsList(), std::back_inserter(held));
     std::erase_if(held, [](const PacketEntry& entry) { return entry.count <= 0; });
@@ -53,7 +58,8 @@ std::vector<PacketEntry> Packet::entries() {
 
 Node* Packet::cellFace(const PacketEntry& entry) {
     Node* face = ui::holding(ui::picture("packet_bg.png"), pictureOf(entry));
-    face->place(ui::digits(entry.count, {.size = 30, .outline = kBlack, .maxWidth = 104}), {.at = {face->width() - 6, 20}, .anchor = Anchor::Right});
+    face->place(ui::digits(entry.count, {.size = 30, .outline = kBlack, .maxWidth = 104}),
+                {.at = {face->width() - 6, 20}, .anchor = Anchor::Right});
     return face;
 }
 

@@ -19,7 +19,6 @@ using Result = _CheckpointsEndFightingStatisticsData;
 
 // It is never won, so that the client finds it as the guide's first open stage.
 constexpr int kLastGuideStage = 71003;
-constexpr int kMaxExpPills = 999;
 constexpr int kVeteranTickets = 30;
 
 int countOf(const std::map<int, int>& counts, int key) {
@@ -73,9 +72,7 @@ void creditWins(Call& call, const _PveCheckpointsData& stage, const Result& resu
         const auto count = static_cast<int>(std::clamp<int64_t>(entry[1], 0, allowed[entry[0]]));
         if (count == 0) continue;
         allowed[entry[0]] -= count;
-        const int code = static_cast<int>(entry[0]);
-        player.items[code] += count;
-        if (Const::isExpPill(code)) player.items[code] = std::min(player.items[code], kMaxExpPills);
+        gainItem(player, static_cast<int>(entry[0]), count);
     }
     gain(player, ResourceType::Silver, std::clamp(result.silver, 0, stage.silver * wins));
     gain(player, ResourceType::Food, std::clamp(result.food, 0, stage.food * wins));
@@ -149,7 +146,8 @@ void beginDay(World&, Player& player) {
     state.fightsToday.clear();
     state.resetsToday.clear();
     state.staminaBoughtToday = 0;
-    state.sweepTickets = std::min(state.sweepTickets + allowance(player, VipEffect::SweepTickets), Campaign::kMaxSweepTickets);
+    state.sweepTickets =
+        std::min(state.sweepTickets + allowance(player, VipEffect::SweepTickets), Campaign::kMaxSweepTickets);
 }
 
 }  // namespace

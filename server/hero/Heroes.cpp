@@ -147,9 +147,7 @@ _HeroDtoData grantHero(Player& player, int code) {
 }
 
 _HeroDtoData grantItems(Player& player, int code, int count) {
-    constexpr int kMaxExpPills = 999;
-    int& held = player.items[code] += count;
-    if (Const::isExpPill(code)) held = std::min(held, kMaxExpPills);
+    gainItem(player, code, count);
     const bool souls = !Const::isExpPill(code) && !Const::isMaterial(code);
     return {.code = code, .quality = heroRow(code).quality, .fragmentFlag = souls, .fragmentCount = count};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/widgets/TextField.h"
 #include "pub/Engine.h"
 
 // The chat's input line, over its messages with the newest first.

@@ -17,6 +17,9 @@
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/LogicThread.h"
+#include "scene/Navigator.h"
+#include "social/AchievementPanel.h"
+#include "social/MessageMainPanel.h"
 #include "units/Building.h"
 
 using namespace std::chrono_literals;
@@ -135,6 +138,10 @@ void Journey::logIn(const std::string& account) {
     waitForFirstPage();
     pressStart();
     waitForTown();
+    if (Navigator::find<AchievementPanel>() || Navigator::find<MessageMainPanel>()) {
+        advance(0.5f);
+        closePanel();
+    }
 }
 
 void Journey::leave() {

@@ -38,7 +38,8 @@ public:
 
     // Sessions. A step that does not come about throws, which fails the test and ends it.
 
-    // Launches the game, or logs out of it, and goes through the first page into the finished town.
+    // Launches the game, or logs out of it, and goes through the first page into the finished town. The window of
+    // tasks or activities that greets the player is closed.
     void logIn(const std::string& account = kPlayer);
     // Leaves as a player would, which sends what the game holds back, and returns after that many hours.
     void logInAgain(double hoursAway = 0);

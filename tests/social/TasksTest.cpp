@@ -1,0 +1,161 @@
+#include "data/rules/Tasks.h"
+#include "hero/HeroPanel.h"
+#include "pub/Util.h"
+#include "social/AchievementChangeSence.h"
+#include "social/AchievementPanel.h"
+#include "social/AchievementsReached.h"
+#include "social/BeStronger.h"
+#include "social/ShopMainDisplay.h"
+#include "social/tasks/AchievementItem.h"
+#include "support/game/Journey.h"
+#include "support/game/WireClient.h"
+#include "ui/MainUILayer.h"
+#include "ui/Ui.h"
+#include "units/Building.h"
+
+namespace {
+
+constexpr int kTreasuryAchievement = 30001;
+constexpr int kSecondMineTask = 30520;
+constexpr int kDailyTickets = 30750;
+
+class TaskJourney : public Journey {
+protected:
+    TaskJourney() : Journey({.prompts = true}) {}
+
+    void openTab(int number) {
+        tapHud(HudTag::kTasks);
+        tapKey(fmt::format("achievementTabSetName.{}", number));
+        advance(0.6f);
+        saveShot(fmt::format("tasks-{}", number));
+    }
+
+    // Scrolls a card into view and taps its button.
+    void tapButtonOf(int code) {
+        Node* card = findAll([code](Node* node) {
+                         const auto* item = dynamic_cast<AchievementItem*>(node);
+                         return item && item->getCode() == code;
+                     }).at(0);
+        find<ScrollView>(find<AchievementPanel>())->setContentOffset({0, 200 - card->getPositionY()});
+        tap(find<Button>(card));
+        advance(0.6f);
+    }
+
+    void claimOffered() {
+        await("the reward", [] { return AchievementsReached::isGettingReward(); });
+        advance(1);
+        saveShot("task-reached");
+        tapKey("btn.getReward");
+        advance(1.5f);
+    }
+};
+
+TEST_F(TaskJourney, AReachedAchievementHoldsTheScreenUntilItIsClaimed) {
+    server.addBuilding(kPlayer, Code::SilverStorage, 3);
+    logIn();
+    const int gold = player().m_gold;
+    await("the reward", [] { return AchievementsReached::isGettingReward(); });
+    Navigator::show(BeStronger::create(0));
+    EXPECT_FALSE(Navigator::find<BeStronger>());
+
+    // The claim must find its record although the list has moved.
+    std::ranges::reverse(database().achivements);
+    claimOffered();
+    EXPECT_EQ(player().m_gold, gold + 20);
+    const auto record = std::ranges::find(database().achivements, kTreasuryAchievement, &_Achivement::code);
+    EXPECT_EQ(record->level, 2);
+    EXPECT_TRUE(std::ranges::none_of(database().achivements, &_Achivement::claimed));
+    EXPECT_TRUE(Navigator::find<AchievementPanel>());
+    expectSameAfterLogin();
+}
+
+TEST_F(TaskJourney, ATaskLeadsToTheShopAndItsClaimOpensTheNext) {
+    server.addBuilding(kPlayer, Code::SilverMine, 1);
+    logIn();
+    openTab(2);
+    tapButtonOf(kSecondMineTask);
+    EXPECT_TRUE(Navigator::find<ShopMainDisplay>());
+    closePanel();
+
+    server.addBuilding(kPlayer, Code::SilverMine, 1);
+    logInAgain();
+    claimOffered();
+    const std::vector<_Achivement> tasks = AchievementPanel::listed(TaskType::Main);
+    EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask, &_Achivement::code), 0);
+    EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask + 1, &_Achivement::code), 1);
+    expectSameAfterLogin();
+}
+
+TEST_F(TaskJourney, TheDailyTicketsStopAtTheLimitAndReturnNextDay) {
+    server.patch(kPlayer, R"({"campaign": {"sweepTickets": 997}})");
+    logIn();
+    openTab(1);
+    tapButtonOf(kDailyTickets);
+    EXPECT_EQ(player().m_sweepCount, 999);
+    logInAgain();
+    EXPECT_EQ(player().m_sweepCount, 999);
+    EXPECT_EQ(std::ranges::count(AchievementPanel::listed(TaskType::Daily), kDailyTickets, &_Achivement::code), 0);
+    logInAgain(24);
+    EXPECT_EQ(std::ranges::count(AchievementPanel::listed(TaskType::Daily), kDailyTickets, &_Achivement::code), 1);
+}
+
+TEST_F(TaskJourney, EveryListedJumpLeadsSomewhere) {
+    logIn(kVeteran);
+    openTab(3);
+    const std::vector<_Achivement> shown = AchievementPanel::listed(TaskType::Achievement);
+    EXPECT_LE(shown.size(), 6u);
+    closePanel();
+    for (const _Achivement record : std::vector(database().achivements)) {
+        const AchieveInfo& row = infos().achievementInfo->getSingleAchievement(record.code, record.level);
+        if (row.jumpType == 0 || row.type == TaskType::Main) continue;
+        AchievementChangeSence::jump(row.code, row.level);
+        advance(0.6f);
+        EXPECT_TRUE(!Navigator::panels().empty() || Util::getBuildingSelected(true)) << row.code;
+    }
+}
+
+TEST_F(TaskJourney, AdviceLeadsToAWindowOrToABuilding) {
+    logIn(kVeteran);
+    const auto followFirst = [this] {
+        advance(0.6f);
+        tap(findAll([](Node* node) { return node->visibleText() == tr("beStronger.go"); }).at(0));
+        advance(0.6f);
+    };
+    tapHud(HudTag::kStronger);
+    saveShot("advice");
+    followFirst();
+    ASSERT_TRUE(Navigator::find<HeroPanel>());
+    closePanel();
+
+    tapHud(HudTag::kStronger);
+    tapKey("beStronger.defend");
+    saveShot("advice-defence");
+    followFirst();
+    EXPECT_TRUE(Navigator::panels().empty());
+    ASSERT_TRUE(Util::getBuildingSelected(true));
+    EXPECT_EQ(Util::getBuildingSelected(true)->getCode(), 11000);
+}
+
+class TaskServer : public ServerTest {
+protected:
+    TaskServer() : ServerTest({.prompts = true}) {}
+};
+
+TEST_F(TaskServer, CountsFromRequestsAndPaysOnce) {
+    constexpr int kRecruitTwice = 30574;
+    const request::Recruit recruit{.kind = 2, .price = 199};
+    server.patch("ann", R"({"gold": 9000})");
+    server.addBuilding("ann", Code::Juyitang, 5);
+    WireClient ann(server, "ann");
+    const request::ClaimAchievement claim{kRecruitTwice, 1};
+    ann.send(recruit);
+    EXPECT_NE(ann.send(claim), 0);
+    ann.send(recruit);
+    const int gold = ann.player().m_gold;
+    EXPECT_EQ(ann.latest<reply::AchievementChanged>().value.state, 1);
+    EXPECT_EQ(ann.send(claim), 0);
+    EXPECT_NE(ann.send(claim), 0);
+    EXPECT_EQ(ann.player().m_gold, gold + 10);
+}
+
+}  // namespace
