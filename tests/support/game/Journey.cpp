@@ -199,11 +199,18 @@ std::vector<std::string> Journey::snapshot() {
     return lines;
 }
 
-void Journey::expectSameAfterLogin() {
+void Journey::expectSameAfterLogin(const std::vector<std::string>& except) {
+    const auto compared = [&] {
+        auto lines = snapshot();
+        for (const std::string& start : except) {
+            std::erase_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+        }
+        return lines;
+    };
     settle();
-    const auto before = snapshot();
+    const auto before = compared();
     logInAgain();
-    const auto after = snapshot();
+    const auto after = compared();
     std::vector<std::string> onlyOnTheClient, onlyOnTheServer;
     std::ranges::set_difference(before, after, std::back_inserter(onlyOnTheClient));
     std::ranges::set_difference(after, before, std::back_inserter(onlyOnTheServer));

@@ -61,8 +61,8 @@ public:
 
     // What the client believes: resources, buildings, troops, research, heroes, items and campaign, a line for each.
     std::vector<std::string> snapshot();
-    // Checks that the server agrees with all of it, by logging in again.
-    void expectSameAfterLogin();
+    // Checks that the server agrees with all of it, by logging in again; lines with these beginnings are left out.
+    void expectSameAfterLogin(const std::vector<std::string>& except = {});
 
     // The town.
     static PlayerDto& player() { return playerDto(); }
