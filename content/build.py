@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the data tables, the shop's property lists, and the generated sections of the language files and of sys.conf.
+"""Writes the data tables, the property lists of the shop and the guide, and the generated sections of the language files and of sys.conf.
 
 With --check it only reports the files that are out of date.
 """
@@ -11,13 +11,14 @@ sys.dont_write_bytecode = True
 import army
 import campaign
 import goals
+import guide
 import heroes
 import rules
 import shop
 import storefront
 import town
 
-MODULES = (town, army, heroes, campaign, shop, goals, rules)
+MODULES = (town, army, heroes, campaign, shop, goals, rules, guide)
 RESOURCES = Path(__file__).resolve().parent.parent / "Resources"
 BEGIN, END = "// Written by content/build.py, from here...\n", "// ...to here.\n"
 
@@ -31,7 +32,7 @@ def outputs():
     for module in MODULES:
         for table in module.tables():
             yield RESOURCES / "tables" / table.name, table.text()
-    for name, text in storefront.files():
+    for name, text in (*storefront.files(), *guide.files()):
         yield RESOURCES / name, text
     texts = [entry for module in MODULES for entry in module.texts()]
     for language in ("zh", "en"):

@@ -165,7 +165,7 @@ void BarrackPanel::close() {
     if (armySpace() < Barrack::kGuideArmySpace) return ui::toast(tr("barrack.pleaseWaitAMoment"));
     unbind();
     dismiss();
-    BeginnerGuider::getInstance()->showNextGuiderView();
+    BeginnerGuider::getInstance()->showNextTaskGuiderView();
     TopLayer::get()->showDongzhuoAppearLayer();
 }
 

@@ -11,24 +11,21 @@
 #include "hero/souls/HeroFragView.h"
 #include "net/Database.h"
 #include "scene/TopLayer.h"
-#include "social/BeginnerGuider.h"
 #include "social/NewGuideTouchHandle.h"
 #include "ui/TabBar.h"
 #include "ui/Ui.h"
 #include "units/Surroundings.h"
 #include "units/buildings/HeroCamp.h"
+#include "units/GuideTask.h"
 
 namespace {
-
-constexpr int kRecruitTask = 1;
-constexpr int kStationTask = 3;
 
 Weak<HeroPanel> g_window;
 
 bool guideAllows(HeroPanel::Tab tab) {
     const int task = vars().m_currentTask;
-    return !vars().m_flagBeginner || (tab == HeroPanel::Recruit && task == kRecruitTask) ||
-           (tab == HeroPanel::Station && task == kStationTask);
+    return !vars().m_flagBeginner || (tab == HeroPanel::Recruit && task == GuideTask::kRecruitHero) ||
+           (tab == HeroPanel::Station && task == GuideTask::kStationHero);
 }
 
 }  // namespace
@@ -144,9 +141,8 @@ void HeroPanel::allowClosing() {
 void HeroPanel::close() {
     if (isClosing()) return;
     Database::getInstance()->newHeroDtoDatas.clear();
-    dismiss();
+    MenuBase::close();
     if (auto* manager = page<HeroManager>()) manager->closeTalentDialog();
-    if (vars().m_flagBeginner) BeginnerGuider::getInstance()->showNextGuiderView();
     ui::lockScreen(false);
     TopLayer::get()->removeAllWarns();
 }

@@ -23,14 +23,11 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/buildings/EconomicBuilding.h"
+#include "units/GuideTask.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-
-// The tasks of the guide that need more than their pointer when a session resumes in them.
-enum ResumedTask { Cartoon = 0, StationHero = 3, CollectSilver = 8, Train = 10, UpgradeHall = 12, Naming, Farewell };
-constexpr int kFarewellSpeech = 3;
 
 // A restart reuses the main scene, which still shows whatever the last session ended in.
 void clearLastSession(MainScene& scene) {
@@ -56,10 +53,10 @@ void clearLastSession(MainScene& scene) {
 void lookAtTheTask(int& task) {
     const TroopsLayer* troops = MainScene::Instance()->m_troopsLayer;
     Building* subject = nullptr;
-    if (task == StationHero) subject = troops->getFirstBuilding(Code::HeroCamp);
-    if (task == Train) subject = troops->getFirstBuilding(Code::Barrack);
-    if (task == UpgradeHall) subject = troops->getFirstBuilding(Code::TownHall);
-    if (task == CollectSilver) {
+    if (task == GuideTask::kStationHero) subject = troops->getFirstBuilding(Code::HeroCamp);
+    if (task == GuideTask::kTrainSoldiers) subject = troops->getFirstBuilding(Code::Barrack);
+    if (task == GuideTask::kUpgradeTownHall) subject = troops->getFirstBuilding(Code::TownHall);
+    if (task == GuideTask::kCollectSilver) {
         auto* mine = static_cast<EconomicBuilding*>(troops->getFirstBuilding(Code::SilverMine));
         if (mine && mine->getBubble() && mine->getBubble()->isVisible()) {
             subject = mine;
@@ -113,13 +110,13 @@ void LoadingScene::resumeGuide() {
     Log::write("Vars::getInstance()->m_currentTask is {}", task);
     Log::write("Vars::getInstance()->m_currentStep is {}", Vars::getInstance()->m_currentStep);
 
-    if (task == Cartoon) return TopLayer::get()->showCartoonStartLayer(0);
-    if (task == Farewell) return TopLayer::get()->showXiaojuSpeechLayer(kFarewellSpeech);
+    if (task == GuideTask::kFirstBattle) return TopLayer::get()->showCartoonStartLayer(0);
+    if (task == GuideTask::kRepelAttack) return TopLayer::get()->showXiaojuSpeechLayer(GuideSpeech::kUnderAttack);
     // The building that is going up carries the guide on when it is finished.
     if (Util::freeWorkers() < Util::getMaxWorkers()) return;
 
     lookAtTheTask(task);
     guide->showGuiderView();
     guide->showNewBuildingLayer();
-    if (task == Naming && !playerDto().m_hasSetPlayerName) guide->setGuiderViewVisible(false);
+    if (task == GuideTask::kBuildCannon && !playerDto().m_hasSetPlayerName) guide->setGuiderViewVisible(false);
 }

@@ -101,14 +101,13 @@ void NotificationLayer::clearDataExceptAccount() {
     vars->m_troopCounts.clear();
     vars->m_inGame = false;
     vars->m_chatInfoPending = true;
-    if (vars->m_flagBeginner && vars->m_guider) std::exchange(vars->m_guider, nullptr)->removeFromParent();
     // The replies that these wait for will never come.
     vars->m_pendingBuildingTags.clear();
     m_purchasing = false;
 
     Network::getInstance()->setDataLoadState(LoadState::Start);
     stopRunningTimer();
-    BeginnerGuider::getInstance()->m_active = false;
+    BeginnerGuider::getInstance()->reset();
 }
 
 void NotificationLayer::startRunningTimer() {

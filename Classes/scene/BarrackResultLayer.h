@@ -39,6 +39,8 @@ public:
     void show(int tag = TopTag::kBattleResult);
 
     const Outcome& outcome() const { return m_outcome; }
+    // Null until the show has ended.
+    Node* getBackButton() const { return m_backButton; }
     bool onTouchBegan(const Touch&) override { return true; }
 
 private:
@@ -68,6 +70,7 @@ private:
     int m_countersRolling = 0;
     int m_sweepsLeft = 0;
     Node* m_content = nullptr;
+    Node* m_backButton = nullptr;
     ScrollView* m_sweepList = nullptr;
     Node* m_sweepBackButton = nullptr;
 };

@@ -132,7 +132,7 @@ Node* BarrackResultLayer::addBackButton(float x) {
 
 void BarrackResultLayer::displayCanclButton() {
     if (m_outcome.win && m_outcome.warType == WarType::Raid) addPvpHonorItem();
-    addBackButton(m_outcome.win ? kMiddle : kMiddle + 100);
+    m_backButton = addBackButton(m_outcome.win ? kMiddle : kMiddle + 100);
     if (!m_outcome.win) {
         Node* advice = m_content->place(
             ui::textButton(tr("barrackres.stronger"), {this, &BarrackResultLayer::makeStrongCallBack},

@@ -9,13 +9,13 @@
 #include "social/BeginnerGuider.h"
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
+#include "units/GuideTask.h"
 
 namespace {
 
 constexpr float kDragStep = 18;
 constexpr float kScrollStep = 25;
 constexpr float kClosingSeconds = 0.2f;
-constexpr int kGuidePointsAtBar = 100;  // the tag of the guide's pointer
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void FightingSelectedBox::onTouchEnded(const Touch& touch) {
     const int index = static_cast<int>(m_view->getContainer()->convertToNodeSpace(touch.location).x / m_itemSize.width);
     if (index >= 0 && index < getItemCout()) select(items()[index]);
     const Vars* vars = Vars::getInstance();
-    if (vars->m_flagBeginner && vars->m_guider && vars->m_guider->getTag() == kGuidePointsAtBar) {
+    if (vars->m_flagBeginner && vars->m_guider && vars->m_guider->getTag() == GloveTag::kOnTroopBar) {
         BeginnerGuider::getInstance()->showNextGuiderView();
     }
 }

@@ -34,7 +34,7 @@ SoldierBase* landAttacker(int code, int hitPoints, int column, int row) {
     SoldierBase* unit = AIFactory::getInstance()->createSoldier(code, 1, Side::Attacker);
     unit->setFavourite(Code::TigerCannon);
     unit->resetHp(hitPoints);
-    unit->setPosition(Util::cellCentre(column, row));
+    unit->setPosition(Util::colRow2Point(column, row, 1));
     troopsLayer().sendSoEffect(unit->getPosition());
     troopsLayer().addSoldier(unit);
     return unit;
@@ -43,7 +43,7 @@ SoldierBase* landAttacker(int code, int hitPoints, int column, int row) {
 void landRaider() {
     const int column = Random::below(2) == 0 ? 2 : 0;
     const int row = Random::below(2) == 0 ? 12 : 10;
-    landAttacker(Code::Thiefer, kRaiderHp, column, row)->m_stats.damage = kRaiderDamage;
+    landAttacker(Code::Thiefer, kRaiderHp, column, row)->m_stats.damagePerHit = kRaiderDamage;
 }
 
 }  // namespace

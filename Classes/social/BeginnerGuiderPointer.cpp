@@ -2,7 +2,7 @@
 #include "hero/camp/HeroSystemPanel.h"
 #include "hero/recruit/RecruitHeros.h"
 #include "scene/BarrackResultLayer.h"
-#include "scene/BatchNodeLayer.h"
+#include "scene/EffectLayer.h"
 #include "scene/FightingInterface.h"
 #include "scene/TopLayer.h"
 #include "social/BeginnerGuider.h"
@@ -71,7 +71,7 @@ Node* atBuilding(int code) {
     Building* building = troopsLayer().getFirstBuilding(code);
     if (!building) return nullptr;
     if (building->isPlacingNew()) return arrowOn(building->getOptUI()->getOkButton());
-    return arrowAt(mainScene().m_batchNodeLayer,
+    return arrowAt(mainScene().m_effectLayerTop,
                    building->getPosition() + Vec2(building->width() / 2, building->height() + 70));
 }
 

@@ -1,6 +1,7 @@
 #include "social/CartoonStartLayer.h"
 
 #include "data/Vars.h"
+#include "engine/base/Random.h"
 #include "scene/TopLayer.h"
 #include "social/BeginnerGuider.h"
 #include "ui/Ui.h"
@@ -80,9 +81,9 @@ void CartoonStartLayer::scroll() {
         float spread;
     };
     for (const Fire& fire : {Fire{0.25f, 30, 75}, Fire{0.5f, 20, 60}, Fire{0.75f, 30, 8}}) {
-        m_view->getContainer()
-            ->place(EffectUtil::newCommParticle("cartoon_fire.plist"), {.at = {fire.across * width(), fire.y}, .scale = ui::scale()})
-            ->setPositionSpread({0, fire.spread});
+        Node* emitter = m_view->getContainer()->place(EffectUtil::newCommParticle("cartoon_fire.plist"),
+                                                      {.at = {fire.across * width(), fire.y}, .scale = ui::scale()});
+        emitter->schedule("spread", {}, [emitter, fire] { emitter->setPositionY(fire.y + fire.spread * (2 * Random::unit() - 1)); });
     }
 }
 

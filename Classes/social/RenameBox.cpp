@@ -32,7 +32,7 @@ bool RenameBox::init() {
                                           {.size = {160, 68}, .color = ButtonColor::Yellow, .priority = kRandomButtonPriority}),
                            {.at = {width() + 10, background->height() / 2}, .anchor = Anchor::Left});
 
-    m_field = place(TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::kTextFont, kFontSize),
+    m_field = place(engine::TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::getCharacterFont(), kFontSize),
                     {.at = {16, background->height() / 2}, .anchor = Anchor::Left});
     m_field->setTextColor({137, 85, 24});
     m_field->setPlaceholderColor({255, 247, 223});

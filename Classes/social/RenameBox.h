@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/widgets/TextField.h"
 #include "pub/Engine.h"
 
 // The decree's name field, filled with a random name, and the button that draws another.
@@ -15,7 +17,7 @@ public:
     // Tells the player, by a language key, what is wrong with a name.
     static void refuse(const char* key);
 
-    TextField* getField() const { return m_field; }
+    engine::TextField* getField() const { return m_field; }
     Button* getRandomButton() const { return m_randomButton; }
 
     // Hears how high the keyboard is, and 0 when it has gone.
@@ -25,6 +27,6 @@ private:
     void randomBtnCallback();
     bool onTextFieldInsertText(std::string_view typed) const;
 
-    TextField* m_field = nullptr;
+    engine::TextField* m_field = nullptr;
     Button* m_randomButton = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "ui/ShowUtil.h"
 #include "ui/Ui.h"
 #include "units/AIFactory.h"
+#include "units/GuideTask.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ constexpr int kShieldLevel = 5;
 constexpr int kBlackMarketShop = 3;
 constexpr int kCurrentStage = -1;
 
-// The beginner guide's two battles.
-constexpr int kFirstBattleTask = 0;
-constexpr int kSecondBattleTask = 11;
 constexpr int kFirstBattleSoldiers = 20;
-constexpr int kSecondBattleStage = 71002;
 
 }  // namespace
 
@@ -45,7 +42,7 @@ void MainUILayer::warMenuCallback() {
 void MainUILayer::warMenuAction() {
     Log::line("关卡地图");
     Vars* vars = Vars::getInstance();
-    const bool firstBattle = vars->m_flagBeginner && vars->m_currentTask == kFirstBattleTask;
+    const bool firstBattle = vars->m_flagBeginner && vars->m_currentTask == GuideTask::kFirstBattle;
     if (firstBattle) vars->m_troopCounts[Code::Knifer] = kFirstBattleSoldiers;
 
     if (Util::isNoSolider()) {
@@ -54,14 +51,14 @@ void MainUILayer::warMenuAction() {
         ShowUtil::showCheckpointMaps(kCurrentStage);
     } else if (firstBattle) {
         runAction(act::call([] { TopLayer::get()->showCartoonStartLayer(0); }));
-    } else if (vars->m_currentTask == kSecondBattleTask) {
+    } else if (vars->m_currentTask == GuideTask::kSecondBattle) {
         swift2war();
     }
 }
 
 void MainUILayer::swift2war() {
     TopLayer::get()->removeAllChildren();
-    AIFactory::getInstance()->swift2war(WarType::Campaign, kSecondBattleStage);
+    AIFactory::getInstance()->swift2war(WarType::Campaign, BeginnerGuider::getPVEIDByCurrentTask());
 }
 
 void MainUILayer::shopMenuCallback() {

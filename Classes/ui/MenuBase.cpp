@@ -9,6 +9,7 @@
 #include "social/BeginnerGuider.h"
 #include "social/NewGuideTouchHandle.h"
 #include "ui/Ui.h"
+#include "units/GuideTask.h"
 
 namespace {
 
@@ -16,23 +17,18 @@ constexpr float kBandMiddle = 43;  // below the window's top
 constexpr float kCloseFromRight = 55;
 constexpr int kAboveContent = 100;
 
-constexpr int kRecruitTask = 1;
-constexpr int kStationHeroTask = 3;
-constexpr int kLastTask = 14;
-constexpr int kHeroRecruitedSpeech = 1;
-
 // Closing a panel either completes the guide's task or sends the player back to its start.
 void followUpGuide() {
     const auto* vars = Vars::getInstance();
     if (!vars->m_flagBeginner) return NewGuideTouchHandle::removeAchivementGuiderView();
     const int task = vars->m_currentTask;
-    if (task == kLastTask) return;
+    if (task == GuideTask::kRepelAttack) return;
     auto* guider = BeginnerGuider::getInstance();
-    if (task == kRecruitTask && HeroUtil::isRecruitHeros()) {
+    if (task == GuideTask::kRecruitHero && HeroUtil::isRecruitHeros()) {
         guider->showNextTaskGuiderView();
-        TopLayer::get()->showXiaojuSpeechLayer(kHeroRecruitedSpeech);
+        TopLayer::get()->showXiaojuSpeechLayer(GuideSpeech::kHeroRecruited);
         guider->setGuiderViewVisible(false);
-    } else if (task == kStationHeroTask && HeroUtil::isHeroOnCamp(0)) {
+    } else if (task == GuideTask::kStationHero && HeroUtil::isHeroOnCamp(0)) {
         guider->showNextTaskGuiderView();
     } else {
         guider->showTaskStartGuiderView();

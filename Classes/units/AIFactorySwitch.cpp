@@ -95,7 +95,7 @@ void resumeGuideAtHome() {
     if (task != GuideTask::kFirstBattle && task != GuideTask::kSecondBattle) return;
     BeginnerGuider::getInstance()->showNextGuiderView();
     if (task == GuideTask::kSecondBattle) AIUtil::cameraFocusOn(troopsLayer().getFirstBuilding(Code::TownHall));
-    mainScene().m_topLayer->showXiaojuSpeechLayer(task == GuideTask::kFirstBattle ? 0 : 2);
+    mainScene().m_topLayer->showXiaojuSpeechLayer(task == GuideTask::kFirstBattle ? GuideSpeech::kRecruit : GuideSpeech::kWarlordBeaten);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ void Building::advanceGuideAfterWork() {
     } else if (Const::inRange(m_code, Code::SilverMine, Code::FoodStorage)) {
         advanceGuideAfterEconomy(m_code);
     } else if (m_code == Code::TigerCannon && vars().m_currentTask == GuideTask::kBuildCannon) {
-        mainScene().m_topLayer->showXiaojuSpeechLayer(3);
+        mainScene().m_topLayer->showXiaojuSpeechLayer(GuideSpeech::kUnderAttack);
         guide->removeGuiderView();
         ++vars().m_currentTask;
         vars().m_currentStep = 0;

@@ -53,7 +53,7 @@ Building* selectedAtThisTouch() {
 }  // namespace
 
 bool Building::guideHoldsScreen() {
-    return vars().m_flagBeginner && BeginnerGuider::getInstance()->isModal();
+    return vars().m_flagBeginner && BeginnerGuider::getInstance()->isTracing();
 }
 
 bool Building::isClickOK(const Touch& touch) {

@@ -34,6 +34,7 @@ FILES = {
     "StarPartical": stream(.9, STAR, 40, .5, 50, 30, GOLDEN, end_size=4, additive=True),
     "barractResult4win": burst(STAR, 60, 1.3, 300, 30, (1, .75, .45, 1), end_size=8, gravity=(0, -220), colorVariance=[.2, .3, .45, 0]),
     "loading2barrack4": stream(-1, SPARK, 50, 1.6, 120, 18, (1, .55, .15, 1), end_size=2, angle=(80, 25), spread=(420, 10), additive=True),
+    "cartoon_fire": stream(-1, SPARK, 70, 1.3, 110, 30, (1, .5, .12, .9), end_size=3, angle=(88, 22), spread=(110, 0), additive=True),
     "fog": stream(-1, PUFF, 24, 14, 14, 300, (1, 1, 1, .16), end_size=460, angle=(0, 12), spread=(700, 420)),
 }
 

@@ -70,7 +70,6 @@ void foundTown(Player& player) {
     player.silver = player.food = kStartingStock;
     player.gold = kStartingGold;
     player.stamina = kFullStamina;
-    player.guide.finished = true;  // PENDING: guide
     setGlory(player, 0);
 }
 

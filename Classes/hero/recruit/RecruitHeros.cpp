@@ -17,16 +17,15 @@
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
 #include "units/buildings/Juyitang.h"
+#include "units/GuideTask.h"
 
 namespace {
-
-constexpr int kRecruitTask = 1;
 
 // The guide leads to one recruit only.
 bool guideForbids(int kind) {
     const Vars* vars = Vars::getInstance();
     return vars->m_flagBeginner &&
-           (kind != RecruitKind::Premium || (vars->m_currentTask == kRecruitTask && HeroUtil::isRecruitHeros()));
+           (kind != RecruitKind::Premium || (vars->m_currentTask == GuideTask::kRecruitHero && HeroUtil::isRecruitHeros()));
 }
 
 bool hallHasRoomFor(int kind) {

@@ -104,11 +104,8 @@ void ShopBuildingItem::buttonCallback() {
     }
     const bool guided = vars().m_flagBeginner;
     if (guided && m_code != ShopCatalogue::buildingForGuide()) return;
-    Building* bought = mainScene().placeUnit(m_code);
-    if (guided) {
-        BeginnerGuider::getInstance()->setPlacingBuilding(bought);
-        BeginnerGuider::getInstance()->showNextGuiderView();
-    }
+    mainScene().placeUnit(m_code);
+    if (guided) BeginnerGuider::getInstance()->showNextGuiderView();
     if (auto* shop = Navigator::find<ShopMainDisplay>()) {
         shop->setVisible(false);
         Navigator::close(shop);

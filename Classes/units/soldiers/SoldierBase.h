@@ -81,6 +81,7 @@ public:
     virtual Goal findTarget(bool inRangeOnly);
     bool isTargets(const BaseAI* unit);
     bool isFavourite(int code) const;
+    void setFavourite(int code) { m_favourites = {code}; }
     bool hasFavourites() const { return !m_favourites.empty(); }
     // The reach against a unit, or against the present target.
     int getSoAttackRangeOptimize(const BaseAI* unit = nullptr) const;

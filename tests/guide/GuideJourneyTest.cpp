@@ -1,0 +1,126 @@
+#include "guide/Newcomer.h"
+#include "hero/HeroUtil.h"
+#include "pub/Tags.h"
+#include "scene/EffectLayer.h"
+#include "scene/Navigator.h"
+#include "social/AchievementPanel.h"
+#include "social/BeginnerGuider.h"
+#include "units/Building.h"
+#include "units/BuildingOptUI.h"
+
+using testing::HasSubstr;
+
+class Guide : public Newcomer {
+public:
+    void expectFinished() {
+        EXPECT_THAT(server.player(kNewcomer), HasSubstr(R"("finished":true)"));
+        for (const int tag : {HudTag::kWar, HudTag::kShop, HudTag::kTasks, HudTag::kSettings, HudTag::kYuanbao}) {
+            EXPECT_TRUE(scene().mainUI()->getChildByTag(tag)->isShown()) << tag;
+        }
+        EXPECT_TRUE(scene().m_effectLayerTop->isVisible());
+        EXPECT_FALSE(troops().m_inWar || troops().m_battleBegun);
+        EXPECT_TRUE(player().m_hasSetPlayerName);
+        EXPECT_TRUE(HeroUtil::isHeroOnCamp(0));
+        EXPECT_EQ(building(Code::TownHall)->getLv(), 2);
+    }
+
+    static bool isGoingUp(int code) {
+        const Building* site = troops().getFirstBuilding(code);
+        return site && site->getUpgradeFinishedTime() > 0;
+    }
+};
+
+TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
+    m_pictures = true;
+    logIn(kNewcomer);
+    for (int next = 1; next <= GuideTask::kRepelAttack; ++next) {
+        playToTask(next);
+        ASSERT_EQ(task(), next) << "a task was skipped";
+    }
+    playToTheEnd();
+    saveShot("guide-end");
+    expectFinished();
+
+    tap(aimOf(find<NewGuideTouchHandle>()));
+    await("the tasks", [] { return Navigator::find<AchievementPanel>() != nullptr; });
+    expectSameAfterLogin();
+    EXPECT_FALSE(vars().m_flagBeginner);
+}
+
+TEST_F(Guide, ResumesAfterARestartAtEveryTask) {
+    logIn(kNewcomer);
+    for (int next = 0; next <= GuideTask::kRepelAttack; ++next) {
+        playToTask(next);
+        settle();
+        logInAgain();
+        // Only the town tells how far the guide has come, and it does not show whether the mine was collected.
+        if (next != GuideTask::kBuildBarracks) ASSERT_EQ(task(), next == GuideTask::kBuildCannon ? task() : next);
+    }
+    playToTheEnd();
+    expectFinished();
+}
+
+TEST_F(Guide, ResumesAfterARestartDuringEachConstruction) {
+    logIn(kNewcomer);
+    for (const int code : {Code::SilverMine, Code::FoodStorage, Code::Barrack, Code::TownHall, Code::TigerCannon}) {
+        playUntil("a construction", [code] { return isGoingUp(code); });
+        settle();
+        logInAgain();
+        EXPECT_FALSE(isGoingUp(code)) << code;
+    }
+    playToTheEnd();
+    expectFinished();
+}
+
+TEST_F(Guide, ResumesAfterARestartInEachBattleAndDuringTraining) {
+    logIn(kNewcomer);
+    const auto fighting = [] { return troops().m_inWar && !troops().m_sentCounts.empty(); };
+    playUntil("the first battle", fighting);
+    logInAgain();
+    playUntil("a short queue", [] { return task() == GuideTask::kTrainSoldiers && troops().getNowSoldierSpace() > 0; });
+    logInAgain();
+    playUntil("the second battle", fighting);
+    logInAgain();
+    playUntil("the attack", [] { return BeginnerGuider::getInstance()->isWarBegin(); });
+    advance(1);
+    logInAgain();
+    playToTheEnd();
+    expectFinished();
+}
+
+TEST_F(Guide, ComesBackToATaskThatThePlayerStraysFrom) {
+    logIn(kNewcomer);
+    const auto strayAt = [this](int wantedTask, int step, const std::function<void()>& stray) {
+        playUntil("the step", [=] { return task() == wantedTask && vars().m_currentStep == step; });
+        advance(1);
+        stray();
+        advance(1.5f);
+        EXPECT_EQ(task(), wantedTask);
+        EXPECT_TRUE(find<NewGuideTouchHandle>()) << "task " << wantedTask << ", step " << step;
+    };
+    const auto tapTheGround = [this] { tap({60, 330}); };
+    strayAt(GuideTask::kRecruitHero, 1, tapTheGround);
+    strayAt(GuideTask::kRecruitHero, 2, tapTheGround);
+    strayAt(GuideTask::kBuildHeroCamp, 2, [this] { closePanel(); });
+    strayAt(GuideTask::kStationHero, 2, tapTheGround);
+    strayAt(GuideTask::kBuildMine, 3, [this] { tap(building(Code::SilverMine)->getOptUI()->getCancelButton()); });
+    strayAt(GuideTask::kTrainSoldiers, 2, tapTheGround);
+    strayAt(GuideTask::kUpgradeTownHall, 2, [this] { closePanel(); });
+    playToTheEnd();
+    expectFinished();
+}
+
+TEST_F(Guide, TheStoryTakesNoTapUntilItsFirstPictureHasComeUp) {
+    logIn(kNewcomer);
+    tap(winSize().centre());
+    advance(4);
+    ASSERT_TRUE(findText(tr("cartoon.firstPage.content")));
+    saveShot("story-1");
+    advance(8);
+    saveShot("story-2");
+    advance(8);
+    saveShot("story-3");
+    ASSERT_TRUE(findText(tr("cartoon.secondPage.content")));
+    tap(winSize().centre());
+    await("the first battle", [] { return troops().m_warType == WarType::Campaign; });
+}

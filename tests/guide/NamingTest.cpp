@@ -1,0 +1,78 @@
+#include <set>
+
+#include "guide/Newcomer.h"
+#include "net/wire/Requests.h"
+#include "social/SensitiveWords.h"
+
+class Naming : public Newcomer {
+public:
+    Naming() {
+        server.setLevel(kNewcomer, Code::TownHall, 2);
+        logIn(kNewcomer);
+        playUntil("the decree", [this] { return find<RenameBox>() != nullptr; });
+        advance(0.6f);
+    }
+
+    std::string shownName() { return find<RenameBox>()->getField()->getText(); }
+    int requests() { return server.requestCount(static_cast<int>(Request::SetPlayerName)); }
+
+    void enter(std::string_view name) {
+        tap(find<RenameBox>());
+        while (!shownName().empty()) type("\b");
+        type(name);
+    }
+
+    void dismissRefusal(const char* key) {
+        await(key, [&] { return findText(tr(key)) != nullptr; }, 2);
+        saveShot("naming-refused");
+        tapKey("btn.confirm");
+        advance(0.6f);
+    }
+};
+
+TEST_F(Naming, BadAndTakenNamesAreRefusedAndAGoodOneIsSealed) {
+    struct Case {
+        const char* name;
+        const char* message;
+        int requestsSoFar;
+    };
+    for (const Case& refused : {Case{" ", "palaceRename.containInvalidText", 0}, Case{"", "palaceRename.nameNotNull", 0},
+                                Case{"大笨蛋王", "palaceRename.containSensitiveWord", 0},
+                                Case{"iiiiiiiiiiiiiiii\x01", "palaceRename.playerInputNameError", 1},
+                                Case{"刘玄德", "palaceRename.nameIsExist", 2}}) {
+        enter(refused.name);
+        tapKey("palaceRename.acceptDecree");
+        dismissRefusal(refused.message);
+        EXPECT_EQ(requests(), refused.requestsSoFar) << refused.message;
+        EXPECT_FALSE(player().m_hasSetPlayerName);
+    }
+
+    enter("常山赵子龙");
+    tapKey("palaceRename.acceptDecree");
+    advance(0.7f);
+    saveShot("naming-sealed");
+    await("the cannon's board", [this] { return findText(tr("title.11000")) && !find<TallHallRenameLayer>(); });
+    logInAgain();
+    EXPECT_EQ(player().m_playerName, "常山赵子龙");
+    EXPECT_TRUE(findText(tr("title.11000")));
+}
+
+TEST_F(Naming, TypingPastTheBoxKeepsTheName) {
+    enter("一二三四五六七八九");
+    type("十");
+    dismissRefusal("palaceRename.nameExceedTextNumberLimit");
+    EXPECT_EQ(shownName(), "一二三四五六七八九");
+}
+
+TEST_F(Naming, RandomNamesVaryAndAreAllAcceptable) {
+    std::set<std::string> names;
+    const float room = find<RenameBox>()->width() - 100;
+    for (int draw = 0; draw < 60; ++draw) {
+        tap(find<RenameBox>()->getRandomButton());
+        const std::string name = shownName();
+        names.insert(name);
+        EXPECT_FALSE(name.empty() || name.find(" ") != std::string::npos || SensitiveWords::foundIn(name)) << name;
+        EXPECT_LE(find<RenameBox>()->getField()->width(), room) << name;
+    }
+    EXPECT_GT(names.size(), 50u);
+}

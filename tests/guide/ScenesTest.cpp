@@ -1,0 +1,46 @@
+#include "data/tables/Infos.h"
+#include "scene/TopLayer.h"
+#include "social/NewBuildingShowLayer.h"
+#include "social/shop/ShopCatalogue.h"
+#include "support/game/Journey.h"
+#include "ui/ShowUtil.h"
+#include "units/GuideTask.h"
+
+using GuideScenes = Journey;
+
+// A missing picture or text fails the test.
+TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardThatItsButtonCloses) {
+    logIn();
+    std::vector<int> codes(std::begin(Code::kSpells), std::end(Code::kSpells));
+    codes.push_back(Code::TownHall);
+    for (const int category : {ShopCategory::Affairs, ShopCategory::War, ShopCategory::Defence}) {
+        std::ranges::copy(ShopCatalogue::codesOf(category), std::back_inserter(codes));
+    }
+    for (const int code : codes) {
+        TopLayer::get()->showNewBuildingShowLayer(code);
+        advance(0.6f);
+        if (code == Code::kSpells[0] || code == Code::TownHall) saveShot(fmt::format("board-{}", code));
+        tapKey("buildingShow.understood");
+        advance(0.3f);
+        ASSERT_FALSE(find<NewBuildingShowLayer>()) << code;
+    }
+}
+
+TEST_F(GuideScenes, AFreeSpeechEndsByItselfAfterItsTime) {
+    logIn();
+    TopLayer::get()->showXiaojuSpeechLayer("主公请留步", 8);
+    advance(9.4f);
+    EXPECT_TRUE(findText("主公请留步"));
+    advance(0.4f);
+    EXPECT_FALSE(find<NewBuildingShowLayer>());
+}
+
+TEST_F(GuideScenes, ADoubleTapTurnsOnePage) {
+    logIn();
+    TopLayer::get()->showXiaojuSpeechLayer(GuideSpeech::kWarlordBeaten);
+    advance(1);
+    tap(winSize().centre());
+    tap(winSize().centre());
+    advance(1);
+    EXPECT_TRUE(findText(tr("upgradeTownhall.xiaoju")));
+}
