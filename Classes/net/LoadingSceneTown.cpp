@@ -58,7 +58,8 @@ void lookAtTheTask(int& task) {
     if (task == GuideTask::kUpgradeTownHall) subject = troops->getFirstBuilding(Code::TownHall);
     if (task == GuideTask::kCollectSilver) {
         auto* mine = static_cast<EconomicBuilding*>(troops->getFirstBuilding(Code::SilverMine));
-        if (mine && mine->getBubble() && mine->getBubble()->isVisible()) {
+        if (mine) mine->resGenLoop();
+        if (mine && mine->isBubbleShown()) {
             subject = mine;
         } else {
             ++task;

@@ -11,6 +11,7 @@
 #include "units/AIUtil.h"
 #include "units/EffectUtil.h"
 #include "units/soldiers/SoldierBase.h"
+#include "units/GuideTask.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr int kDeployFlashTag = 31;
 void tellGuideOfDeployment(int left) {
     const Vars* vars = Vars::getInstance();
     const std::pair progress{vars->m_currentTask, vars->m_currentStep};
-    if (progress == std::pair{0, 0} || progress == std::pair{11, 1}) BeginnerGuider::getInstance()->showNextGuiderView();
-    if (left < 1) BeginnerGuider::getInstance()->setGuiderViewVisible(false);
+    if (progress == std::pair{GuideTask::kFirstBattle, 0} || progress == std::pair{GuideTask::kSecondBattle, 1}) BeginnerGuider::getInstance()->showNextGuiderView();
+    if (left < 1) BeginnerGuider::getInstance()->setGuiderVisible(false);
 }
 
 }  // namespace

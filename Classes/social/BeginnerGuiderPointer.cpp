@@ -23,6 +23,7 @@ namespace {
 constexpr int kPointerZ = 9999;
 constexpr int kShopIdBase = 200;  // of categories and of cards
 constexpr int kBarracksCloseTag = 100;
+constexpr float kScaleOnMap = 1.7f;  // the town is seen zoomed out
 constexpr float kPointingLeft = 90;
 constexpr float kPointingRight = -90;
 
@@ -70,9 +71,10 @@ Node* atBuilding(int code) {
     hideHud();
     Building* building = troopsLayer().getFirstBuilding(code);
     if (!building) return nullptr;
-    if (building->isPlacingNew()) return arrowOn(building->getOptUI()->getOkButton());
-    return arrowAt(mainScene().m_effectLayerTop,
-                   building->getPosition() + Vec2(building->width() / 2, building->height() + 70));
+    Node* arrow = building->isPlacingNew() ? arrowOn(building->getOptUI()->getOkButton())
+                                           : arrowAt(mainScene().m_effectLayerTop, building->getPosition() + Vec2(0, 70));
+    arrow->setScale(kScaleOnMap);
+    return arrow;
 }
 
 // Element 0 is the first bubble of the troop bar, and 1 a spot on the field.

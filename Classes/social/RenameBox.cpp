@@ -32,12 +32,12 @@ bool RenameBox::init() {
                                           {.size = {160, 68}, .color = ButtonColor::Yellow, .priority = kRandomButtonPriority}),
                            {.at = {width() + 10, background->height() / 2}, .anchor = Anchor::Left});
 
-    m_field = place(engine::TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::getCharacterFont(), kFontSize),
+    m_field = place(TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::getCharacterFont(), kFontSize),
                     {.at = {16, background->height() / 2}, .anchor = Anchor::Left});
     m_field->setTextColor({137, 85, 24});
     m_field->setPlaceholderColor({255, 247, 223});
     m_field->setHooks({.mayInsert = [this](std::string_view typed) { return onTextFieldInsertText(typed); },
-                       .keyboardShown = [this](Rect covered) { if (m_onKeyboard) m_onKeyboard(covered.size.height); },
+                       .keyboardShown = [this](Rect covered) { if (m_onKeyboard) m_onKeyboard(covered.size().height); },
                        .keyboardHidden = [this] { if (m_onKeyboard) m_onKeyboard(0); }});
     randomBtnCallback();
     Vars::getInstance()->m_head.m_errorId = ErrorId::None;

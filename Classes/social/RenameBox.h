@@ -17,7 +17,7 @@ public:
     // Tells the player, by a language key, what is wrong with a name.
     static void refuse(const char* key);
 
-    engine::TextField* getField() const { return m_field; }
+    TextField* getField() const { return m_field; }
     Button* getRandomButton() const { return m_randomButton; }
 
     // Hears how high the keyboard is, and 0 when it has gone.
@@ -27,6 +27,6 @@ private:
     void randomBtnCallback();
     bool onTextFieldInsertText(std::string_view typed) const;
 
-    engine::TextField* m_field = nullptr;
+    TextField* m_field = nullptr;
     Button* m_randomButton = nullptr;
 };

@@ -16,6 +16,7 @@ from map.painting import blank, noise, stamp, step, to_image, wash
 
 DENSITY = 1.5
 PEACE, WAR = (1440, 660), (1440, 1140)
+SKY_CUT = 130  # brings the lookout under the exclamation mark that the game shows
 TURBAN = "#f5c828"
 REBEL = SOLDIERS[21000]._replace(cloth="#c89030", trim=TURBAN, hat="headscarf", hat_colour=TURBAN, offhand=None, armour=None)
 VILLAGER = SOLDIERS[21001]._replace(offhand=None, motion="slash")
@@ -83,7 +84,7 @@ def siege():
     picture = blank(WAR, "#1c1838")
     wash(picture, "#7c2c48", step(y, 0, 420))
     wash(picture, "#f8802c", step(y, 300, 720))
-    moon = np.hypot(x - 1120, y - 170)
+    moon = np.hypot(x - 1120, y - 290)
     wash(picture, "#ff9c68", np.exp(-moon / 150) * .7)
     wash(picture, "#ffdcb0", step(moon, 70, 66))
     ranges(picture, "#e86830", (("#6c2c48", 600, 200, 160), ("#48203c", 700, 170, 200)))
@@ -112,7 +113,7 @@ def siege():
         ("rebel", 850, 1040), ("rebel", 1190, 1050), ("rebel", 1330, 1095), ("hero", 500, 1085), ("soldier", 310, 1040), ("soldier", 190, 1090),
         ("soldier", 90, 1020), ("red flag", 220, 990)])
     scene.alpha_composite(to_image(blank(WAR, "#b03418"), np.full(WAR[::-1], .14)))
-    return scene
+    return scene.crop((0, SKY_CUT, *WAR))
 
 
 def bake(out):

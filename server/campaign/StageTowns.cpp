@@ -40,6 +40,7 @@ constexpr int kScenery[Campaign::kChapters][2] = {{14004, 14001}, {14101, 14102}
                                                   {14000, 14100}, {14002, 14003}, {14003, 14102}};
 constexpr int kSceneryOfEachKind = 5;
 constexpr int kAllysDistance = 7;
+constexpr int kSecondGuideStage = 71002;
 
 int topHall() {
     return infos().buildingsInfo->getMaxLvModelData(TownHall).lv;
@@ -99,6 +100,13 @@ CPosition clearAllysPlace(std::vector<Building>& town) {
     return cell;
 }
 
+// The guide shows where to deploy at a fixed spot of the window, which a town in the map's middle would cover.
+void makeWayForGuide(std::vector<Building>& town) {
+    for (Building& building : town) {
+        if (!Const::isObstaclesBuilding(building.code)) building.column += 2;
+    }
+}
+
 }  // namespace
 
 _PVEDtoData stageTown(const _PveCheckpointsData& stage) {
@@ -109,6 +117,7 @@ _PVEDtoData stageTown(const _PveCheckpointsData& stage) {
     }
     if (stage.defendNpcSpeaker != 0) stock.push_back({HeroCamp});
     std::vector<Building> town = layOutTown(stock, stage.ID);
+    if (stage.ID == kSecondGuideStage) makeWayForGuide(town);
     for (uint64_t id = 0; Building & building : town) building.id = ++id;
 
     _PVEDtoData map{.stageId = stage.ID};

@@ -1,5 +1,7 @@
 #include "guide/Newcomer.h"
 #include "hero/HeroUtil.h"
+#include "net/Network.h"
+#include "net/NotificationLayer.h"
 #include "pub/Tags.h"
 #include "scene/EffectLayer.h"
 #include "scene/Navigator.h"
@@ -22,6 +24,14 @@ public:
         EXPECT_TRUE(player().m_hasSetPlayerName);
         EXPECT_TRUE(HeroUtil::isHeroOnCamp(0));
         EXPECT_EQ(building(Code::TownHall)->getLv(), 2);
+    }
+
+    // A battle cannot be left in any other way.
+    void loseTheSession() {
+        settle();
+        Network::getInstance()->close();
+        NotificationLayer::getInstance()->clearDataExceptAccount();
+        logInAgain();
     }
 
     static bool isGoingUp(int code) {
@@ -53,8 +63,7 @@ TEST_F(Guide, ResumesAfterARestartAtEveryTask) {
         playToTask(next);
         settle();
         logInAgain();
-        // Only the town tells how far the guide has come, and it does not show whether the mine was collected.
-        if (next != GuideTask::kBuildBarracks) ASSERT_EQ(task(), next == GuideTask::kBuildCannon ? task() : next);
+        ASSERT_EQ(task(), next);
     }
     playToTheEnd();
     expectFinished();
@@ -72,18 +81,18 @@ TEST_F(Guide, ResumesAfterARestartDuringEachConstruction) {
     expectFinished();
 }
 
-TEST_F(Guide, ResumesAfterARestartInEachBattleAndDuringTraining) {
+TEST_F(Guide, ResumesAfterALostSessionInEachBattleAndDuringTraining) {
     logIn(kNewcomer);
     const auto fighting = [] { return troops().m_inWar && !troops().m_sentCounts.empty(); };
     playUntil("the first battle", fighting);
-    logInAgain();
+    loseTheSession();
     playUntil("a short queue", [] { return task() == GuideTask::kTrainSoldiers && troops().getNowSoldierSpace() > 0; });
     logInAgain();
     playUntil("the second battle", fighting);
-    logInAgain();
+    loseTheSession();
     playUntil("the attack", [] { return BeginnerGuider::getInstance()->isWarBegin(); });
     advance(1);
-    logInAgain();
+    loseTheSession();
     playToTheEnd();
     expectFinished();
 }

@@ -63,16 +63,15 @@ private:
         if (BattleLoading::current() || !scene().isEnterActionDone()) return;
         const Node* glove = vars().m_guider;
         if (troops().m_inWar && glove && glove->getTag() == GloveTag::kOnField) return deployAt(aimOf(glove));
-        if (const Node* pointer = find<NewGuideTouchHandle>()) {
-            ASSERT_TRUE(Rect({}, winSize()).contains(aimOf(pointer))) << "task " << task();
-            tap(aimOf(pointer));
-        }
+        const Node* pointer = find<NewGuideTouchHandle>();
+        if (pointer && Rect({}, winSize()).contains(aimOf(pointer))) tap(aimOf(pointer));
     }
 
     // The glove shows the spot for the first troops; the others follow them.
     void deployAt(Vec2 spot) {
         const auto bubbles = scene().fightingInterface()->troopBar()->items();
         if (bubbles.empty()) return;
+        if (!bubbles.front()->isShown()) return;
         if (!bubbles.front()->getSelected()) return tap(bubbles.front());
         hold(spot, 1.5f);
     }

@@ -113,7 +113,6 @@ TEST_F(Session, TheBackgroundSendsHeldBackMovesAndCountsOnlyPlayTime) {
 }
 
 TEST_F(Session, ANewcomersTouchesAreReportedOnLeaving) {
-    server.patch(kNewcomer, R"({"guide": {"finished": false}})");
     logIn(kNewcomer);
     vars().m_clickLog.clear();
     tap({123, 456});

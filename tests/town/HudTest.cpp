@@ -63,7 +63,6 @@ TEST_F(Hud, AnotherPlayerGetsTheirOwnButtons) {
 }
 
 TEST_F(Hud, ANewcomerSeesOnlyTheTwoStocks) {
-    server.patch(kNewcomer, R"({"guide": {"finished": false}})");
     logIn(kNewcomer);
     EXPECT_FALSE(find<Button>(&hud()));
     EXPECT_THAT(shownOf({HudTag::kSilver, HudTag::kFood, HudTag::kYuanbao}),

@@ -24,10 +24,11 @@ public:
     void setMeVisible(bool visible) override;
     void setUpgradeFinishedTime(int seconds) override;
     void updateOK(Node* sender) override;
+    // Brings the bubble up to date.
+    void resGenLoop();
 
 private:
     void genResource(const std::string& picture);
-    void resGenLoop();
     void showBubble(bool overflowing);
     void hideBubble();
     int lastCollect();
