@@ -34,11 +34,11 @@ NewBuildingShowLayer* NewBuildingShowLayer::create(int code) {
     scene->addAdvisor(false, kTuckedBesideBoard);
     scene->addBoard(tr("buildingShow.understood"), 68);
     Node* board = scene->m_board;
-    const float middle = board->width() / 2, textWidth = board->width() - 90;
+    const float middle = board->width() / 2, textWidth = board->width() - 56;
     if (code != Code::TownHall && code != Code::Juyitang) {
         board->place(ResourceManager::getBuildingShowSp(code), {.at = board->centre() + Vec2(0, 16)});
     }
-    board->place(inked(tr(fmt::format("title.{}", code)), {textWidth - 60, 40}), {.at = {middle, kTitleHeight}});
+    board->place(inked(tr(fmt::format("title.{}", code)), {380, 40}), {.at = {middle, kTitleHeight}});
     const bool wordsOnly = code == Code::TownHall;
     board->place(inked(tr(fmt::format("uiContent.{}", code)), {textWidth, wordsOnly ? 240 : 80}),
                  {.at = {middle, wordsOnly ? board->height() / 2 : 80}});
