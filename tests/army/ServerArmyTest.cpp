@@ -19,6 +19,7 @@ const spellModelData& spell(int code) {
 class ServerArmy : public ServerTest {
 protected:
     ServerArmy() {
+        server.finishGuide("ann");
         server.setLevel("ann", Code::TownHall, 12);
         server.addBuilding("ann", Code::FoodStorage, 14);
         server.addBuilding("ann", Code::SilverStorage, 14);

@@ -5,7 +5,6 @@
 #include "pub/Tags.h"
 #include "scene/EffectLayer.h"
 #include "scene/Navigator.h"
-#include "social/AchievementPanel.h"
 #include "social/BeginnerGuider.h"
 #include "units/Building.h"
 #include "units/BuildingOptUI.h"
@@ -52,7 +51,7 @@ TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
     expectFinished();
 
     tap(aimOf(find<NewGuideTouchHandle>()));
-    await("the tasks", [] { return Navigator::find<AchievementPanel>() != nullptr; });
+    await("the tasks or their first reward", [this] { return !Navigator::panels().empty() && !find<NewGuideTouchHandle>(); });
     expectSameAfterLogin();
     EXPECT_FALSE(vars().m_flagBeginner);
 }

@@ -18,6 +18,7 @@ class ServerRaid : public ServerTest {
 protected:
     ServerRaid() {
         for (const char* account : {"ann", "bob"}) {
+            server.finishGuide(account);
             server.setLevel(account, Code::TownHall, 5);
             server.addBuilding(account, Code::SilverStorage, 8);
             server.patch(account, fmt::format(R"({{"name": "{}", "silver": {}, "glory": {}, "honor": 0}})", account,
@@ -251,7 +252,10 @@ TEST_F(ServerRivals, TheVeteranStartsWithReportsThatReplay) {
 
 TEST_F(ServerRivals, OnlyAnUnshieldedTownIsRaidedWhileItsOwnerIsAway) {
     constexpr int kNights = 12;
-    for (const char* account : {"open", "shielded"}) server.generateTown(account, 5);
+    for (const char* account : {"open", "shielded"}) {
+        server.finishGuide(account);
+        server.generateTown(account, 5);
+    }
     server.patch("shielded", fmt::format(R"({{"shieldEndTime": {}}})", server.now() + (kNights + 1) * 86'400));
     for (int night = 0; night < kNights; ++night) {
         server.advance(86'400);

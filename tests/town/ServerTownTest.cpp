@@ -12,6 +12,7 @@ constexpr int kRich = 20'000;
 class ServerTown : public ServerTest {
 protected:
     ServerTown() {
+        server.finishGuide("ann");
         server.setLevel("ann", Code::TownHall, 8);
         server.addBuilding("ann", Code::SilverStorage, 8, 10, 10);
         server.addBuilding("ann", Code::FoodStorage, 8, 10, 14);

@@ -28,7 +28,10 @@ protected:
 
     void tapOk() {
         tapPicture("ok.png");
-        advance(1.5f);
+        advance(1);
+        // The first building of a kind is presented.
+        if (Node* understood = findText(tr("buildingShow.understood"))) tap(understood);
+        advance(0.6f);
     }
 
     int movesSent() { return server.requestCount(static_cast<int>(Request::MoveBuilding)); }

@@ -56,6 +56,8 @@ public:
     // Changes the stored player (server/world/Player.h names the fields) by a JSON merge patch, such as
     // {"silver": 5, "troops": {"21000": 20}}, or by a JSON patch (an array of operations).
     void patch(std::string_view account, std::string_view json);
+    // A new account starts in the beginner guide, which spares it raids and tops up its stocks.
+    void finishGuide(std::string_view account) { patch(account, R"({"guide": {"finished": true}})"); }
     // Adds a finished building, at a free place unless a cell is given, and returns its id.
     uint64_t addBuilding(std::string_view account, int code, int level, int column = -1, int row = -1);
     // Sets the level of every building of a code.
