@@ -24,8 +24,8 @@ bool CartoonStartLayer::init(int page) {
     Sprite* picture = place(Sprite::create("1.jpg"), {.at = centre(), .scale = factor});
     m_pictureHeight = picture->height() * factor;
     picture->setOpacity(0);
-    picture->runAction(act::sequence(act::fadeIn(3), act::call({this, &CartoonStartLayer::addPassPicture}), act::delay(2),
-                                     act::fadeOut(3)));
+    picture->runAction(act::sequence(act::fadeIn(3), act::call({this, &CartoonStartLayer::addPassPicture}),
+                                     act::delay(2), act::fadeOut(3)));
     addCaption("cartoon.firstPage.content")
         ->runAction(act::sequence(act::fadeIn(3), act::delay(2), act::fadeOut(2.5f),
                                   act::call({this, &CartoonStartLayer::initSecondPage}), act::removeSelf()));
@@ -35,7 +35,8 @@ bool CartoonStartLayer::init(int page) {
 }
 
 void CartoonStartLayer::addFog() {
-    Sprite* fog = place(Sprite::create("cartoon_fog.png"), {.at = {0.35f * width(), height() / 2}, .scale = ui::scale()});
+    Sprite* fog =
+        place(Sprite::create("cartoon_fog.png"), {.at = {0.35f * width(), height() / 2}, .scale = ui::scale()});
     fog->setOpacity(0);
     fog->runAction(act::moveTo(20, {0.8f * width(), height() / 2}));
     fog->runAction(act::sequence(act::fadeTo(2, kFogOpacity), act::delay(3.5f), act::fadeTo(2, 0), act::removeSelf()));
@@ -50,8 +51,9 @@ Node* CartoonStartLayer::addCaption(const char* key) {
 }
 
 void CartoonStartLayer::addPassPicture() {
-    const float margin = 40 * ui::scale();
-    place(Sprite::create("com_back.png"), {.at = {width() - margin, margin}, .z = 10, .scale = ui::scale()})->setFlipX(true);
+    Sprite* mark = place(Sprite::create("com_back.png"), {.z = 10, .scale = ui::scale()});
+    mark->setPosition({width() - (mark->width() / 2 + 8) * ui::scale(), 40 * ui::scale()});
+    mark->setFlipX(true);
     m_busy = false;
 }
 
@@ -68,9 +70,11 @@ void CartoonStartLayer::initSecondPage() {
     picture->runAction(act::fadeIn(2));
     addCaption("cartoon.secondPage.content")->runAction(act::sequence(act::delay(1), act::fadeIn(2)));
 
-    Sprite* mark = picture->place(Sprite::create("cartoon_gantanhao.png"), {.at = {kLookout.x, picture->height() - kLookout.y}});
+    Sprite* mark =
+        picture->place(Sprite::create("cartoon_gantanhao.png"), {.at = {kLookout.x, picture->height() - kLookout.y}});
     mark->setOpacity(0);
-    mark->runAction(act::sequence(act::delay(3), act::fadeIn(2), act::fadeOut(2), act::call({this, &CartoonStartLayer::scroll})));
+    mark->runAction(
+        act::sequence(act::delay(3), act::fadeIn(2), act::fadeOut(2), act::call({this, &CartoonStartLayer::scroll})));
 }
 
 void CartoonStartLayer::scroll() {
@@ -83,7 +87,8 @@ void CartoonStartLayer::scroll() {
     for (const Fire& fire : {Fire{0.25f, 30, 75}, Fire{0.5f, 20, 60}, Fire{0.75f, 30, 8}}) {
         Node* emitter = m_view->getContainer()->place(EffectUtil::newCommParticle("cartoon_fire.plist"),
                                                       {.at = {fire.across * width(), fire.y}, .scale = ui::scale()});
-        emitter->schedule("spread", {}, [emitter, fire] { emitter->setPositionY(fire.y + fire.spread * (2 * Random::unit() - 1)); });
+        emitter->schedule("spread", {},
+                          [emitter, fire] { emitter->setPositionY(fire.y + fire.spread * (2 * Random::unit() - 1)); });
     }
 }
 

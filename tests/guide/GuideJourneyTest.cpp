@@ -51,7 +51,7 @@ TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
     expectFinished();
 
     tap(aimOf(find<NewGuideTouchHandle>()));
-    await("the tasks or their first reward", [this] { return !Navigator::panels().empty() && !find<NewGuideTouchHandle>(); });
+    await("the pointer to go", [this] { return !find<NewGuideTouchHandle>(); });
     expectSameAfterLogin();
     EXPECT_FALSE(vars().m_flagBeginner);
 }

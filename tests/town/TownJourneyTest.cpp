@@ -124,6 +124,8 @@ TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     EXPECT_EQ(player().m_gold, kYuanbao - price);
     Building* cannon = building(Code::TigerCannon);
     ASSERT_GT(cannon->getUpgradeFinishedTime(), 0);
+    tapKey("buildingShow.understood");
+    advance(0.6f);
 
     tapBuilding(building(Code::TownHall));
     orderUpgrade();
