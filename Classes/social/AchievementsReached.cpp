@@ -82,7 +82,7 @@ bool AchievementsReached::init(const _Achivement& record) {
 }
 
 void AchievementsReached::addWords(const AchieveInfo& row) {
-    Node* praise = ui::row({ui::plain(tr("achievement.getreward.text1"), 26, kWhite), ui::plain(row.name, 26, {186, 232, 126}),
+    Node* praise = ui::row({ui::plain(tr("achievement.getreward.text1"), 26, kWhite), ui::plain(AchieveUtil::nameOf(row), 26, {186, 232, 126}),
                             ui::plain(tr("achievement.getreward.text2"), 26, kWhite)}, 0);
     place(praise, {.at = {kTextLeft, 215}, .anchor = Anchor::Left, .scale = std::min(1.0f, 490 / praise->width())});
     place(ui::row({ui::plain(tr("achievement.getreward.JL"), 20, kWhite), AchieveUtil::getAchieveRewardSprite(row, {247, 226, 108})}),

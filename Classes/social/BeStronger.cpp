@@ -74,6 +74,11 @@ bool BeStronger::init(int tab) {
 
 std::vector<Node*> BeStronger::cardsOf(int tab) {
     std::vector<Node*> rows;
-    for (const _MakeStrong& advice : infos().makeStrongInfo->getListByType(tab + 1)) rows.push_back(adviceRow(advice, this));
+    for (_MakeStrong advice : infos().makeStrongInfo->getListByType(tab + 1)) {
+        const std::string key = fmt::format("advice.{}.{}", tab + 1, rows.size() + 1);
+        advice.title = Conf::language().getProp(key + ".title", advice.title);
+        advice.content = Conf::language().getProp(key, advice.content);
+        rows.push_back(adviceRow(advice, this));
+    }
     return rows;
 }

@@ -81,6 +81,14 @@ const AchieveInfo& rowOf(const _Achivement& record) {
     return infos().achievementInfo->getSingleAchievement(record.code, record.level);
 }
 
+std::string nameOf(const AchieveInfo& row) {
+    return Conf::language().getProp(fmt::format("achievement.{}.name", row.code), row.name);
+}
+
+std::string descriptionOf(const AchieveInfo& row) {
+    return Conf::language().getProp(fmt::format("achievement.{}.{}", row.code, row.level), row.information);
+}
+
 int targetOf(const AchieveInfo& row) {
     return Tasks::target(row, Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver),
                          Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food));

@@ -9,6 +9,9 @@ struct _Achivement;
 namespace AchieveUtil {
 
 const AchieveInfo& rowOf(const _Achivement& record);
+// In the player's language, or else as the table has them.
+std::string nameOf(const AchieveInfo& row);
+std::string descriptionOf(const AchieveInfo& row);
 int targetOf(const AchieveInfo& row);
 // Sends the claim and marks the record, which is found anew: the list may have moved under the caller.
 void claim(int code, int level);

@@ -26,8 +26,8 @@ bool AchievementItem::init(const _Achivement& record) {
     setContentSize({ListWindow::kCardWidth, kHeight});
     ui::holding(this, ListWindow::card(kHeight));
     place(iconOf(record, row), {.at = {100, kHeight / 2}});
-    place(ui::plain(row.name, 26, {81, 29, 24}), {.at = {kTextLeft, kHeight - 38}, .anchor = Anchor::Left});
-    place(ui::plain(row.information, 20, ui::kInk, {350, 58}), {.at = {kTextLeft, kHeight - 62}, .anchor = Anchor::TopLeft});
+    place(ui::plain(AchieveUtil::nameOf(row), 26, {81, 29, 24}), {.at = {kTextLeft, kHeight - 38}, .anchor = Anchor::Left});
+    place(ui::plain(AchieveUtil::descriptionOf(row), 20, ui::kInk, {350, 58}), {.at = {kTextLeft, kHeight - 62}, .anchor = Anchor::TopLeft});
 
     const bool tickets = row.type == TaskType::Daily && row.questType == Quest::SweepTickets;
     place(ui::row({AchieveUtil::getAchieveRewardSprite(row, {107, 53, 11}), tickets ? AchieveUtil::getVIPSweepLogo() : nullptr}, 10),
