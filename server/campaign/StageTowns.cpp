@@ -103,7 +103,9 @@ CPosition clearAllysPlace(std::vector<Building>& town) {
 // The guide shows where to deploy at a fixed spot of the window, which a town in the map's middle would cover.
 void makeWayForGuide(std::vector<Building>& town) {
     for (Building& building : town) {
-        if (!Const::isObstaclesBuilding(building.code)) building.column += 2;
+        if (Const::isObstaclesBuilding(building.code)) continue;
+        building.column += 2;
+        building.row -= 2;
     }
 }
 
