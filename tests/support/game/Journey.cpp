@@ -138,10 +138,9 @@ void Journey::logIn(const std::string& account) {
     waitForFirstPage();
     pressStart();
     waitForTown();
-    if (Navigator::find<AchievementPanel>() || Navigator::find<MessageMainPanel>()) {
-        advance(0.5f);
-        closePanel();
-    }
+    // At once, so that no countdown runs on between the two sides of a comparison.
+    if (MenuBase* tasks = Navigator::find<AchievementPanel>()) Navigator::doClose(tasks);
+    if (MenuBase* activities = Navigator::find<MessageMainPanel>()) Navigator::doClose(activities);
 }
 
 void Journey::leave() {
