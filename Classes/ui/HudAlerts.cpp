@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/Activities.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Clock.h"
 #include "net/Database.h"
@@ -16,16 +17,18 @@ constexpr int kArenaRewardHour = 21;
 constexpr int kSmallRecharge = 100;
 constexpr int kLargerRecharges[] = {5000, 1000};
 
-bool isMonthCardDue(int now) {
-    const RechargeInfo& cards = Database::getInstance()->rechargeInfo;
-    return (now < cards.monthCard30EndTime && !cards.monthCard30Claimed) ||
-           (now < cards.monthCard98EndTime && !cards.monthCard98Claimed);
-}
-
 bool isMealDue(int now) {
     const int hour = engine::Clock::localTime(now).tm_hour;
     const auto isServed = [hour](int from) { return hour >= from && hour < from + kMealHours; };
     return (isServed(kLunchHour) && !playerDto().m_lunchTaken) || (isServed(kDinnerHour) && !playerDto().m_dinnerTaken);
+}
+
+}  // namespace
+
+bool isMonthCardDue(int now) {
+    const RechargeInfo& cards = Database::getInstance()->rechargeInfo;
+    return (now < cards.monthCard30EndTime && !cards.monthCard30Claimed) ||
+           (now < cards.monthCard98EndTime && !cards.monthCard98Claimed);
 }
 
 bool isRechargeGiftDue() {
@@ -37,11 +40,9 @@ bool isRechargeGiftDue() {
     return player.m_dayRechargeValue >= kSmallRecharge && player.m_dayRechargeState == 0;
 }
 
-}  // namespace
-
 bool isSignInDue(int now) {
     const auto& days = Database::getInstance()->signRewards;
-    const auto daysSinceMonday = static_cast<size_t>((engine::Clock::localTime(now).tm_wday + 6) % 7);
+    const auto daysSinceMonday = static_cast<size_t>(Activities::weekday(now) - 1);
     return daysSinceMonday < days.size() && !days[daysSinceMonday].claimed;
 }
 

@@ -9,6 +9,8 @@ namespace HudAlerts {
 // Something waits in the activity centre.
 bool isMessageNeedTiShi(int now);
 bool isSignInDue(int now);
+bool isMonthCardDue(int now);
+bool isRechargeGiftDue();
 // A recruiting is free.
 bool getRecruiteStatus(int now);
 // An invasion is ready.

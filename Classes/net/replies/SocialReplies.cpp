@@ -1,6 +1,7 @@
 // Achievements, mail, rewards, activities, the special shops and chat.
 #include "data/PlayerTables.h"
 #include "data/Vars.h"
+#include "data/rules/Activities.h"
 #include "data/rules/Conf.h"
 #include "data/tables/Infos.h"
 #include "net/Network.h"
@@ -56,11 +57,6 @@ void achivementChangeState(const reply::AchievementChanged& change) {
     }
 }
 
-bool carriesReward(const _SystemMessage& mail) {
-    return mail.exp || mail.silver || mail.food || mail.gold || mail.gloryCoin || mail.heroCoin ||
-           mail.type == MailType::Gift || mail.type == MailType::SpendingGift;
-}
-
 void messagesReturn(const reply::Mail& received) {
     int& storedUnread = database().m_unreadMessageCount;
     int unread = 0;
@@ -73,7 +69,7 @@ void messagesReturn(const reply::Mail& received) {
         if (mail.status != 0) continue;
         // On top of a count that already stands, a batch adds one at most.
         if (storedUnread > 0) unread = storedUnread;
-        if (carriesReward(mail)) ++unread;
+        if (Activities::countsAsUnread(mail)) ++unread;
     }
     storedUnread = unread;
     postToHudInGame(&MainUILayer::refreshMessageCount2);

@@ -5,6 +5,9 @@
 #include "social/shop/ShopBuildingItem.h"
 #include "social/shop/ShopCatalogue.h"
 #include "social/shop/ShopGoodsItem.h"
+#include "data/rules/Activities.h"
+#include "social/shop/ShopLiBaoItem.h"
+#include "social/shop/ShopYueKaItem.h"
 #include "ui/ShowUtil.h"
 
 namespace {
@@ -39,8 +42,8 @@ Node* ShopDetailLayer::getItemByCode(int code) {
 }
 
 Node* ShopDetailLayer::createItem(int code) const {
-    // PENDING: social (ShopYueKaItem for 10123 and 10124, ShopLiBaoItem for 10125 to 10127)
-    if (code >= 10123 && code <= 10127) return make<ShopMenuItem>(code);
+    if (Activities::findMonthCard(code)) return make<ShopYueKaItem>(code);
+    if (Activities::isGiftPack(code)) return make<ShopLiBaoItem>(code);
     if (m_category == ShopCategory::Treasures || m_category == ShopCategory::Protection) return make<ShopGoodsItem>(code);
     return make<ShopBuildingItem>(code);
 }

@@ -206,8 +206,3 @@ void ShopGoodsItem::onEnter() {
     if (pack < 0 || pack >= std::ssize(kPackNotifications)) return;
     Notifications::observe(kPackNotifications[pack], {this, [] { purchaseSecceed(); }});
 }
-
-void ShopGoodsItem::onExit() {
-    Notifications::stopObserving(this);
-    ShopMenuItem::onExit();
-}

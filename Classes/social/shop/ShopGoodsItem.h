@@ -14,7 +14,6 @@ public:
     bool isGray() const { return !refusalKey().empty(); }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     bool isStored() const;

@@ -12,6 +12,7 @@ bool ShopMenuItem::init(int code) {
 }
 
 void ShopMenuItem::onExit() {
+    Notifications::stopObserving(this);
     NewGuideTouchHandle::removeAchivementGuiderView();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pub/Engine.h"
+
+struct giftModelData;
+
+// The gifts for yuanbao bought today. They are claimed in order, and the page shows the next one.
+class DayRecharge : public Node {
+public:
+    static DayRecharge* create() { return make<DayRecharge>(); }
+    bool init();
+
+private:
+    void initUI();
+    void addGoal(int bought);
+    void addItems(const giftModelData& row);
+    void getReward(const giftModelData& row);
+};

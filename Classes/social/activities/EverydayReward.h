@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pub/Engine.h"
+
+class SimpleTouchMutex;
+struct _RankingReward;
+
+// The week's sign-in: a cell for each day from Monday (1) to Sunday (7), and one for the bonus of signing often.
+// A missed day can be signed later for yuanbao.
+class EverydayReward : public Node {
+public:
+    static EverydayReward* create(SimpleTouchMutex* mutex) { return make<EverydayReward>(mutex); }
+    bool init(SimpleTouchMutex* mutex);
+
+private:
+    void openOnToday();
+    void setEverydayReward();
+    Node* dayCell(int day);
+    Node* bonusCell();
+    Button* cellButton(std::string_view picture, bool done, Callback onTap) const;
+
+    void tapDay(int day);
+    void tapBonus();
+    void signToday();
+    void offerReSign(int day);
+    void signUpCallBack(int day);
+    void sign(int day);
+
+    SimpleTouchMutex* m_mutex = nullptr;
+    Node* m_cells = nullptr;
+    int m_today = 0;
+};
