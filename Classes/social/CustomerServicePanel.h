@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/TextField.h"
 #include "ui/MenuBase.h"
 
 // The customer service's contacts, and a form for writing to it.

@@ -1,7 +1,6 @@
 #include "social/MessageMainPanel.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "data/PlayerTables.h"
 #include "data/rules/StringUtil.h"
@@ -17,6 +16,10 @@
 #include "social/activities/YueKaLayer.h"
 #include "ui/HudAlerts.h"
 #include "ui/TabBar.h"
+#include "data/Vars.h"
+#include "scene/TroopsLayer.h"
+#include "units/Surroundings.h"
+#include "units/buildings/Juyitang.h"
 
 namespace {
 
@@ -179,5 +182,7 @@ void MessageMainPanel::close() {
 
 // Souls from the mail or the sign-in may have made a star-up possible.
 void MessageMainPanel::onExit() {
-    STARUP
+    if (!Vars::getInstance()->m_inGame) return;
+    const auto halls = troopsLayer().getBuildingsByCode(Code::Juyitang);
+    if (auto* hall = halls.empty() ? nullptr : dynamic_cast<Juyitang*>(halls.front())) hall->updateStarUpStatus();
 }

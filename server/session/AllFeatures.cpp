@@ -14,6 +14,12 @@ Features allFeatures() {
     addObstacles(features);
     addShop(features);
 
+    addMail(features);
+    addSignIn(features);
+    addPurchases(features);
+    addLimitedActivities(features);
+    addCoupons(features);
+
     addTraining(features);
     addResearch(features);
 

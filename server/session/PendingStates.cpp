@@ -12,10 +12,6 @@ Body empty(World&, Player&) {
     return {};
 }
 
-reply::DayRecharge dayRecharge(World&, Player& player) {
-    return {.goldBought = player.goldBoughtToday};
-}
-
 }  // namespace
 
 void addPendingStates(Features& features) {
@@ -23,13 +19,6 @@ void addPendingStates(Features& features) {
     features.state(empty<reply::Cities>);
     features.state(empty<reply::CityReports>);
     features.state(empty<reply::ArenaReports>);
-
-    // PENDING: social
-    features.state(empty<reply::Mail>);
-    features.state(empty<reply::Rewards>);
-    features.state(empty<reply::RechargeInfo>);
-    features.state(empty<reply::Activities>);
-    features.state(dayRecharge);
 }
 
 }  // namespace server

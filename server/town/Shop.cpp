@@ -107,7 +107,7 @@ void addShop(Features& features) {
     features.on(buyShield);
     features.on(buyMaterial);
     features.web["/sdk/android_qx/PayCallbackNotify.php"] = notifyPayment;
-    features.newDay.add([](World&, Player& player) { player.shieldsBoughtToday = player.goldBoughtToday = 0; });
+    features.newDay.add([](World&, Player& player) { player.shieldsBoughtToday = 0; });
     features.playerRecord.add([](World&, Player& player, PlayerDto& dto) {
         dto.m_guardBuyCount = std::max(0, kShieldsPerDay - player.shieldsBoughtToday);
     });

@@ -8,6 +8,8 @@
 #include "server/campaign/CampaignState.h"
 #include "server/hero/HeroState.h"
 #include "server/social/SocialState.h"
+#include "server/social/ActivityState.h"
+#include "server/social/Mail.h"
 #include "server/store/Archive.h"
 
 // Everything that is kept about a player, as one document. To keep more, add a member and name it in STORED_FIELDS;
@@ -196,6 +198,8 @@ struct Player {
     std::vector<std::string> paidOrders;
     int shieldEndTime = 0;
     int shieldsBoughtToday = 0;
+    ActivityState activities;
+    std::vector<Letter> mail;
     SpecialShopsState shops;
     TaskState tasks;
 
@@ -221,7 +225,7 @@ struct Player {
 
     // clang-format off
     STORED_FIELDS(
-        id, account, name, computer, createdAt, lastSeen, day, lastSerial, ban, guide,
+        id, account, name, computer, createdAt, lastSeen, day, lastSerial, ban, guide, activities, mail,
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
         shieldEndTime, shieldsBoughtToday, arenaCoins, gloryCoins, shops, tasks,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,

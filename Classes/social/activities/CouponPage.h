@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/services/Http.h"
+#include "engine/widgets/TextField.h"
 #include "pub/Engine.h"
 
 class MenuBase;

@@ -5,7 +5,6 @@
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
-#include "hero/HeroWidgets.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/ResourceCollect.h"

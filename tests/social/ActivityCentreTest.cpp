@@ -1,0 +1,212 @@
+#include <fstream>
+
+#include "data/rules/Activities.h"
+#include "pub/Tags.h"
+#include "social/MessageMainPanel.h"
+#include "social/activities/EmailCell.h"
+#include "social/CustomerServicePanel.h"
+#include "scene/Navigator.h"
+#include "support/game/Journey.h"
+
+namespace {
+
+// The clock starts on a Wednesday at 10:00.
+class ActivityCentre : public Journey {
+protected:
+    void open(std::string_view key) {
+        Navigator::closeAll();
+        advance(0.6f);
+        tapHud(HudTag::kFirstCharge);
+        press(key);
+    }
+    void press(std::string_view key) { pressText(tr(key)); }
+    void pressText(std::string_view text) {
+        advance(0.6f);
+        tapText(text);
+        advance(0.6f);
+    }
+    void pay() {
+        pressText("确认购买");
+        await("the payment", [] { return player().m_dayRechargeValue > 0; });
+        advance(1);
+    }
+    bool shows(std::string_view key) { return findText(tr(key)) != nullptr; }
+};
+
+TEST_F(ActivityCentre, AMonthCardPaysOnceOnEachDay) {
+    logIn();
+    const int before = player().m_gold;
+    open("btn.YUEKA");
+    press("yueka.purchase");  // the gold card is drawn last
+    press("btn.confirm");
+    pay();
+    saveShot("activities-month-cards");
+    press("yueka.recieve");
+    press("yueka.recieve");
+    EXPECT_EQ(player().m_gold, before + 980 + 150);
+    press("yueka.purchase");
+    EXPECT_TRUE(shows("yueka.purchase.again"));
+
+    press("btn.dayRecharge");
+    saveShot("activities-recharge");
+    press("dayRecharge.claim");
+    press("dayRecharge.claim");  // the next tier is out of reach
+    EXPECT_EQ(database().itemCount(24100), 10);
+    EXPECT_EQ(database().itemCount(24101), 0);
+    expectSameAfterLogin();
+
+    logInAgain(24);
+    open("btn.YUEKA");
+    press("yueka.recieve");
+    EXPECT_EQ(player().m_gold, before + 980 + 2 * 150);
+    expectSameAfterLogin();
+}
+
+TEST_F(ActivityCentre, APackBringsItsHeroAndIsSoldOnce) {
+    logIn();
+    const int before = player().m_gold;
+    open("btn.LIBAO");
+    saveShot("activities-packs");
+    press("title.10125");
+    press("btn.confirm");
+    pay();
+    EXPECT_EQ(player().m_gold, before + 500);
+    EXPECT_EQ(database().heroDtoDatas.size(), 1u);
+    expectSameAfterLogin();
+
+    buyFromShop(Activities::kElitePack);
+    EXPECT_TRUE(shows("libao.have.purchase"));
+    saveShot("activities-shop");
+}
+
+TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStartsAfresh) {
+    logIn();
+    const int before = player().m_gold;
+    open("btn.MRFL");
+    saveShot("activities-sign-in");
+    press("everydayRewar.week.4");
+    EXPECT_TRUE(shows("messagePanel.notime2Reward"));
+    tap(findText(tr("everydayRewar.week.3")));
+    confirm();  // the food does not fit
+    press("everydayRewar.week.2");
+    confirm();
+    pressText(tr("everydayReward.bonus", 3));
+    EXPECT_TRUE(shows("messagePanel.cannot2Reward"));
+    press("everydayRewar.week.1");
+    confirm();  // nor does the silver
+    confirm();
+    pressText(tr("everydayReward.bonus", 3));
+    EXPECT_EQ(player().m_gold, before - 20 + 20 - 40);
+    EXPECT_EQ(database().itemCount(25006), 5);
+    expectSameAfterLogin();
+    EXPECT_EQ(player().m_signCount, 3);
+
+    logInAgain(5 * 24);
+    EXPECT_EQ(player().m_signCount + player().m_reSignCount, 0);
+    EXPECT_FALSE(database().signRewards.front().claimed);
+}
+
+TEST_F(ActivityCentre, AMealIsEatenOnceAndOnlyInItsHours) {
+    logIn();
+    logInAgain(2.5);
+    const int before = player().m_physicalPower;
+    open("btn.HAVEMEAL");
+    saveShot("activities-meals");
+    press("havemeal.eat");
+    press("havemeal.eat");
+    EXPECT_EQ(player().m_physicalPower, before + 60);
+
+    logInAgain(7.49);  // dinner closes in under a minute
+    open("btn.HAVEMEAL");
+    ASSERT_TRUE(findPicture("dinner-state-1.png"));
+    jumpClock(45);
+    press("havemeal.eat");
+    EXPECT_EQ(player().m_physicalPower, before + 60);
+    EXPECT_EQ(server.requestCount(20011), 1);
+}
+
+TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
+    server.command(R"(mail player {"text": "pills", "itemCode": 24100, "itemCount": 3})");
+    server.patch(kPlayer, R"({"silver": 999999})");
+    logIn();
+    const int before = player().m_gold;
+    open("message.limittimeActivies");
+    saveShot("activities-limited");
+    press("message.notice");
+    saveShot("activities-notice");
+    press("message.email");
+    saveShot("activities-mail");
+    press("btn.confirm");
+    EXPECT_EQ(database().itemCount(24100), 3);
+    EXPECT_EQ(database().m_unreadMessageCount, 1);
+
+    press("btn.getReward");
+    advance(2);
+    EXPECT_TRUE(shows("fullRes.silver.title"));
+    confirm();
+    advance(2);
+    EXPECT_EQ(player().m_gold, before + 100);
+    EXPECT_EQ(database().m_unreadMessageCount, 0);
+    EXPECT_FALSE(find<EmailCell>());
+    expectSameAfterLogin();
+    EXPECT_EQ(database().m_unreadMessageCount, 0);
+}
+
+TEST_F(ActivityCentre, AReachedActivityIsRewardedOnce) {
+    server.setLevel(kPlayer, Code::TownHall, 6);
+    logIn();
+    const int before = player().m_gold;
+    open("message.email");
+    tap(findText(tr("btn.getReward"), findAll([](Node* node) { return dynamic_cast<EmailCell*>(node); }).front()));
+    EXPECT_EQ(player().m_gold, before + 200);
+    expectSameAfterLogin();
+    EXPECT_EQ(std::ranges::count(database().systemMessages, +MailType::ActivityReward, &_SystemMessage::type), 0);
+}
+
+TEST_F(ActivityCentre, ACouponWorksOnce) {
+    logIn();
+    const auto exchange = [this](std::string_view code, const std::string& answer) {
+        open("btn.PRESENT");
+        press("present.placeholder");
+        type(code);
+        saveShot("activities-coupon");
+        tapKey("present.exchange");
+        await(answer, [&] { return findText(answer) != nullptr; });
+        settle();
+    };
+    exchange("TAOYUAN&x", tr("gift.tip.-1"));
+    exchange("CHIBI", tr("player.townHallLevel.notEnough", 5));
+    exchange("taoyuan", tr("present.success"));
+    exchange("TAOYUAN", tr("gift.tip.-2"));
+    EXPECT_EQ(std::ranges::count(database().systemMessages, +MailType::Gift, &_SystemMessage::type), 1);
+
+    const int before = player().m_gold;
+    press("message.email");
+    tap(findText(tr("btn.getReward"), findAll([](Node* node) { return dynamic_cast<EmailCell*>(node); }).front()));
+    confirm();
+    EXPECT_EQ(player().m_gold, before + 200);
+    expectSameAfterLogin();
+}
+
+TEST_F(ActivityCentre, FeedbackArrivesUnlessItIsBlank) {
+    logIn();
+    Navigator::show(CustomerServicePanel::create());
+    advance(1);
+    saveShot("activities-feedback");
+    press("customer.input.click");
+    type("  \n");
+    press("customer.send");
+    ASSERT_FALSE(shows("customer.send.secceed"));
+
+    press("customer.clear");
+    press("customer.input.click");
+    type("More walls");
+    press("customer.send");
+    await("the feedback", [this] {
+        std::string line;
+        std::getline(std::ifstream(server.dataDir() / "feedback.log"), line);
+        return line.find("content=More walls") != std::string::npos;
+    });
+}
+
+}  // namespace
