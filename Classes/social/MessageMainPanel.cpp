@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "data/PlayerTables.h"
+#include "data/Vars.h"
 #include "data/rules/StringUtil.h"
 #include "net/Database.h"
+#include "scene/TroopsLayer.h"
 #include "social/activities/ActivityWidgets.h"
 #include "social/activities/ArticlePage.h"
 #include "social/activities/CouponPage.h"
@@ -16,8 +18,6 @@
 #include "social/activities/YueKaLayer.h"
 #include "ui/HudAlerts.h"
 #include "ui/TabBar.h"
-#include "data/Vars.h"
-#include "scene/TroopsLayer.h"
 #include "units/Surroundings.h"
 #include "units/buildings/Juyitang.h"
 
@@ -29,6 +29,21 @@ constexpr const char* kPageCaptions[] = {"btn.MRFL",  "btn.HAVEMEAL", "btn.dayRe
 constexpr Size kColumnButton{150, 70};
 constexpr float kContentTop = 520;
 
+// In the player's language, or else as the table has them.
+std::vector<ActivityData> runningActivities() {
+    std::vector<ActivityData> activities = PlayerTables::getPanelActivityDataList();
+    for (ActivityData& activity : activities) {
+        const auto translate = [&](std::string& words, std::string_view part) {
+            words = Conf::language().getProp(fmt::format("activity.{}.{}", activity.code, part), words);
+        };
+        translate(activity.name, "name");
+        translate(activity.messageTitle, "title");
+        translate(activity.messageContent, "text");
+        translate(activity.describe, "goal");
+    }
+    return activities;
+}
+
 // Wide enough for the longest name, at three bytes a character.
 float activityButtonWidth(const std::vector<ActivityData>& activities) {
     size_t characters = 4;
@@ -39,16 +54,20 @@ float activityButtonWidth(const std::vector<ActivityData>& activities) {
 }  // namespace
 
 bool MessageMainPanel::init(int entry) {
-    m_activities = PlayerTables::getPanelActivityDataList();
+    m_activities = runningActivities();
     addBackground(CommponentGen::newBgImgNoHead(ui::kFullWindow.width, ui::kFullWindow.height));
     addCloseButton();
-    m_board = place(Sprite::create("message_mainpanel.png"), {.at = {width() - 50, kContentTop}, .anchor = Anchor::TopRight});
+    m_board =
+        place(Sprite::create("message_mainpanel.png"), {.at = {width() - 50, kContentTop}, .anchor = Anchor::TopRight});
     m_column = place(Node::create());
-    m_tabs = place(TabBar::create({tr("message.longtimeActivies"), tr("message.limittimeActivies"), tr("message.notice"), tr("message.email")},
+    m_tabs = place(TabBar::create({tr("message.longtimeActivies"), tr("message.limittimeActivies"),
+                                   tr("message.notice"), tr("message.email")},
                                   [this](int tab) { showTab(tab); }, {.pitch = 190, .mutex = this}),
                    {.at = {25, height() - TabBar::kBelowTop}});
     m_tabs->select(openingTab(entry));
-    showTab(m_tabs->selected(), entry == kDayRechargeTab ? Page::DayRecharge : entry == kGiftPackTab ? Page::GiftPacks : Page::SignIn);
+    showTab(m_tabs->selected(), entry == kDayRechargeTab ? Page::DayRecharge
+                                : entry == kGiftPackTab  ? Page::GiftPacks
+                                                         : Page::SignIn);
     return true;
 }
 
@@ -93,7 +112,8 @@ bool MessageMainPanel::btnChange(Button* button) {
 void MessageMainPanel::initLongTimeActButton(Page first) {
     for (int position = 0; position < std::ssize(kPageCaptions); ++position) {
         const auto page = static_cast<Page>(position);
-        m_pageButtons[page] = addColumnButton(kPageCaptions[position], position, {this, [this, page] { showPage(page); }});
+        m_pageButtons[page] =
+            addColumnButton(kPageCaptions[position], position, {this, [this, page] { showPage(page); }});
     }
     m_pageButtons[Page::Coupons]->setVisible(infos().vrlConst->getConstValue("presentExchange") >= 1);
     showPage(first);
@@ -126,12 +146,14 @@ void MessageMainPanel::initLimitActButton() {
     std::vector<Node*> buttons;
     for (const ActivityData& activity : m_activities) {
         const Callback show{this, [this, &activity](Node* button) {
-                                if (btnChange(static_cast<Button*>(button))) m_board->addChild(ArticlePage::forActivity(activity));
+                                if (btnChange(static_cast<Button*>(button)))
+                                    m_board->addChild(ArticlePage::forActivity(activity));
                             }};
         buttons.push_back(ui::textButton(activity.name, show, {.size = size, .inList = true}));
         if (buttons.size() == 1) show(buttons.front());
     }
-    auto* list = m_column->place(ScrollView::create({190, 480}, ScrollView::Direction::Vertical), {.at = {25, kContentTop - 468}});
+    auto* list = m_column->place(ScrollView::create({190, 480}, ScrollView::Direction::Vertical),
+                                 {.at = {25, kContentTop - 468}});
     list->setScrollEnabled(buttons.size() > 4);
     ui::fillList(list, buttons, 100 - size.height);
 }

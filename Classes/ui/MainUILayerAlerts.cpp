@@ -14,6 +14,7 @@
 #include "scene/TopLayer.h"
 #include "social/AchievementsReached.h"
 #include "social/MessageMainPanel.h"
+#include "social/activities/ActivityWidgets.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/ShowUtil.h"
@@ -117,7 +118,7 @@ void MainUILayer::rollText() {
 }
 
 void MainUILayer::startNextNotice() {
-    Node* notice = RichText::htmlColorLabels(Network::getInstance()->getOneScrollMessage(),
+    Node* notice = RichText::htmlColorLabels(activityUi::serverText(Network::getInstance()->getOneScrollMessage()),
                                              StrokeLabel::getCharacterFont(), static_cast<int>(24 * ui::scale()), 0);
     m_noticeLabel = m_noticeClip->place(notice, {.at = {m_noticeClip->width(), m_noticeClip->height() / 2}});
     m_noticeBar->setVisible(true);

@@ -148,6 +148,7 @@ _HeroDtoData grantHero(Player& player, int code) {
 
 _HeroDtoData grantItems(Player& player, int code, int count) {
     gainItem(player, code, count);
+    if (Const::isCard(code)) return {.code = code, .fragmentCount = count};
     const bool souls = !Const::isExpPill(code) && !Const::isMaterial(code);
     return {.code = code, .quality = heroRow(code).quality, .fragmentFlag = souls, .fragmentCount = count};
 }

@@ -8,7 +8,7 @@ namespace server {
 
 // A hero who is owned already turns into souls.
 _HeroDtoData grantHero(Player& player, int code);
-// Souls of a hero, pills or skill materials.
+// Souls of a hero, pills, skill materials or recruiting tickets.
 _HeroDtoData grantItems(Player& player, int code, int count);
 
 bool ownsHero(const Player& player, int code);

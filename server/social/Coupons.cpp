@@ -1,6 +1,5 @@
 // Gift codes, each good once for every player. The web service checks and activates a code, and the player's own
 // connection then redeems it: the service knows no sender, so by itself it neither gives nor uses up anything.
-#include "data/rules/Conf.h"
 #include "data/rules/Parse.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
@@ -41,7 +40,9 @@ void redeem(Call& call, const request::RedeemCoupon& order) {
     const Coupon* coupon = findCoupon(order.coupon);
     if (!coupon || coupon->code != state.activatedCoupon) return;
     state.redeemedCoupons.push_back(std::exchange(state.activatedCoupon, {}));
-    sendMail(call.world, call.player, {.type = MailType::Gift, .giftId = coupon->giftId, .title = tr("mail.gift.title"), .text = tr("mail.coupon.text")});
+    sendMail(
+        call.world, call.player,
+        {.type = MailType::Gift, .giftId = coupon->giftId, .title = "mail.gift.title", .text = "mail.coupon.text"});
 }
 
 }  // namespace

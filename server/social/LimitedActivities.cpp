@@ -1,6 +1,5 @@
 // Goals with a deadline. They run in rounds: those that a player misses come again at a later login.
 #include "data/rules/Activities.h"
-#include "data/rules/Conf.h"
 #include "data/tables/Infos.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
@@ -20,7 +19,8 @@ int progressOf(const Player& player, int questType) {
         case Activities::HeroesOwned: return static_cast<int>(player.heroes.size());
         case Activities::TownHallLevel: return player.townHallLevel();
         case Activities::FightingPower: return fightingPower(player);
-        case Activities::SkillLevel: return player.heroes.empty() ? 0 : std::ranges::max(player.heroes, {}, &Hero::skillLevel).skillLevel;
+        case Activities::SkillLevel:
+            return player.heroes.empty() ? 0 : std::ranges::max(player.heroes, {}, &Hero::skillLevel).skillLevel;
         default: return 0;
     }
 }
@@ -30,13 +30,17 @@ bool isFinished(const Player& player, int code) {
 }
 
 _ActivityMessage stateOf(const Player& player, const ActivityData& activity) {
-    return {.id = activity.code, .type = activity.questType, .endTime = player.activities.roundEnd, .finished = isFinished(player, activity.code),
+    return {.id = activity.code,
+            .type = activity.questType,
+            .endTime = player.activities.roundEnd,
+            .finished = isFinished(player, activity.code),
             .progress = progressOf(player, activity.questType)};
 }
 
 reply::Activities states(World&, Player& player) {
     reply::Activities list;
-    for (const ActivityData& activity : infos().activityInfo->getActivityDataList()) list.items.push_back(stateOf(player, activity));
+    for (const ActivityData& activity : infos().activityInfo->getActivityDataList())
+        list.items.push_back(stateOf(player, activity));
     return list;
 }
 
@@ -49,11 +53,17 @@ void startRound(World&, Player& player) {
 void rewardReached(World& world, Player& player) {
     if (player.activities.roundEnd < now()) return;
     for (const ActivityData& activity : infos().activityInfo->getActivityDataList()) {
-        if (isFinished(player, activity.code) || progressOf(player, activity.questType) < activity.questTargetNum) continue;
+        if (isFinished(player, activity.code) || progressOf(player, activity.questType) < activity.questTargetNum)
+            continue;
         player.activities.finished.push_back(activity.code);
         world.push(player, reply::ActivitiesRefreshed{{stateOf(player, activity)}});
-        sendMail(world, player, {.type = MailType::ActivityReward, .title = activity.name, .text = tr("mail.activity.text", activity.name), .gold = kPrizeGold,
-                                 .itemCode = kPrizeItem, .itemCount = kPrizeItemCount});
+        sendMail(world, player,
+                 {.type = MailType::ActivityReward,
+                  .title = activity.name,
+                  .text = "mail.activity.text",
+                  .gold = kPrizeGold,
+                  .itemCode = kPrizeItem,
+                  .itemCount = kPrizeItemCount});
     }
 }
 

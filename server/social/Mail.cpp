@@ -3,7 +3,6 @@
 
 #include <istream>
 
-#include "data/rules/Conf.h"
 #include "data/tables/Infos.h"
 #include "server/hero/Heroes.h"
 #include "server/session/AllFeatures.h"
@@ -20,16 +19,30 @@ constexpr int kOrdinaryMail = 1;
 
 // The two wire forms carry the item in different fields.
 _SystemMessage messageOf(const Letter& letter) {
-    return {.id = letter.id, .deleteTime = letter.expiresAt, .status = letter.claimed, .type = letter.type, .silver = letter.silver, .food = letter.food,
-            .gold = letter.gold, .title = letter.title, .content = letter.text, .itemCode = letter.itemCode, .itemCount = letter.itemCount,
-            .extraItemCode = letter.itemCode, .extraItemCount = letter.itemCount, .giftId = letter.giftId, .gloryCoin = letter.gloryCoins,
+    return {.id = letter.id,
+            .deleteTime = letter.expiresAt,
+            .status = letter.claimed,
+            .type = letter.type,
+            .silver = letter.silver,
+            .food = letter.food,
+            .gold = letter.gold,
+            .title = letter.title,
+            .content = letter.text,
+            .itemCode = letter.itemCode,
+            .itemCount = letter.itemCount,
+            .extraItemCode = letter.itemCode,
+            .extraItemCount = letter.itemCount,
+            .giftId = letter.giftId,
+            .gloryCoin = letter.gloryCoins,
             .heroCoin = letter.arenaCoins};
 }
 
 // Letters leave the box only here, so that one that a client lists can always be claimed.
 reply::Mail mailbox(World&, Player& player) {
-    std::erase_if(player.mail, [](const Letter& letter) { return letter.expiresAt == 0 ? letter.claimed : letter.expiresAt <= now(); });
-    reply::Mail list{{{.type = MailType::Notice, .title = tr("notice.title"), .content = tr("notice.text")}}};
+    std::erase_if(player.mail, [](const Letter& letter) {
+        return letter.expiresAt == 0 ? letter.claimed : letter.expiresAt <= now();
+    });
+    reply::Mail list{{{.type = MailType::Notice, .title = "notice.title", .content = "notice.text"}}};
     for (const Letter& letter : player.mail) list.items.push_back(messageOf(letter));
     return list;
 }
@@ -39,7 +52,8 @@ void claim(Player& player, int id) {
     require(letter != player.mail.end() && !letter->claimed, ErrorId::BadData);
     letter->claimed = true;
     if (letter->type == MailType::Gift) grantGift(player, infos().giftInfo->getGiftModelData(letter->giftId));
-    if (letter->type == MailType::SpendingGift) grantGift(player, infos().seventRechargeInfo->getGiftModelData(letter->giftId));
+    if (letter->type == MailType::SpendingGift)
+        grantGift(player, infos().seventRechargeInfo->getGiftModelData(letter->giftId));
     gain(player, ResourceType::Yuanbao, letter->gold);
     if (letter->silver > 0) gain(player, ResourceType::Silver, letter->silver);
     if (letter->food > 0) gain(player, ResourceType::Food, letter->food);
@@ -57,7 +71,13 @@ void claimActivityReward(Call& call, const request::UpdateActivity& order) {
 }
 
 void welcome(World& world, Player& player) {
-    sendMail(world, player, {.type = kOrdinaryMail, .title = tr("mail.welcome.title"), .text = tr("mail.welcome.text"), .gold = 100, .silver = 500, .food = 500});
+    sendMail(world, player,
+             {.type = kOrdinaryMail,
+              .title = "mail.welcome.title",
+              .text = "mail.welcome.text",
+              .gold = 100,
+              .silver = 500,
+              .food = 500});
 }
 
 // mail ACCOUNT JSON, with the fields of a Letter

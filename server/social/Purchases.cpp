@@ -20,7 +20,9 @@ bool claimedToday(const Player& player, int card) {
 }
 
 reply::RechargeInfo rechargeInfo(World&, Player& player) {
-    const auto valueOf = [](const std::map<int, int>& byCode, int code) { return byCode.contains(code) ? byCode.at(code) : 0; };
+    const auto valueOf = [](const std::map<int, int>& byCode, int code) {
+        return byCode.contains(code) ? byCode.at(code) : 0;
+    };
     const ActivityState& state = player.activities;
     const auto& [silver, gold] = Activities::kMonthCards;
     return {{.rechargeCount = static_cast<int>(player.paidOrders.size()),
@@ -64,7 +66,8 @@ void claimMonthCard(Call& call, const request::ClaimMonthCard& order) {
 void claimDayRecharge(Call& call, const request::ClaimDayRecharge& order) {
     Player& player = call.player;
     const giftModelData& row = infos().seventRechargeInfo->getGiftModelData(order.value);
-    require(row.type == SeventRechargeInfo::kDayRechargeType && row.yuanbao <= player.goldBoughtToday && row.id > player.activities.rechargeGiftId,
+    require(row.type == SeventRechargeInfo::kDayRechargeType && row.yuanbao <= player.goldBoughtToday &&
+                row.id > player.activities.rechargeGiftId,
             ErrorId::BadData);
     player.activities.rechargeGiftId = row.id;
     grantGift(player, row);
@@ -76,7 +79,9 @@ void rewardSpending(World& world, Player& player, const Event& event) {
     const int after = player.activities.goldSpent += event.amount;
     for (const auto& [id, row] : infos().seventRechargeInfo->rows()) {
         if (row.type == SeventRechargeInfo::kDayRechargeType || row.yuanbao <= before || row.yuanbao > after) continue;
-        sendMail(world, player, {.type = MailType::SpendingGift, .giftId = id, .title = tr("mail.gift.title"), .text = tr("mail.spending.text", row.yuanbao)});
+        sendMail(
+            world, player,
+            {.type = MailType::SpendingGift, .giftId = id, .title = "mail.gift.title", .text = "mail.spending.text"});
     }
 }
 

@@ -1,6 +1,5 @@
 // The week's sign-in and the day's two meals.
 #include "data/rules/Activities.h"
-#include "data/rules/Conf.h"
 #include "server/hero/Heroes.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
@@ -12,8 +11,10 @@ namespace {
 using Activities::Meal;
 
 // From Monday on. Silver and food are for each level of the town hall.
-constexpr _RankingReward kDays[] = {{.silver = 1000}, {.gold = 20}, {.food = 1000}, {.itemCode = 25045, .itemCount = 5},
-                                    {.gold = 40}, {.itemCode = 25008, .itemCount = 3}, {.gold = 80}};
+constexpr _RankingReward kDays[] = {{.silver = 1000}, {.gold = 20},
+                                    {.food = 1000},   {.itemCode = 25045, .itemCount = 5},
+                                    {.gold = 40},     {.itemCode = 25008, .itemCount = 3},
+                                    {.gold = 80}};
 constexpr _RankingReward kBonuses[] = {{.value = 3, .itemCode = 25006, .itemCount = 5},
                                        {.value = 5, .itemCode = 25015, .itemCount = 5},
                                        {.value = 7, .itemCode = 25019, .itemCount = 5}};
@@ -53,7 +54,8 @@ void pay(Player& player, const _RankingReward& reward) {
 
 // The day of a reward kind, which must be one of this week's up to today.
 int dayOf(int kind) {
-    require(kind >= RewardKind::FirstSignDay && kind < RewardKind::FirstSignDay + Activities::weekday(now()), ErrorId::BadData);
+    require(kind >= RewardKind::FirstSignDay && kind < RewardKind::FirstSignDay + Activities::weekday(now()),
+            ErrorId::BadData);
     return kind - RewardKind::FirstSignDay + 1;
 }
 
@@ -66,7 +68,8 @@ void sign(Player& player, int day) {
 void claimBonus(Player& player, int daysNeeded) {
     SignInWeek& week = thisWeek(player);
     const _RankingReward* bonus = std::ranges::find(kBonuses, daysNeeded, &_RankingReward::value);
-    require(bonus != std::end(kBonuses) && std::ssize(week.days) >= daysNeeded && !holds(week.bonuses, daysNeeded), ErrorId::BadData);
+    require(bonus != std::end(kBonuses) && std::ssize(week.days) >= daysNeeded && !holds(week.bonuses, daysNeeded),
+            ErrorId::BadData);
     week.bonuses.push_back(daysNeeded);
     pay(player, *bonus);
 }
@@ -108,7 +111,7 @@ void callToMeal(World& world, Player& player) {
     if (meal == Meal::None || !world.session(player) || !player.guide.finished || hasEaten(player, meal)) return;
     if (now() - player.activities.mealCalledAt < Activities::kMealHours * kHour) return;
     player.activities.mealCalledAt = now();
-    world.push(player, reply::ScrollNotice{tr("notice.meal")});
+    world.push(player, reply::ScrollNotice{"notice.meal"});
 }
 
 void describe(World&, Player& player, PlayerDto& dto) {

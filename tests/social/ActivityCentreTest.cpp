@@ -2,10 +2,10 @@
 
 #include "data/rules/Activities.h"
 #include "pub/Tags.h"
+#include "scene/Navigator.h"
+#include "social/CustomerServicePanel.h"
 #include "social/MessageMainPanel.h"
 #include "social/activities/EmailCell.h"
-#include "social/CustomerServicePanel.h"
-#include "scene/Navigator.h"
 #include "support/game/Journey.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         advance(0.6f);
     }
     void pay() {
-        pressText("确认购买");
+        pressText(findText("Buy for free") ? "Buy for free" : "确认购买");
         await("the payment", [] { return player().m_dayRechargeValue > 0; });
         advance(1);
     }

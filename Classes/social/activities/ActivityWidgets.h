@@ -10,6 +10,11 @@ namespace activityUi {
 inline constexpr Size kPageSize{694, 476};
 inline constexpr Color kLeaf{211, 247, 173};
 
+// The server sends its own words, or the key of a text that ships in every language.
+inline std::string serverText(std::string_view sent) {
+    return Conf::language().getProp(sent, sent);
+}
+
 // A ticket, material, pill or a hero's souls, fitted into a square.
 Sprite* itemIcon(int code, float side);
 // Yuanbao, silver or food, likewise.

@@ -39,8 +39,10 @@ std::string laidOut(std::string_view content) {
 
 Node* article(std::string_view title, std::string_view content, float viewHeight) {
     Node* page = Node::create(activityUi::kPageSize);
-    page->place(ui::label(title, {.size = 30, .color = {173, 250, 243}, .maxWidth = kTextWidth}), {.at = {page->width() / 2, page->height() - 36}});
-    auto* view = page->place(ScrollView::create({kTextWidth, viewHeight}, ScrollView::Direction::Vertical), {.at = {46, kTextTop - viewHeight}});
+    page->place(ui::label(title, {.size = 30, .color = {173, 250, 243}, .maxWidth = kTextWidth}),
+                {.at = {page->width() / 2, page->height() - 36}});
+    auto* view = page->place(ScrollView::create({kTextWidth, viewHeight}, ScrollView::Direction::Vertical),
+                             {.at = {46, kTextTop - viewHeight}});
     ui::fillList(view, {ui::plain(laidOut(content), 22, kWhite, {kTextWidth, 0})}, 0);
     return page;
 }
@@ -49,11 +51,13 @@ int progressOf(int questType) {
     const Database& database = *Database::getInstance();
     const HeroRecords& heroes = database.heroDtoDatas;
     switch (questType) {
-        case Activities::RaidsWon: return database.activityMessages.size() < 2 ? 0 : database.activityMessages[1].progress;
+        case Activities::RaidsWon:
+            return database.activityMessages.size() < 2 ? 0 : database.activityMessages[1].progress;
         case Activities::HeroesOwned: return static_cast<int>(heroes.size());
         case Activities::TownHallLevel: return Vars::getInstance()->m_townHallLevel;
         case Activities::FightingPower: return playerDto().m_fightingPower;
-        case Activities::SkillLevel: return heroes.empty() ? 0 : std::ranges::max(heroes, {}, &_HeroDtoData::skillLevel).skillLevel;
+        case Activities::SkillLevel:
+            return heroes.empty() ? 0 : std::ranges::max(heroes, {}, &_HeroDtoData::skillLevel).skillLevel;
         default: return 0;
     }
 }
@@ -65,21 +69,24 @@ void addProgress(Node* page, const ActivityData& activity) {
     auto* bar = page->place(CommponentGen::newSimpleProcessBar1(value, target), {.at = {370, kY}});
     bar->setSize(340, 46);
     page->place(ui::digits(fmt::format("{}/{}", value, target), {.size = 22}), {.at = bar->getPosition()});
-    page->place(ui::label(activity.describe, {.size = 26, .maxWidth = 160}), {.at = {190, kY}, .anchor = Anchor::Right});
+    page->place(ui::label(activity.describe, {.size = 26, .maxWidth = 160}),
+                {.at = {190, kY}, .anchor = Anchor::Right});
 }
 
 void addRestTime(Node* page, int code) {
     const auto& states = Database::getInstance()->activityMessages;
     const auto state = std::ranges::find(states, code, &_ActivityMessage::id);
     const int seconds = (state == states.end() ? 0 : state->endTime) - StringUtil::getSecondsServerCurrentTime();
-    page->place(ui::label(tr("message.restTime", StringUtil::second2Clock(seconds)), {.size = 24}), {.at = {page->width() / 2, 30}});
+    page->place(ui::label(tr("message.restTime", StringUtil::second2Clock(seconds)), {.size = 24}),
+                {.at = {page->width() / 2, 30}});
 }
 
 }  // namespace
 
 Node* ArticlePage::forNotice() {
     const _SystemMessage& notice = Database::getInstance()->noticeMessage;
-    return article(notice.title, notice.content, static_cast<float>(infos().vrlConst->getConstValue("android.notice.height")));
+    return article(activityUi::serverText(notice.title), activityUi::serverText(notice.content),
+                   static_cast<float>(infos().vrlConst->getConstValue("android.notice.height")));
 }
 
 Node* ArticlePage::forActivity(const ActivityData& activity) {
@@ -87,7 +94,8 @@ Node* ArticlePage::forActivity(const ActivityData& activity) {
     addProgress(page, activity);
     addRestTime(page, activity.code);
     if (const Jump* jump = std::ranges::find(kJumps, activity.code, &Jump::activity); jump != std::end(kJumps)) {
-        page->place(ui::textButton(tr("btn.jumpNet"), Callback::unbound(jump->go), {.size = {120, 60}}), {.at = {614, 74}});
+        page->place(ui::textButton(tr("btn.jumpNet"), Callback::unbound(jump->go), {.size = {120, 60}}),
+                    {.at = {614, 74}});
     }
     return page;
 }

@@ -34,7 +34,8 @@ bool EmailCell::init(const _SystemMessage& mail, Callback onSettled) {
     setContentSize(kSize);
     place(ui::slice("message_email_cell.png", kSize), {.at = centre()});
     place(Sprite::create("message_email_present.png"), {.at = {76, height() / 2}});
-    place(ui::plain(mail.content, 23, {131, 69, 14}, {500, 86}), {.at = {150, height() - 14}, .anchor = Anchor::TopLeft});
+    place(ui::plain(activityUi::serverText(mail.content), 23, {131, 69, 14}, {500, 86}),
+          {.at = {150, height() - 14}, .anchor = Anchor::TopLeft});
     if (isGift() || (!m_rewards.empty() && mail.status == 0)) {
         setReward();
     } else if (mail.type == MailType::Expiring) {
@@ -59,11 +60,13 @@ std::vector<EmailCell::Reward> EmailCell::sortReward() const {
 }
 
 std::vector<EmailCell::Reward> EmailCell::giftRewards() const {
-    const giftModelData& row = m_mail.type == MailType::Gift ? infos().giftInfo->getGiftModelData(m_mail.giftId)
-                                                             : infos().seventRechargeInfo->getGiftModelData(m_mail.giftId);
+    const giftModelData& row = m_mail.type == MailType::Gift
+                                   ? infos().giftInfo->getGiftModelData(m_mail.giftId)
+                                   : infos().seventRechargeInfo->getGiftModelData(m_mail.giftId);
     std::vector<Reward> rewards;
     for (const gift& item : row.items) {
-        rewards.push_back({item.type == Activities::kResourceGift ? Reward::Resource : Reward::Item, item.code, item.count});
+        rewards.push_back(
+            {item.type == Activities::kResourceGift ? Reward::Resource : Reward::Item, item.code, item.count});
     }
     return rewards;
 }
@@ -71,7 +74,9 @@ std::vector<EmailCell::Reward> EmailCell::giftRewards() const {
 Node* EmailCell::iconOf(const Reward& reward) {
     const auto fitted = [](std::string_view picture) { return ui::fitted(picture, {kIconSide, kIconSide}); };
     switch (reward.kind) {
-        case Reward::Resource: return reward.code == ResourceType::Exp ? fitted("message_r6_c6.png") : activityUi::resourceIcon(reward.code, kIconSide);
+        case Reward::Resource:
+            return reward.code == ResourceType::Exp ? fitted("message_r6_c6.png")
+                                                    : activityUi::resourceIcon(reward.code, kIconSide);
         case Reward::Hero: return fitted(fmt::format("frag_{}.png", reward.code));
         case Reward::Item: return activityUi::itemIcon(reward.code, kIconSide);
         case Reward::SweepTickets: return fitted("sweep.png");
@@ -86,25 +91,30 @@ void EmailCell::setReward() {
     Vec2 at{710, 36};
     for (const Reward& reward : m_rewards) {
         place(iconOf(reward), {.at = at});
-        place(ui::digits(reward.count, {.size = 20, .color = {107, 53, 11}, .stroke = 0, .maxWidth = pitch - kIconSide - 6}),
+        place(ui::digits(reward.count,
+                         {.size = 20, .color = {107, 53, 11}, .stroke = 0, .maxWidth = pitch - kIconSide - 6}),
               {.at = at + Vec2{26, -2}, .anchor = Anchor::Left});
         at.x -= pitch;
     }
     const bool valuable = isGift() || m_mail.food > 0 || m_mail.silver > 0 || m_mail.gold > 0;
-    m_claimButton = place(ui::textButton(tr(valuable ? "btn.getReward" : "btn.confirm"), {this, &EmailCell::getReward}, {.size = {140, 60}, .inList = true}),
+    m_claimButton = place(ui::textButton(tr(valuable ? "btn.getReward" : "btn.confirm"), {this, &EmailCell::getReward},
+                                         {.size = {140, 60}, .inList = true}),
                           {.at = kButtonAt});
 }
 
 void EmailCell::addDeletionCountdown() {
     const std::string left = StringUtil::second2Clock(m_mail.deleteTime - StringUtil::getSecondsServerCurrentTime());
-    place(ui::label(tr("label.deleteRestTime", left), {.size = 22, .color = {186, 78, 91}, .stroke = 0, .box = {170, 70}}),
+    place(ui::label(tr("label.deleteRestTime", left),
+                    {.size = 22, .color = {186, 78, 91}, .stroke = 0, .box = {170, 70}}),
           {.at = {kButtonAt.x, height() / 2}});
 }
 
 void EmailCell::getReward() {
     if (Navigator::hasValidateBoxing()) return;
     for (const Reward& reward : m_rewards) {
-        if (reward.kind == Reward::Resource && activityUi::warnIfOverflowing(reward.code, reward.count, {this, &EmailCell::claim})) return;
+        if (reward.kind == Reward::Resource &&
+            activityUi::warnIfOverflowing(reward.code, reward.count, {this, &EmailCell::claim}))
+            return;
     }
     claim();
 }
@@ -147,10 +157,13 @@ void EmailCell::credit(const Reward& reward) {
 
 void EmailCell::markHandled() const {
     Database& database = *Database::getInstance();
-    const auto stored = std::ranges::find_if(database.systemMessages, [this](const _SystemMessage& mail) { return mail.id == m_mail.id && mail.status == 0; });
+    const auto stored = std::ranges::find_if(database.systemMessages, [this](const _SystemMessage& mail) {
+        return mail.id == m_mail.id && mail.status == 0;
+    });
     if (stored == database.systemMessages.end()) return;
     stored->status = 1;
-    if (Activities::countsAsUnread(*stored)) database.m_unreadMessageCount = std::max(0, database.m_unreadMessageCount - 1);
+    if (Activities::countsAsUnread(*stored))
+        database.m_unreadMessageCount = std::max(0, database.m_unreadMessageCount - 1);
     MainScene::Instance()->mainUI()->refreshMessageCount();
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kSilverCard = Activities::kMonthCards.front().code;
 // By goods code, from the silver card on.
-constexpr const char* kNotifications[] = {"yuekaRecharge30", "yuekaRecharge98", "libaoRechargeJingying", "libaoRechargeChuanqi", "libaoRechargeWushuang"};
+constexpr const char* kNotifications[] = {"yuekaRecharge30", "yuekaRecharge98", "libaoRechargeJingying",
+                                          "libaoRechargeChuanqi", "libaoRechargeWushuang"};
 constexpr Color kBlueInk{18, 116, 157};
 constexpr Color kOrangeInk{246, 115, 75};
 
@@ -30,7 +31,8 @@ RechargeInfo& state() {
 }  // namespace
 
 int secondsLeft(int monthCard) {
-    return (monthCard == kSilverCard ? state().monthCard30EndTime : state().monthCard98EndTime) - StringUtil::getSecondsServerCurrentTime();
+    return (monthCard == kSilverCard ? state().monthCard30EndTime : state().monthCard98EndTime) -
+           StringUtil::getSecondsServerCurrentTime();
 }
 
 int getLeftDays(int monthCard) {
@@ -60,7 +62,9 @@ bool checkUnsold(int pack) {
 }
 
 bool checkHeroRoom(int pack) {
-    if (pack != Activities::kPeerlessPack || std::ssize(Database::getInstance()->heroDtoDatas) < AIUtil::getJuYiTangCapacity()) return true;
+    if (pack != Activities::kPeerlessPack ||
+        std::ssize(Database::getInstance()->heroDtoDatas) < AIUtil::getJuYiTangCapacity())
+        return true;
     ui::toast(tr("libao.juyitang.capacity"));
     return false;
 }
@@ -77,8 +81,11 @@ void observePurchase(int code, Callback callback) {
 }
 
 Sprite* monthCardFace(int monthCard) {
-    Sprite* face = ui::holding(Sprite::create(fmt::format("yueka-bg-{}.png", monthCard)), Sprite::create(fmt::format("yueka-logo-{}.png", monthCard)), {0, 56});
-    face->place(ui::label(Util::aiCode2Name(monthCard), {.size = 26, .maxWidth = 176}), {.at = {face->width() / 2, face->height() - 44}});
+    Sprite* face = Sprite::create(fmt::format("yueka-bg-{}.png", monthCard));
+    face->place(Sprite::create(fmt::format("yueka-logo-{}.png", monthCard)),
+                {.at = {face->width() / 2, 240}, .scale = 0.8f});
+    face->place(ui::label(Util::aiCode2Name(monthCard), {.size = 26, .maxWidth = 176}),
+                {.at = {face->width() / 2, face->height() - 44}});
     return face;
 }
 
@@ -88,8 +95,12 @@ Node* packFace(int pack) {
     const auto add = [face](Node* node, float y) { face->place(node, {.at = {face->width() / 2, y}}); };
     const ui::TextStyle contents{.size = 23, .color = kOrangeInk, .outline = kWhite, .maxWidth = 208};
     add(Sprite::create(fmt::format("libao-logo-{}.png", pack)), 186);
-    add(ui::label(tr(fmt::format("title.{}", pack)), {.size = 24, .color = kBlueInk, .outline = kWhite, .maxWidth = 176}), 348);
-    add(ui::row({CommponentGen::newSmallYuanBaoIcon(), ui::digits(fmt::format("{0} + {0}", static_cast<int>(row.quantity)), contents)}), 306);
+    add(ui::label(tr(fmt::format("title.{}", pack)),
+                  {.size = 24, .color = kBlueInk, .outline = kWhite, .maxWidth = 176}),
+        348);
+    add(ui::row({CommponentGen::newSmallYuanBaoIcon(),
+                 ui::digits(fmt::format("{0} + {0}", static_cast<int>(row.quantity)), contents)}),
+        306);
     add(ui::label(tr(fmt::format("descripe.{}", pack)), contents), 274);
     add(ui::label(tr("libao.xiangou"), {.size = 19, .color = kBlueInk, .stroke = 0, .maxWidth = 208}), 98);
     add(ui::holding(ui::slice("shop_word_bg.png", {180, 46}), priceLine(row.price)), 52);
