@@ -257,8 +257,9 @@ private:
 
     std::vector<_BuildingDtoData> m_buildingRecords;
     size_t m_buildIndex = 0;
+    Weak<Node> m_shieldWhileBuilding;
     Callback m_afterBuild;
     bool m_soundWasOn = false;
-    Counts m_campFill;  // soldiers still to be shown in the camps
+    Counts m_campFill;                        // soldiers still to be shown in the camps
     std::map<int, size_t> m_campTileCursors;  // by the camp's unit id
 };

@@ -6,6 +6,7 @@
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/AudioUtils.h"
+#include "pub/TouchPriority.h"
 #include "pub/Util.h"
 #include "scene/LogicThread.h"
 #include "scene/MainScene.h"
@@ -83,6 +84,11 @@ bool moveToFreeSpot(Building* building, std::vector<CPosition>& spots, size_t fi
     return false;
 }
 
+struct TouchShield : Node {
+    TouchShield() { listenToTouch(TouchPriority::kBattleLoading); }
+    bool onTouchBegan(const Touch&) override { return true; }
+};
+
 }  // namespace
 
 void TroopsLayer::refreshBuildings(Payload record, WarType warType, Callback afterBuild) {
@@ -102,6 +108,8 @@ void TroopsLayer::refreshBuildings(Payload record, WarType warType, Callback aft
     m_buildingRecords = buildingListOfWar();
     m_buildIndex = 0;
     if (m_buildingRecords.empty()) return refreshBuildingsLeftWork();
+    // Limits, storage and workers are counted on the map, so nothing may be bought while it is half built.
+    if (!m_shieldWhileBuilding) m_shieldWhileBuilding = getParent()->place(make<TouchShield>());
     schedule(&TroopsLayer::refreshOneNoObstaclesBuildings);
 }
 
@@ -195,6 +203,7 @@ void TroopsLayer::resumeWork(Building* building) {
 }
 
 void TroopsLayer::refreshBuildingsLeftWork() {
+    getParent()->removeChild(std::exchange(m_shieldWhileBuilding, nullptr));
     Vars::getInstance()->refreshMapData();
     refreshAll();
     Vars::getInstance()->genObstacleMapdata();

@@ -44,6 +44,7 @@ bool Building::select() {
     if (Building* previous = Util::getBuildingSelected()) previous->setSelectedEffect(false);
     Util::clearAllBuildingSelected(m_aiId);
     m_optUI->setVisible(true);
+    if (m_dto.uid != 0) m_lastPosition = getPosition();
     // On a full map a new building may have found no free place.
     m_optUI->canBePlant(!isPlacingNew() || isPlaceabledPosition(getCell()));
     if (!isPlacingNew()) {
@@ -59,6 +60,11 @@ bool Building::select() {
 void Building::deselect(bool keepAnimation) {
     MainScene& scene = mainScene();
     const bool wasShown = m_optUI->isVisible();
+    // A drag that was never dropped has not reached the server.
+    if (wasShown && m_dto.uid != 0 && m_lastPosition != Vec2{} && getPosition() != m_lastPosition) {
+        back2LastPoint();
+        refreshTownLayout();
+    }
     if (vars().m_selectedBuildingId == m_aiId) vars().m_selectedBuildingId = -1;
     if (scene.m_textLabelLayer->getTipBuildingTag() == m_aiId) scene.m_textLabelLayer->clearTipText();
     if (!isPlacingNew()) {

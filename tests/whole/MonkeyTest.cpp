@@ -5,10 +5,13 @@
 #include "engine/widgets/TextField.h"
 #include "net/NetPromptBox.h"
 #include "pub/Tags.h"
+#include "scene/LogicThread.h"
+#include "scene/Navigator.h"
 #include "scene/TopLayer.h"
 #include "support/game/Journey.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
+#include "units/BuildingOptUI.h"
 
 namespace {
 
@@ -114,7 +117,8 @@ private:
     }
 
     static bool isAtHome() {
-        return vars().m_inGame && !troops().m_inWar && AIFactory::getInstance()->getWarType() == WarType::Home &&
+        return vars().m_inGame && LogicThread::getInstance()->isEnabled() && !troops().m_inWar &&
+               AIFactory::getInstance()->getWarType() == WarType::Home &&
                !TopLayer::get()->getChildByTag(TopTag::kBattleLoading) &&
                Director::get().getOverlay()->getChildrenCount() == 0;
     }
@@ -128,8 +132,10 @@ private:
         };
         do skipSeconds(kLoginSeconds);
         while (std::ranges::any_of(troops().getChildrenBuilding(), endsSoon));
-        const auto isInHand = [](const Building* each) { return each->isPlacingNew() || each->isSelected(); };
-        if (!isAtHome() || std::ranges::any_of(troops().getChildrenBuilding(), isInHand)) return;
+        const auto isInHand = [](const Building* each) { return each->getOptUI()->isVisible(); };
+        if (!isAtHome() || Navigator::hasValidateBoxing() ||
+            std::ranges::any_of(troops().getChildrenBuilding(), isInHand))
+            return;
         expectSameAfterLogin({"troops ", "research ", "building 14"});
     }
 
