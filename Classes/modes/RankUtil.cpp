@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kPodium = 3;
-constexpr int kTopGloryLevel = 6;
 
 const RandWSRYReward& gloryRanks() {
     return *infos().randWSRYReward;

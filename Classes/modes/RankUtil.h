@@ -11,6 +11,8 @@ enum : int { Glory = 4, War, Gain, Arena };
 // The badges of the rankings and glory ranks, and when a glory rank changes.
 class RankUtil {
 public:
+    static constexpr int kTopGloryLevel = 6;
+
     // The list of a RankTab, as last received.
     static const _RankingData& ranking(int tab);
 

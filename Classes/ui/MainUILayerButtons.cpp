@@ -97,7 +97,7 @@ void MainUILayer::warReportSystemCallback() {
 }
 
 void MainUILayer::rankingListMenuCalllBack() {
-    Navigator::show(RankListPanel::create(0));
+    Navigator::show(RankListPanel::create());
     ShowUtil::showNetLoading();
 }
 

@@ -19,6 +19,8 @@ public:
     using InfoBase::InfoBase;
     void init();
 
+    static constexpr int kGloryType = 1;
+    static constexpr int kGainType = 2;  // in glory, today
     static constexpr int kArenaType = 3;
 
     const std::vector<_RankRewardData>& getRankData() const { return m_list; }
