@@ -66,7 +66,7 @@ void announce(int resource, int amount) {
 bool PenetratePanel::init() {
     if (!MenuBase::init()) return false;
     m_pCurCityPtr.reset();
-    const Size window = Director::get().windowSize();
+    const Size window = winSize();
     setContentSize({window.width / ui::scale(), window.height / ui::scale()});
     Sprite* backdrop = place(ui::picture("fightingLoading_bg.png"), {.at = centre(), .z = -1});
     backdrop->setScaleX(width() / backdrop->width());
@@ -175,7 +175,7 @@ void PenetratePanel::garrisonCity(const _CityData& town) {
     AIFactory::getInstance()->swift2war(WarType::Garrison, std::to_string(found - occupied.begin()));
     close();
     RankListVisitLayer* overlay = mainScene().visitLayer();
-    overlay->changeToGarrisonCity(&*m_pCurCityPtr);
+    overlay->changeToGarrisonCity(*m_pCurCityPtr);
     overlay->setVisible(true);
 }
 

@@ -45,7 +45,7 @@ bool RankItem::isClickMySelf() const {
 void RankItem::visitOthers(int visitMode) {
     showBubble(false);
     RankListVisitLayer* overlay = MainScene::Instance()->visitLayer();
-    overlay->init(m_data, visitMode);
+    overlay->showPlayer(m_data, visitMode);
     overlay->setVisible(true);
     Notifications::post(RankListPanel::kClose);
     Log::write("name:{},playerId:{},serverId:{}", m_data.name, m_data.playerId, m_data.serverNumber);
@@ -57,21 +57,21 @@ bool RankWSRYItem::init(int index, Size size) {
     const Color color = index % 2 ? Color{110, 140, 66} : Color{97, 132, 43};
     place(ui::digits(fmt::format("{}.", index + 1), {.color = color, .stroke = 0}), {.at = {44, height() / 2 - 6}});
     place(RankUtil::getWSRYRankLogo(m_data.secondValue), {.at = {116, height() / 2 + 2}, .scale = 0.7f});
-    offerVisit(VisitMode::Glory);
+    offerVisit(RankListVisitLayer::Glory);
     return true;
 }
 
 bool RankListItem::init(int index, Size size) {
     addContent(RankTab::War, index, size, RankUtil::getWarLogo());
     addPlaceBadge();
-    offerVisit(VisitMode::War);
+    offerVisit(RankListVisitLayer::Power);
     return true;
 }
 
 bool RankMRXRItem::init(int index, Size size) {
     addContent(RankTab::Gain, index, size, RankUtil::getMRXRRankLogo(), "+");
     addPlaceBadge();
-    offerVisit(VisitMode::Gain);
+    offerVisit(RankListVisitLayer::RisingStars);
     return true;
 }
 

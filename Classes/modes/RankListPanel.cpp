@@ -25,7 +25,7 @@ Node* createHead(int tab) {
 bool RankListPanel::init(int tab) {
     if (!MenuBase::init()) return false;
     m_tab = tab;
-    const Size size(ui::kFullWindow.width, Director::get().windowSize().height / ui::scale());
+    const Size size(ui::kFullWindow.width, winSize().height / ui::scale());
     addBackground(ui::slice("rankList_bg.png", size, {92, 120, 10, 53}));
     addCloseButton();
     addTabs();

@@ -4,7 +4,6 @@ namespace server {
 
 Features allFeatures() {
     Features features;
-    addPendingStates(features);
     addSession(features);
     addStagingCommands(features);
     addProfile(features);
@@ -25,6 +24,12 @@ Features allFeatures() {
 
     addHeroes(features);
     addRecruiting(features);
+    addArena(features);
+    addCities(features);
+    addCitySearch(features);
+    addCityDefence(features);
+    addRankings(features);
+
     addOpponents(features);
     addRaids(features);
     addReports(features);

@@ -8,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr int kServerNumber = 1;
 constexpr size_t kMaxNameBytes = 36;
 
 int vipState(VipStanding vip) {

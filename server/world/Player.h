@@ -9,6 +9,7 @@
 #include "server/hero/HeroState.h"
 #include "server/social/SocialState.h"
 #include "server/social/ActivityState.h"
+#include "server/modes/Standings.h"
 #include "server/social/Mail.h"
 #include "server/store/Archive.h"
 
@@ -217,6 +218,11 @@ struct Player {
     std::map<int, int> stageStars;
     CampaignState campaign;
 
+    Holdings holdings;
+    ArenaStanding arena;
+    RankingDay rankingDay;
+    std::vector<Letter> mail;
+
     Raid raid;
     int nextOpponent = 0;                // whom the next search finds, if the control channel has arranged it
     int raidedBy = 0;                    // the player whose open raid has this town
@@ -230,6 +236,7 @@ struct Player {
         shieldEndTime, shieldsBoughtToday, arenaCoins, gloryCoins, shops, tasks,
         buildings, giftBuildings, obstaclesGrownAt, tombstones,
         troops, lab, heroes, recruiting, talentOffer, items, stageStars, campaign,
+        holdings, arena, rankingDay,
         raid, nextOpponent, raidedBy, reports, revengeLocks)
     // clang-format on
 

@@ -16,6 +16,9 @@ namespace server {
 
 class Store;
 
+// Of this server, in the server list and the rankings.
+inline constexpr int kServerNumber = 1;
+
 // A logged-in connection.
 struct Session {
     ConnectionId connection = 0;

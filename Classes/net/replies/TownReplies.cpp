@@ -130,6 +130,10 @@ void cityUpdateFenghuotaiResReturn(const reply::CityLost& leftover) {
     } else {
         ResourceUsingForm::getInstance()->addResource(ResourceType::Yuanbao, leftover.amount);
     }
+    // The list of towns has just come without this one, and its garrison is free again.
+    for (_HeroDtoData& hero : database().heroDtoDatas) {
+        if (hero.cityId != 0 && std::ranges::count(database().cityDatas, hero.cityId, &_CityData::cityId) == 0) hero.cityId = hero.campId = 0;
+    }
     postToHud(&MainUILayer::occupateCity);
 }
 
