@@ -7,10 +7,10 @@
 
 #include "server/campaign/CampaignState.h"
 #include "server/hero/HeroState.h"
-#include "server/social/SocialState.h"
-#include "server/social/ActivityState.h"
 #include "server/modes/Standings.h"
+#include "server/social/ActivityState.h"
 #include "server/social/Mail.h"
+#include "server/social/SocialState.h"
 #include "server/store/Archive.h"
 
 // Everything that is kept about a player, as one document. To keep more, add a member and name it in STORED_FIELDS;
@@ -221,7 +221,6 @@ struct Player {
     Holdings holdings;
     ArenaStanding arena;
     RankingDay rankingDay;
-    std::vector<Letter> mail;
 
     Raid raid;
     int nextOpponent = 0;                // whom the next search finds, if the control channel has arranged it

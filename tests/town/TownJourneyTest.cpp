@@ -152,6 +152,8 @@ TEST_F(TownLife, WorkThatEndsWhileItsOfferIsOpenCostsNoYuanbao) {
         "the farm", [] { return building(Code::Farm)->getLv() == 1; }, 120);
     confirm();
     EXPECT_GT(building(Code::TigerCannon)->getUpgradeFinishedTime(), 0);
+    await(
+        "the cannon", [] { return building(Code::TigerCannon)->getLv() == 1; }, 120);
     EXPECT_EQ(player().m_gold, kYuanbao);
     expectSameAfterLogin();
 }
