@@ -103,10 +103,13 @@ CPosition clearAllysPlace(std::vector<Building>& town) {
 // The guide shows where to deploy at a fixed spot of the window, which a town in the map's middle would cover.
 void makeWayForGuide(std::vector<Building>& town) {
     for (Building& building : town) {
-        if (Const::isObstaclesBuilding(building.code)) continue;
         building.column += 2;
         building.row -= 2;
     }
+    // Scenery that this has pushed to the map's edge.
+    std::erase_if(town, [](const Building& building) {
+        return building.row < footprint(building.code) || building.column + footprint(building.code) >= Grid::kSize - 1;
+    });
 }
 
 }  // namespace

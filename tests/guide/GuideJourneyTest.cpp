@@ -51,7 +51,8 @@ TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
     expectFinished();
 
     tap(aimOf(find<NewGuideTouchHandle>()));
-    await("the pointer to go", [this] { return !find<NewGuideTouchHandle>(); });
+    await("the tasks or their first reward", [] { return !Navigator::panels().empty(); });
+    EXPECT_FALSE(find<NewGuideTouchHandle>());
     expectSameAfterLogin();
     EXPECT_FALSE(vars().m_flagBeginner);
 }
