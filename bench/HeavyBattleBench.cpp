@@ -16,9 +16,9 @@ constexpr int kBattleFrames = 40 * 60;
 constexpr int kHeroes[] = {25017, 25018, 25030, 25032, 25043};
 // Two rings of 96 and 152 walls.
 constexpr int kWallRings[] = {12, 19};
-constexpr int kBuildingKinds[] = {Code::TigerCannon, Code::ArrowTower, Code::SilverStorage, Code::Mortar,
+constexpr int kBuildingKinds[] = {Code::TigerCannon, Code::ArrowTower,     Code::SilverStorage, Code::Mortar,
                                   Code::Farm,        Code::FireworksTower, Code::UniverseTower, Code::Barrack,
-                                  Code::Tesla,       Code::XBow,       Code::SilverMine};
+                                  Code::Tesla,       Code::XBow,           Code::SilverMine};
 
 // A full town with every defence behind some 250 walls, against an army of every soldier, five heroes and all spells.
 class HeavyBattle : public StagedFight {
@@ -47,7 +47,8 @@ public:
             const auto start = std::chrono::steady_clock::now();
             Director::get().step();
             draw();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::ranges::sort(times);
         return times;

@@ -43,7 +43,8 @@ private:
 }  // namespace
 
 JavaHost::JavaHost(JavaVM* machine, JNIEnv* env) : m_machine(machine) {
-    if (jclass found = env->FindClass("org/walledtown/HostActivity")) m_class = static_cast<jclass>(env->NewGlobalRef(found));
+    if (jclass found = env->FindClass("org/walledtown/HostActivity"))
+        m_class = static_cast<jclass>(env->NewGlobalRef(found));
     env->ExceptionClear();
 }
 

@@ -38,7 +38,8 @@ bool Arm::init(int code, bool grey, Callback onInfo) {
     setContentSize(frame->getContentSize());
     place(frame, {.at = centre()});
     const auto addPortrait = [&](LogoStyle style) {
-        return place(ui::fitted(ResourceManager::getSoldierLogo(code, style), kPortraitSize), {.at = centre() + Vec2(0, 1)});
+        return place(ui::fitted(ResourceManager::getSoldierLogo(code, style), kPortraitSize),
+                     {.at = centre() + Vec2(0, 1)});
     };
     m_greyPortrait = addPortrait(LogoStyle::CannotTrain);
     m_portrait = addPortrait(LogoStyle::Normal);

@@ -7,10 +7,12 @@
 bool ArmTrain::init(int code) {
     m_code = code;
     const bool spell = Const::isSpellBullet(code);
-    auto* frame = place(ui::picture(spell ? "common_spell_button1.png" : "com_button3.png"), {.anchor = Anchor::BottomLeft});
-    ui::holding(frame,
-                ui::fitted(ResourceManager::getSoldierLogo(code, spell ? LogoStyle::Training : LogoStyle::Normal), {94, 94}),
-                {0, 1});
+    auto* frame =
+        place(ui::picture(spell ? "common_spell_button1.png" : "com_button3.png"), {.anchor = Anchor::BottomLeft});
+    ui::holding(
+        frame,
+        ui::fitted(ResourceManager::getSoldierLogo(code, spell ? LogoStyle::Training : LogoStyle::Normal), {94, 94}),
+        {0, 1});
     m_count = addCountLabel(frame);
     auto* mark = ui::picture("com_stop.png");
     setContentSize({frame->width() + mark->width() / 4, frame->height() + mark->height() / 4});

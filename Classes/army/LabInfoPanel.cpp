@@ -17,8 +17,9 @@ bool LabInfoPanel::init(int code, int level, Lab* lab) {
                    ui::label(StringUtil::second2Clock(row.researchTime), {.size = 22, .color = {255, 222, 0}})},
                   10),
           {.at = {768, 168}});
-    auto* button = ui::priceButton(row.research.amount, row.research.resource, {this, &LabInfoPanel::costPromptCallback},
-                                   {.size = {190, 68}, .priority = kPriority, .once = true});
+    auto* button =
+        ui::priceButton(row.research.amount, row.research.resource, {this, &LabInfoPanel::costPromptCallback},
+                        {.size = {190, 68}, .priority = kPriority, .once = true});
     place(button, {.at = {768, 104}})->setGrey(lab->m_researching || lab->isLocked(code));
     return true;
 }

@@ -6,7 +6,9 @@
 class PveQuickJumpBox : public UnlockBox {
 public:
     // The index is the tag of the unit's button in the window.
-    static PveQuickJumpBox* create(int index, int code, bool below) { return make<PveQuickJumpBox>(index, code, below); }
+    static PveQuickJumpBox* create(int index, int code, bool below) {
+        return make<PveQuickJumpBox>(index, code, below);
+    }
     bool init(int index, int code, bool below);
 
 private:

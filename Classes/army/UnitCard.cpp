@@ -68,7 +68,8 @@ void UnitCard::addGauges(bool forResearch) {
 }
 
 void UnitCard::addFacts(bool forResearch) {
-    auto* box = place(CommponentGen::bigBar(kFactsSize.width, kFactsSize.height), {.at = {50, 60}, .anchor = Anchor::BottomLeft});
+    auto* box = place(CommponentGen::bigBar(kFactsSize.width, kFactsSize.height),
+                      {.at = {50, 60}, .anchor = Anchor::BottomLeft});
     constexpr size_t kRows = 3;
     const auto facts = UnitFigures::factsOf(m_code, m_level);
     const size_t abreast = facts.size() / kRows;
@@ -78,7 +79,8 @@ void UnitCard::addFacts(bool forResearch) {
         if (abreast > 1) addFact(box, facts[row * abreast + 1], 306, 528, y);
         box->place(ui::slice("com_hengtiao.png", {kFactsSize.width - 28, 4}), {.at = {box->width() / 2, y - 22}});
     }
-    box->place(ui::label(tr(fmt::format("memo.{}", m_code)), {.size = 20, .color = {84, 63, 52}, .stroke = 0, .box = {500, 84}}),
+    box->place(ui::label(tr(fmt::format("memo.{}", m_code)),
+                         {.size = 20, .color = {84, 63, 52}, .stroke = 0, .box = {500, 84}}),
                {.at = {box->width() / 2, 50}});
 
     // A research leaves room for its price below.

@@ -32,17 +32,19 @@ std::vector<Gauge> soldierGauges(int code) {
         return [code, member](int level) { return std::abs(soldier(code, level).*member); };
     };
     const auto damage = column(&soldierModelData::damage);
-    return {code == Code::DanceLady ? Gauge{"soliderInfoPanel.recover", "lab.recover", kHeart, kRed, damage}
-                                    : Gauge{"soliderInfoPanel.damage", "lab.damagevalue", kSword, kRed, damage},
-            {"soliderInfoPanel.hitpoints", "lab.hitpoints", kHeart, kGreen, column(&soldierModelData::hitpoints)},
-            {"soliderInfoPanel.trainingCost", "lab.trainingCost", kFood, kYellow, column(&soldierModelData::trainingCost)}};
+    return {
+        code == Code::DanceLady ? Gauge{"soliderInfoPanel.recover", "lab.recover", kHeart, kRed, damage}
+                                : Gauge{"soliderInfoPanel.damage", "lab.damagevalue", kSword, kRed, damage},
+        {"soliderInfoPanel.hitpoints", "lab.hitpoints", kHeart, kGreen, column(&soldierModelData::hitpoints)},
+        {"soliderInfoPanel.trainingCost", "lab.trainingCost", kFood, kYellow, column(&soldierModelData::trainingCost)}};
 }
 
 std::vector<Gauge> spellGauges(int code) {
     std::vector<Gauge> gauges;
     const auto add = [&](const char* key, const char* icon, const char* fill, int (*figure)(const spellModelData&),
                          Gauge::Kind kind = Gauge::Kind::Number) {
-        gauges.push_back({key, key, icon, fill, [code, figure](int level) { return figure(spell(code, level)); }, kind});
+        gauges.push_back(
+            {key, key, icon, fill, [code, figure](int level) { return figure(spell(code, level)); }, kind});
     };
     const auto total = [](const spellModelData& row) { return std::abs(row.numberOfHits * row.damage); };
     if (code == Code::RockSpell) {
@@ -50,15 +52,18 @@ std::vector<Gauge> spellGauges(int code) {
     } else if (code == Code::HealSpell) {
         add("spellInfoPanel.totalRecovery", kHeart, kGreen, total);
     } else if (code == Code::RageSpell) {
-        add("spellInfoPanel.addDamagePercent", kSword, kRed, [](auto& row) { return row.damageBoostPercent - 100; },
+        add(
+            "spellInfoPanel.addDamagePercent", kSword, kRed, [](auto& row) { return row.damageBoostPercent - 100; },
             Gauge::Kind::Percent);
         add("spellInfoPanel.addSpeed", "logo_velocity.png", kGreen, [](auto& row) { return row.speedBoost; });
     } else {
-        add("spellInfoPanel.duration", "com_middle_timer.png", kGreen,
+        add(
+            "spellInfoPanel.duration", "com_middle_timer.png", kGreen,
             [](auto& row) { return row.numberOfHits * row.timeBetweenHitsMS; }, Gauge::Kind::Milliseconds);
     }
-    add("spellInfoPanel.trainningCost", spell(code, 1).trainingResource == ResourceType::Food ? kFood : "com_middle_silver.png",
-        kBlue, [](auto& row) { return row.trainingCost; });
+    add("spellInfoPanel.trainningCost",
+        spell(code, 1).trainingResource == ResourceType::Food ? kFood : "com_middle_silver.png", kBlue,
+        [](auto& row) { return row.trainingCost; });
     return gauges;
 }
 

@@ -59,9 +59,10 @@ void UnlockBox::animate4Free(Node* window, Node* entry, int code, Callback whenD
     flyer->place(make<Arm>(code, false, nullptr));
     Node* greyCopy = flyer->place(make<Arm>(code, true, nullptr));
     flyer->place(ui::picture("camp_r3_c4.png"))
-        ->runAction(act::sequence(breakLock(), act::call([greyCopy] { greyCopy->setVisible(false); }), act::fadeOut(0.5f)));
-    flyer->runAction(act::sequence(
-        act::eased(act::together(act::moveTo(1, window->centre()), act::scaleBy(1, 1.5f)), backInOut), act::delay(2.5f),
-        act::together(act::moveTo(0.8f, home), act::scaleTo(0.8f, 1)), act::call([] { ui::lockScreen(false); }),
-        act::call(std::move(whenDone)), act::removeSelf()));
+        ->runAction(
+            act::sequence(breakLock(), act::call([greyCopy] { greyCopy->setVisible(false); }), act::fadeOut(0.5f)));
+    flyer->runAction(
+        act::sequence(act::eased(act::together(act::moveTo(1, window->centre()), act::scaleBy(1, 1.5f)), backInOut),
+                      act::delay(2.5f), act::together(act::moveTo(0.8f, home), act::scaleTo(0.8f, 1)),
+                      act::call([] { ui::lockScreen(false); }), act::call(std::move(whenDone)), act::removeSelf()));
 }

@@ -34,7 +34,8 @@ Vars::Vars() : m_winSize(winSize()) {
     m_sysConf = Conf::getInstance("sys.conf");
     m_sysConf->load();
     m_langConf = Conf::loadLanguage(m_sysConf->getProp(fmt::format("lang.path.{}", Settings::getInt("local", 1))));
-    StringUtil::setDurationUnits({tr("duration.day"), tr("duration.hour"), tr("duration.minute"), tr("duration.second")});
+    StringUtil::setDurationUnits(
+        {tr("duration.day"), tr("duration.hour"), tr("duration.minute"), tr("duration.second")});
     makeScreenFactor();
 }
 

@@ -32,7 +32,8 @@ Grid::Cells blockedCells(int excludedId, int excludedCode) {
         if (!Grid::contains(anchor.column, anchor.row)) continue;
         mark(cells, anchor, 1);
         if (building->getSize() <= 2) continue;
-        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2)) mark(cells, cell, 1);
+        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2))
+            mark(cells, cell, 1);
     }
     return cells;
 }

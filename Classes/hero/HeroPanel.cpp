@@ -14,9 +14,9 @@
 #include "social/NewGuideTouchHandle.h"
 #include "ui/TabBar.h"
 #include "ui/Ui.h"
+#include "units/GuideTask.h"
 #include "units/Surroundings.h"
 #include "units/buildings/HeroCamp.h"
-#include "units/GuideTask.h"
 
 namespace {
 

@@ -27,13 +27,16 @@ Sprite* heroHead(const _HeroDtoData& hero, bool withLevel, bool grey) {
 
 Sprite* slot(std::string_view picture, int index, float fontSize, Color color) {
     Sprite* place = ui::picture(picture);
-    if (index % 2 == 0) ui::holding(place, ui::plain(tr(fmt::format("competition.hero.rank.{}", index)), fontSize, color));
+    if (index % 2 == 0)
+        ui::holding(place, ui::plain(tr(fmt::format("competition.hero.rank.{}", index)), fontSize, color));
     return place;
 }
 
 Node* standing(const _CompetitionPlayersData& opponent, float fontSize, float gap) {
     const auto line = [fontSize](const char* key, int value) {
-        return ui::row({ui::label(tr(key), {.size = fontSize}), ui::digits(value, {.size = fontSize, .color = {209, 249, 167}})}, 2);
+        return ui::row(
+            {ui::label(tr(key), {.size = fontSize}), ui::digits(value, {.size = fontSize, .color = {209, 249, 167}})},
+            2);
     };
     return ui::column({line("competition.palaceLevel", opponent.townHallLevel), line("competition.rank", opponent.rank),
                        line("competition.power", opponent.fightingPower)},

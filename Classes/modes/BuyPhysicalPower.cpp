@@ -30,7 +30,8 @@ int price() {
 std::string statusText() {
     const int allowance = BuyPhysicalPower::dailyAllowance();
     const auto left = std::to_string(allowance - playerDto().m_physicalPowerBought);
-    return StringUtil::replace(StringUtil::replace(tr("buyPhysicalPower.status"), "%d", left, 1), "%d", std::to_string(allowance), 1);
+    return StringUtil::replace(StringUtil::replace(tr("buyPhysicalPower.status"), "%d", left, 1), "%d",
+                               std::to_string(allowance), 1);
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ bool BuyPhysicalPower::init() {
     setCustomerDefinePriority(kPanelPriority);
     addBackground(CommponentGen::newBackgroundImg(ui::kFullWindow.width, ui::kFullWindow.height));
     addTitle(tr("buyPhysicalPower.title"));
-    place(ui::button("com_close.png", {this, &BuyPhysicalPower::closeAll}, {.priority = kButtonPriority, .silent = true}),
-          {.at = {905, 597}});
+    place(
+        ui::button("com_close.png", {this, &BuyPhysicalPower::closeAll}, {.priority = kButtonPriority, .silent = true}),
+        {.at = {905, 597}});
     place(ui::picture("guiderGirl.png"), {.at = {200, 240}});
 
     const ui::TextStyle figure{.size = 36, .color = ui::kGold};
@@ -53,7 +55,8 @@ bool BuyPhysicalPower::init() {
     addFigure(kTextX + 140, "buyPhysicalPower.pay", ui::amount("com_gold.png", price(), figure));
     place(ui::plain(tr("buyPhysicalPower.reSPPTimes", WarEntry::minutesPerStamina()), 26), {.at = {kTextX, 340}});
     place(ui::plain(statusText(), 26), {.at = {kTextX, 280}});
-    place(ui::label(tr(fmt::format("buySPP.vip{}", Util::getVIPLevel() + 1)), {.size = 26, .color = {199, 247, 142}, .maxWidth = 540}),
+    place(ui::label(tr(fmt::format("buySPP.vip{}", Util::getVIPLevel() + 1)),
+                    {.size = 26, .color = {199, 247, 142}, .maxWidth = 540}),
           {.at = {kTextX, 215}});
     place(ui::textButton(tr("buyPhysicalPower.buySpp"), {this, &BuyPhysicalPower::buySPPCallBack},
                          {.size = {180, 70}, .priority = kButtonPriority, .once = true}),
@@ -62,13 +65,15 @@ bool BuyPhysicalPower::init() {
 }
 
 void BuyPhysicalPower::addFigure(float x, std::string_view captionKey, Node* figure) {
-    place(ui::holding(ui::picture("physicalpower_bg.png"), ui::column({ui::label(tr(captionKey), {.size = 26}), figure}, 0)),
+    place(ui::holding(ui::picture("physicalpower_bg.png"),
+                      ui::column({ui::label(tr(captionKey), {.size = 26}), figure}, 0)),
           {.at = {x, 450}});
 }
 
 void BuyPhysicalPower::buySPPCallBack() {
     if (Navigator::hasValidateBoxing() || isClosing()) return;
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, price(), {this, &BuyPhysicalPower::doBuySPPCallBack});
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, price(),
+                                                  {this, &BuyPhysicalPower::doBuySPPCallBack});
 }
 
 void BuyPhysicalPower::doBuySPPCallBack() {

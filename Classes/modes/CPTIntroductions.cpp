@@ -24,7 +24,8 @@ Node* rewardStrip(const _RankRewardData& reward, bool withZeros) {
     Node* strip = Node::create({480, kLineHeight});
     strip->setAnchorPoint(Anchor::Centre);
     for (float x = 14; const auto& [icon, amount] : amounts) {
-        if (amount > 0 || withZeros) strip->place(ui::amount(icon, amount, {.size = 18}), {.at = {x, kLineHeight / 2}, .anchor = Anchor::Left});
+        if (amount > 0 || withZeros)
+            strip->place(ui::amount(icon, amount, {.size = 18}), {.at = {x, kLineHeight / 2}, .anchor = Anchor::Left});
         x += 120;
     }
     return strip;
@@ -43,8 +44,10 @@ Node* getRewardWorld() {
 
 Node* getReward(int rank) {
     Node* line = Node::create({600, kLineHeight});
-    line->place(ui::plain(tr("cptIntroduction.scroll.rank", rank), 20), {.at = {10, kLineHeight / 2}, .anchor = Anchor::Left});
-    line->place(rewardStrip(infos().rankRewardInfo->getRewardDataByPos(rank, false), false), {.at = {360, kLineHeight / 2}});
+    line->place(ui::plain(tr("cptIntroduction.scroll.rank", rank), 20),
+                {.at = {10, kLineHeight / 2}, .anchor = Anchor::Left});
+    line->place(rewardStrip(infos().rankRewardInfo->getRewardDataByPos(rank, false), false),
+                {.at = {360, kLineHeight / 2}});
     return line;
 }
 
@@ -62,9 +65,11 @@ void CPTIntroductions::addOwnRewards() {
     const int rank = playerDto().m_competitionRank;
     const RankRewardInfo& rewards = *infos().rankRewardInfo;
     const auto addStrip = [this](const _RankRewardData& reward, float y) {
-        place(ui::holding(ui::slice("rank-WSRY-guize-reward-bg.png", {500, 40}), rewardStrip(reward, true)), {.at = {kTextX, y}});
+        place(ui::holding(ui::slice("rank-WSRY-guize-reward-bg.png", {500, 40}), rewardStrip(reward, true)),
+              {.at = {kTextX, y}});
     };
-    place(ui::row({ui::plain(tr("cptIntroduction.curRank", rank)), ui::plain(tr("cptIntroduction.earns"), 20)}, 50), {.at = {kTextX, 520}});
+    place(ui::row({ui::plain(tr("cptIntroduction.curRank", rank)), ui::plain(tr("cptIntroduction.earns"), 20)}, 50),
+          {.at = {kTextX, 520}});
     const bool rewarded = !brackets().empty() && rank <= brackets().back().rankingEnd;
     if (rewarded) addStrip(rewards.getRewardDataByPos(rank, false), 480);
     if (rank <= 1) return;

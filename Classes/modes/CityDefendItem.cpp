@@ -43,10 +43,12 @@ bool CityDefendItem::init(const _CityDefendData& report) {
         addAmount(162, "cityDefend.gained", report.amountGained);
         addAmount(360, "cityDefend.lost", report.amountLost);
     }
-    place(ui::label(townLine(report), {.size = 18, .color = hintColor(), .stroke = 0, .box = {136, 56}}), {.at = {684, 46}});
+    place(ui::label(townLine(report), {.size = 18, .color = hintColor(), .stroke = 0, .box = {136, 56}}),
+          {.at = {684, 46}});
     addTime(report.time, {820, 126});
     if (report.staminaReward != 0 && report.claimed == 0) {
-        place(ui::amount("com_physical.png", report.staminaReward, {.size = 20, .color = {41, 90, 21}, .stroke = 0}), {.at = {822, 86}});
+        place(ui::amount("com_physical.png", report.staminaReward, {.size = 20, .color = {41, 90, 21}, .stroke = 0}),
+              {.at = {822, 86}});
         m_claimButton = place(ui::textButton(tr("cityDefend.claim"), {this, &CityDefendItem::clickButtonCallBack},
                                              {.size = {120, 50}, .inList = true}),
                               {.at = {824, 39}});
@@ -55,13 +57,15 @@ bool CityDefendItem::init(const _CityDefendData& report) {
 }
 
 void CityDefendItem::addAmount(float x, std::string_view captionKey, int amount) {
-    place(ui::row({ui::label(tr(captionKey), {.size = 18}),
-                   ui::amount(iconOf(m_report.resourceType), amount, {.size = 20, .color = numberColor(), .stroke = 0})}),
-          {.at = {x, 26}, .anchor = Anchor::Left});
+    place(
+        ui::row({ui::label(tr(captionKey), {.size = 18}),
+                 ui::amount(iconOf(m_report.resourceType), amount, {.size = 20, .color = numberColor(), .stroke = 0})}),
+        {.at = {x, 26}, .anchor = Anchor::Left});
 }
 
 void CityDefendItem::clickButtonCallBack() {
-    place(EffectUtil::newCollectResParticle(3, kStaminaSparkles), {.at = m_claimButton->getPosition(), .z = 10, .scale = 0.5f});
+    place(EffectUtil::newCollectResParticle(3, kStaminaSparkles),
+          {.at = m_claimButton->getPosition(), .z = 10, .scale = 0.5f});
     m_claimButton->setEnabled(false);
     CommponentGen::change2(m_claimButton, ButtonColor::Grey);
     for (auto& report : Database::getInstance()->cityDefendDatas) {

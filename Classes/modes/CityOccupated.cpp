@@ -36,17 +36,20 @@ bool CityOccupated::init(const _CityData& town, PenetratePanel* panel) {
 
 void CityOccupated::addProduction() {
     m_whileProducing = place(Node::create());
-    auto* garrison = m_whileProducing->place(
-        ui::textButton(tr("city.garraison"), {this, [this] { m_panel->garrisonCity(m_town); }}, buttonStyle(kActionButton)),
-        {.at = {width() / 2, kActionY}});
+    auto* garrison =
+        m_whileProducing->place(ui::textButton(tr("city.garraison"), {this, [this] { m_panel->garrisonCity(m_town); }},
+                                               buttonStyle(kActionButton)),
+                                {.at = {width() / 2, kActionY}});
     if (PenetrateUtil::isRedundantHero()) {
         Sprite* glow = garrison->place(ui::picture("uijiemian-0.png"), {.at = garrison->centre(), .scale = 1.3f});
         glow->runAction(act::forever(ui::flipbook("uijiemian-{}.png", 15, 0.15f)));
     }
 
     const auto addLine = [this](const char* key, std::string_view value, float y) {
-        auto* caption = m_whileProducing->place(ui::label(tr(key) + ":", {.size = 20}), {.at = {35, y}, .anchor = Anchor::Left});
-        return m_whileProducing->place(ui::digits(value, {.size = 20}), {.at = {40 + caption->width(), y}, .anchor = Anchor::Left});
+        auto* caption =
+            m_whileProducing->place(ui::label(tr(key) + ":", {.size = 20}), {.at = {35, y}, .anchor = Anchor::Left});
+        return m_whileProducing->place(ui::digits(value, {.size = 20}),
+                                       {.at = {40 + caption->width(), y}, .anchor = Anchor::Left});
     };
     const _Territory* row = infos().vrlRobcity->getTerritory(m_town.cityCode);
     m_timeLeft = addLine("city.left.time", "", height() - 104);

@@ -6,7 +6,9 @@
 // The page of a town that the player holds: garrison it while it produces, then collect.
 class CityOccupated : public CityPage {
 public:
-    static CityOccupated* create(const _CityData& town, PenetratePanel* panel) { return make<CityOccupated>(town, panel); }
+    static CityOccupated* create(const _CityData& town, PenetratePanel* panel) {
+        return make<CityOccupated>(town, panel);
+    }
     bool init(const _CityData& town, PenetratePanel* panel);
 
 private:

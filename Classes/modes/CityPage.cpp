@@ -46,7 +46,8 @@ void CityPage::addFigure(int line, std::string_view caption, Node* board) {
 
 void CityPage::addSearchOrFullNote() {
     if (PenetrateUtil::isCanSearchCity()) return addSearchBlock();
-    place(ui::label(tr("city.full.text.tip"), {.size = 20, .color = {255, 255, 0}, .box = {240, 0}}), {.at = {width() - 150, 100}});
+    place(ui::label(tr("city.full.text.tip"), {.size = 20, .color = {255, 255, 0}, .box = {240, 0}}),
+          {.at = {width() - 150, 100}});
 }
 
 void CityPage::addSearchBlock() {
@@ -59,7 +60,8 @@ void CityPage::addSearchBlock() {
     m_paidSearch->place(ui::label(tr("city.left.time"), {.size = 20}), {.at = {0, 94}});
     m_paidSearch->place(PenetrateUtil::createTimeBoard(m_searchCountdown), {.at = {0, 60}});
     const int price = infos().vrlConst->getConstValue("searchCityCost");
-    m_paidSearch->place(ui::priceButton(price, ResourceType::Yuanbao, search, buttonStyle(kSearchButton)), {.at = {0, 0}});
+    m_paidSearch->place(ui::priceButton(price, ResourceType::Yuanbao, search, buttonStyle(kSearchButton)),
+                        {.at = {0, 0}});
     m_paidSearch->place(PenetrateUtil::createSearchLogo(), {.at = {0, -55}});
     schedule(&CityPage::refreshSearch, 1.f);
     refreshSearch();

@@ -26,25 +26,31 @@ bool CitySearched::init(const _PenetrateData& town, PenetratePanel* panel, bool 
 void CitySearched::addFigures(const _PenetrateData& town) {
     const _Territory* row = infos().vrlRobcity->getTerritory(town.cityCode);
     if (!row) return;
-    addFigure(town.held ? 1 : 0, tr("city.product.speed"), PenetrateUtil::createResBoard(&town, row->resourcePerHour, true));
+    addFigure(town.held ? 1 : 0, tr("city.product.speed"),
+              PenetrateUtil::createResBoard(&town, row->resourcePerHour, true));
     if (town.held) {
-        addFigure(0, tr("city.can.rob"), PenetrateUtil::createResBoard(&town, PenetrateUtil::cityCanRobNum(&town), false));
+        addFigure(0, tr("city.can.rob"),
+                  PenetrateUtil::createResBoard(&town, PenetrateUtil::cityCanRobNum(&town), false));
     } else {
-        place(ui::label(tr("city.occpuated.time", row->resourceTotalTime / 3600), {.size = 20}), {.at = {kFiguresX, height() - 104}});
+        place(ui::label(tr("city.occpuated.time", row->resourceTotalTime / 3600), {.size = 20}),
+              {.at = {kFiguresX, height() - 104}});
     }
 }
 
 void CitySearched::addScoutsReport(bool held) {
     constexpr float kShownSeconds = 8;
     const ui::TextStyle style{.color = {245, 250, 121}, .maxWidth = width() - 460};
-    place(ui::label(tr(held ? "city.search.have.person" : "city.search.no.person"), style), {.at = {width() / 2, height() - 32}})
+    place(ui::label(tr(held ? "city.search.have.person" : "city.search.no.person"), style),
+          {.at = {width() / 2, height() - 32}})
         ->runAction(act::sequence(act::delay(kShownSeconds), act::hide()));
 }
 
 void CitySearched::addActions() {
-    m_view = place(ui::textButton(tr("city.chakan"), {m_panel, &PenetratePanel::visitCity}, buttonStyle({130, 55}, ButtonColor::Blue)),
+    m_view = place(ui::textButton(tr("city.chakan"), {m_panel, &PenetratePanel::visitCity},
+                                  buttonStyle({130, 55}, ButtonColor::Blue)),
                    {.at = {width() / 2, 156}});
-    auto* attack = PenetrateUtil::createFightButton(tr("city.gongda"), infos().vrlConst->getConstValue("powerCostPerFight"), 130, 76);
+    auto* attack = PenetrateUtil::createFightButton(tr("city.gongda"),
+                                                    infos().vrlConst->getConstValue("powerCostPerFight"), 130, 76);
     attack->setTouchMutex(m_panel);
     attack->onClick({this, &CitySearched::fightCallback});
     m_attack = place(attack, {.at = {width() / 2, 84}});

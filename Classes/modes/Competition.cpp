@@ -118,9 +118,10 @@ void Competition::addCoolDown(int seconds) {
                                     {.at = {kColumnX, 146}, .anchor = Anchor::Centre});
     column->place(columnCaption("competition.untilChallenge", 18), {.at = {kColumnX, 119}});
     column->place(columnCaption("competition.resetNow", 22), {.at = {kColumnX, 88}});
-    m_skipButton = column->place(ui::priceButton(FormulaUtil::time2Yuanbao(seconds), ResourceType::Yuanbao,
-                                                 {this, &Competition::nextPlayerCallBack}, {.size = kButtonSize, .mutex = this}),
-                                 {.at = kColumnButton});
+    m_skipButton =
+        column->place(ui::priceButton(FormulaUtil::time2Yuanbao(seconds), ResourceType::Yuanbao,
+                                      {this, &Competition::nextPlayerCallBack}, {.size = kButtonSize, .mutex = this}),
+                      {.at = kColumnButton});
     schedule(&Competition::jjcPVPCDCallBack, 1.f);
 }
 
@@ -151,7 +152,8 @@ Node* Competition::createOpponentCard(const _CompetitionPlayersData& opponent, i
 void Competition::initHero() {
     constexpr float kRowY = 67;
     m_lowerBoard->place(ui::picture("competition_arrow.png"), {.at = {412, kRowY}});
-    m_lowerBoard->place(ui::label(tr("competition.lineUp"), {.size = 28, .color = {222, 241, 251}, .box = {68, 90}}), {.at = {48, kRowY}});
+    m_lowerBoard->place(ui::label(tr("competition.lineUp"), {.size = 28, .color = {222, 241, 251}, .box = {68, 90}}),
+                        {.at = {48, kRowY}});
     HeroUtil::setCompetitionHeroData();
     const HeroRecords& team = Database::getInstance()->competitionHeros;
     int power = 0;
@@ -162,15 +164,18 @@ void Competition::initHero() {
         m_lowerBoard->place(arenaUi::heroHead(team[i]), {.at = at, .scale = 0.92f});
         power += HeroUtil::getPowerValue(team[i]);
     }
-    m_lowerBoard->place(ui::row({ui::picture("competition_challenge.png"), ui::label(tr("competition.power"), {.size = 18}),
-                                 ui::digits(power, {.size = 20})}, 0),
+    m_lowerBoard->place(ui::row({ui::picture("competition_challenge.png"),
+                                 ui::label(tr("competition.power"), {.size = 18}), ui::digits(power, {.size = 20})},
+                                0),
                         {.at = {824, 106}});
-    m_lowerBoard->place(ui::textButton(tr("competition.adjust"), {this, &Competition::setHero}, {.size = {110, 60}, .mutex = this}),
-                        {.at = {842, 50}});
+    m_lowerBoard->place(
+        ui::textButton(tr("competition.adjust"), {this, &Competition::setHero}, {.size = {110, 60}, .mutex = this}),
+        {.at = {842, 50}});
 }
 
 void Competition::requestOpponents(bool skippedCoolDown) {
-    DataInteraction::getInstance()->requestCompetitionPlayers(skippedCoolDown, {this, &Competition::refreshPlayersHero});
+    DataInteraction::getInstance()->requestCompetitionPlayers(skippedCoolDown,
+                                                              {this, &Competition::refreshPlayersHero});
 }
 
 void Competition::refreshPlayersHero() {
@@ -191,7 +196,8 @@ void Competition::refreshMyChallgeInfom() {
 }
 
 void Competition::resetChallengeCount() {
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, Arena::resetPrice(playerDto().m_competitionResetCount),
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao,
+                                                  Arena::resetPrice(playerDto().m_competitionResetCount),
                                                   {this, &Competition::doResetChallengeCount});
 }
 
@@ -220,7 +226,8 @@ void Competition::challengeCallBack(const _CompetitionPlayersData& opponent) {
 }
 
 void Competition::request2Challenge() {
-    DataInteraction::getInstance()->requestCompetitionFightingStart(m_opponentId, m_opponentName, {this, &Competition::doChallenge});
+    DataInteraction::getInstance()->requestCompetitionFightingStart(m_opponentId, m_opponentName,
+                                                                    {this, &Competition::doChallenge});
 }
 
 void Competition::doChallenge() {

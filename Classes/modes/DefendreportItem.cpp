@@ -99,8 +99,9 @@ void DefendreportItem::addRevenge() {
 
     m_freeRevenge->setVisible(false);
     m_paidRevenge = place(Node::create());
-    m_paidRevenge->place(ui::priceButton(FormulaUtil::time2Yuanbao(revengeSeconds()), ResourceType::Yuanbao, onClick, style),
-                         {.at = {kButtonX, 39}});
+    m_paidRevenge->place(
+        ui::priceButton(FormulaUtil::time2Yuanbao(revengeSeconds()), ResourceType::Yuanbao, onClick, style),
+        {.at = {kButtonX, 39}});
     m_paidRevenge->place(ui::plain(tr("label.revengNow"), 18, {203, 84, 19}), {.at = {kButtonX, 78}});
     m_paidRevenge->place(hint("label.revengeTime"), {.at = {kResultX, 48}});
     m_countdown = m_paidRevenge->place(BitmapLabel::create("", "revengeLabel.fnt"), {.at = {kResultX, 24}});

@@ -49,7 +49,8 @@ void DescribeBox::restButtonsBut(const Button* pressed) {
     for (auto* button : {m_challengeButton, m_sweepButton, m_tenSweepButton}) {
         if (button == pressed) continue;
         button->setEnabled(false);
-        button->runAction(act::sequence(act::delay(kButtonRestSeconds), act::call([button] { button->setEnabled(true); })));
+        button->runAction(
+            act::sequence(act::delay(kButtonRestSeconds), act::call([button] { button->setEnabled(true); })));
     }
 }
 
@@ -95,7 +96,8 @@ void DescribeBox::sweepCallback() {
     if (isClosing()) return;
     restButtonsBut(m_sweepButton);
     if (m_pveDtoData.stars < Campaign::kAllStars) return ui::toast(tr("describeBox.sweepDescribe"));
-    if (Util::getVIPLevel() < Campaign::kVipForPaidSweep && playerDto().m_sweepCount < 1) return inviteToVip("describeBox.oneGold");
+    if (Util::getVIPLevel() < Campaign::kVipForPaidSweep && playerDto().m_sweepCount < 1)
+        return inviteToVip("describeBox.oneGold");
     if (playerDto().m_physicalPower < m_stage.strength) return WarEntry::offerStamina();
     if (isFoughtOut()) return ui::toast(tr("describeBox.noChallengeTimes"));
     paySweeps(1, {this, &DescribeBox::doSweep});

@@ -58,7 +58,8 @@ bool EvilInvade::init() {
     addWindow(ui::kFullWindow, tr("evilInvade.title"));
     place(ui::picture("guiderGirl_panic.png"), {.at = {170, 240}});
     const auto story = infos().evilInfo->getEvilRewardsByStageId(playerDto().m_evilInvadeStage).content;
-    place(ui::holding(ui::slice("evil_talk.png", {664, 130}), ui::label(story, {.size = 26, .color = kBrown, .stroke = 0, .box = {600, 90}}), {0, 6}),
+    place(ui::holding(ui::slice("evil_talk.png", {664, 130}),
+                      ui::label(story, {.size = 26, .color = kBrown, .stroke = 0, .box = {600, 90}}), {0, 6}),
           {.at = {584, 474}});
     m_box = place(ui::slice("evil_contetn_bg.png", {590, 360}), {.at = {621, 220}});
     addRewards();
@@ -84,10 +85,12 @@ void EvilInvade::addRewards() {
 
 void EvilInvade::addArmy() {
     const int stage = playerDto().m_evilInvadeStage;
-    m_box->place(ui::plain(tr("evilInvade.soldierLabel", stage), 22, kBrown), {.at = {kLeft, 274}, .anchor = Anchor::Left});
+    m_box->place(ui::plain(tr("evilInvade.soldierLabel", stage), 22, kBrown),
+                 {.at = {kLeft, 274}, .anchor = Anchor::Left});
     std::vector<Node*> cards;
     for (const auto& wave : infos().evilInfo->getEvilSoldiersByStageId(stage)) cards.push_back(invaderCard(wave));
-    auto* list = m_box->place(ScrollView::create({534, 84}, ScrollView::Direction::Horizontal), {.at = {kLeft - 6, 168}});
+    auto* list =
+        m_box->place(ScrollView::create({534, 84}, ScrollView::Direction::Horizontal), {.at = {kLeft - 6, 168}});
     ui::fillList(list, cards, 6);
     list->setScrollEnabled(list->getContainerSize().width > list->width());
 }
@@ -96,9 +99,9 @@ void EvilInvade::addCountdown() {
     m_countdown = m_box->place(Node::create());
     m_countdown->place(ui::plain(tr("evilInvade.timeLeft"), 22, kBrown), {.at = {kLeft, 146}, .anchor = Anchor::Left});
     m_clock = m_countdown->place(ui::plain("", 26, {128, 76, 177}), {.at = {m_box->width() / 2, 108}});
-    m_earlyButton = m_countdown->place(
-        ui::priceButton(earlyPrice(), ResourceType::Yuanbao, {this, &EvilInvade::challengeCallBack}, {.size = kStartButton}),
-        {.at = {m_box->width() / 2, kStartButtonY}});
+    m_earlyButton = m_countdown->place(ui::priceButton(earlyPrice(), ResourceType::Yuanbao,
+                                                       {this, &EvilInvade::challengeCallBack}, {.size = kStartButton}),
+                                       {.at = {m_box->width() / 2, kStartButtonY}});
     countDownCallBack();
     schedule(&EvilInvade::countDownCallBack, 1.0f);
 }
@@ -127,7 +130,8 @@ void EvilInvade::challengeCallBack() {
 }
 
 void EvilInvade::willDoChallenge() {
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, earlyPrice(), {this, &EvilInvade::doChallenge});
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, earlyPrice(),
+                                                  {this, &EvilInvade::doChallenge});
 }
 
 void EvilInvade::doChallenge() {

@@ -61,7 +61,8 @@ Node* armyCard(int code, int count) {
     auto* card = ui::holding(ui::picture("gameStages_army_bg.png"),
                              ui::fitted(ResourceManager::getSoldierLogo(code, LogoStyle::WarReport), {46, 58}));
     if (!Const::isHero(code)) {
-        card->place(ui::digits(fmt::format("X{}", count), {.size = 18, .maxWidth = 52}), {.at = {card->width() / 2, 10}});
+        card->place(ui::digits(fmt::format("X{}", count), {.size = 18, .maxWidth = 52}),
+                    {.at = {card->width() / 2, 10}});
     }
     return card;
 }
@@ -78,7 +79,8 @@ bool GameStages::init(int code) {
     addRaidSearch();
     m_board = place(ui::slice("gameStages_bg_down.png", {width(), kBoardHeight * stretch()}),
                     {.at = {0, 0}, .anchor = Anchor::BottomLeft});
-    place(ui::holding(ui::picture("gameStages_box_down.png"), ui::label(tr("pve.singleTask"), {.size = 22, .maxWidth = 210})),
+    place(ui::holding(ui::picture("gameStages_box_down.png"),
+                      ui::label(tr("pve.singleTask"), {.size = 22, .maxWidth = 210})),
           {.at = {width() / 2, m_board->height() + 8}});
     addStamina();
     addBarracksButton();
@@ -96,13 +98,15 @@ void GameStages::addHeader() {
     auto* banner = place(ui::picture("gameStages_bg_up.png"), {.at = {width() / 2, height()}, .anchor = Anchor::Top});
     banner->setScale(std::max(width() / banner->width(), stretch()));
     banner->runAction(act::forever(act::sequence(act::moveBy(3, {0, 10}), act::moveBy(3, {0, -10}))));
-    place(ui::holding(ui::picture("gameStages_box_up.png"), ui::label(tr("pve.lwdzLabel"), {.size = 24, .maxWidth = 250})),
+    place(ui::holding(ui::picture("gameStages_box_up.png"),
+                      ui::label(tr("pve.lwdzLabel"), {.size = 24, .maxWidth = 250})),
           {.at = {width() / 2, height() - 34}});
 
     m_closeButton = ui::button("com_close.png", {this, [this] { close(); }}, {.silent = true});
     place(ui::holding(ui::picture("gameStages_box_close.png"), m_closeButton), {.at = {width() - 50, height() - 48}});
     m_backButton = ui::button("com_back.png", {this, &GameStages::back});
-    m_backHolder = place(ui::holding(ui::picture("gameStages_box_close.png"), m_backButton), {.at = {60, height() - 48}});
+    m_backHolder =
+        place(ui::holding(ui::picture("gameStages_box_close.png"), m_backButton), {.at = {60, height() - 48}});
 }
 
 void GameStages::addRaidSearch() {
@@ -112,9 +116,9 @@ void GameStages::addRaidSearch() {
                                     {.size = {200, 80}, .color = ButtonColor::Yellow});
     m_searchButton->place(ui::picture("com_search.png"), {.at = {38, 42}, .scale = 0.8f});
     m_searchButton->place(ui::label(tr("pve.challengeLabel"), {.maxWidth = 120}), {.at = {126, 55}});
-    m_searchButton->place(
-        ui::amount("com_small_silver.png", price, {.size = 20, .color = affordable ? kAffordable : ui::kShort, .stroke = 0}),
-        {.at = {122, 25}});
+    m_searchButton->place(ui::amount("com_small_silver.png", price,
+                                     {.size = 20, .color = affordable ? kAffordable : ui::kShort, .stroke = 0}),
+                          {.at = {122, 25}});
     place(m_searchButton, {.at = {width() / 2, height() - 113 * stretch()}, .z = 1});
     place(ui::label(tr("pve.strength2pvp.cost", WarEntry::raidStamina()), {.size = 17}),
           {.at = {width() / 2, height() - 168 * stretch()}});
@@ -176,7 +180,8 @@ void GameStages::refreshSweepCount() {
     if (m_reopenCode > 0) Navigator::show(DescribeBox::create(m_reopenCode), false, Opening::Still);
 
     const auto* database = Database::getInstance();
-    if (database->m_blackMarketCount != 0 && database->m_blackMarketDeadline > StringUtil::getSecondsServerCurrentTime()) {
+    if (database->m_blackMarketCount != 0 &&
+        database->m_blackMarketDeadline > StringUtil::getSecondsServerCurrentTime()) {
         ui::confirm(tr("com.tips.title"), tr("pve.blackMarketAppeared"),
                     Callback::unbound([] { mainScene().mainUI()->backMarketAppeared(true); }));
     }

@@ -55,10 +55,12 @@ _PVEDtoServerDataExceptBuilding progressOf(int stageId) {
 
 void GameStages::showOnBoard(Node* content, float offset) {
     if (m_view) m_view->removeFromParent();
-    m_view = ScrollView::create({(width() - 2 * kViewInset) / stretch(), kViewHeight}, ScrollView::Direction::Horizontal, content);
+    m_view = ScrollView::create({(width() - 2 * kViewInset) / stretch(), kViewHeight},
+                                ScrollView::Direction::Horizontal, content);
     m_view->setTouchPriority(TouchPriority::kPanelButton);
     m_view->setContentOffset({std::min(0.0f, std::max(-offset, m_view->minContainerOffset().x)), 0});
-    m_board->place(m_view, {.at = {kViewInset, kViewBottom * stretch()}, .anchor = Anchor::BottomLeft, .scale = stretch()});
+    m_board->place(m_view,
+                   {.at = {kViewInset, kViewBottom * stretch()}, .anchor = Anchor::BottomLeft, .scale = stretch()});
 }
 
 void GameStages::initStageScrollview() {
@@ -79,8 +81,10 @@ void GameStages::initStageScrollview() {
 }
 
 Node* GameStages::chapterCard(int chapter, bool open) {
-    auto* look = open ? ui::holding(ui::picture("gameStages_stage_bg.png"), ui::picture(fmt::format("gameStages_{}.png", chapter)))
-                      : ui::holding(ui::picture("gameStages_stage_locked_bg.png"), ui::picture("gameStages_Lock.png"), {0, 16});
+    auto* look =
+        open ? ui::holding(ui::picture("gameStages_stage_bg.png"),
+                           ui::picture(fmt::format("gameStages_{}.png", chapter)))
+             : ui::holding(ui::picture("gameStages_stage_locked_bg.png"), ui::picture("gameStages_Lock.png"), {0, 16});
     const auto name = tr(fmt::format("pve.stage.{}.title", chapter));
     look->place(ui::holding(ui::picture("gameStages_title_bg.png"),
                             ui::label(name, {.size = 22, .color = open ? ui::kGold : kWhite, .maxWidth = 270})),
@@ -100,8 +104,9 @@ void GameStages::initPveScrollveiw(int chapter) {
     map->place(scenery, {.at = map->centre()});
     for (int index = 0; index < count; ++index) {
         if (index > 0) layTrail(map, index, first + index <= current);
-        map->place(stageFlag(first + index),
-                   {.at = {kFirstFlagX + index * kStagePitch, index % 2 == 0 ? 220 : 90}, .z = 1, .tag = first + index});
+        map->place(
+            stageFlag(first + index),
+            {.at = {kFirstFlagX + index * kStagePitch, index % 2 == 0 ? 220 : 90}, .z = 1, .tag = first + index});
     }
     const bool asked = Campaign::chapterOf(m_code) == chapter;
     const int focus = asked ? m_code : Campaign::chapterOf(current) == chapter ? current : first;

@@ -15,17 +15,21 @@ const RandWSRYReward& ranks() {
 }
 
 std::vector<Node*> bonusOf(const rankWSRYReward& rank) {
-    return {ui::amount("com_small_silver.png", rank.extraSilver, {.size = 19}), ui::amount("com_food_small.png", rank.extraFood, {.size = 19})};
+    return {ui::amount("com_small_silver.png", rank.extraSilver, {.size = 19}),
+            ui::amount("com_food_small.png", rank.extraFood, {.size = 19})};
 }
 
 // Each level's pedestal is taller than the last, with the emblem on its top.
 Node* getLvSprite(int level) {
     const bool top = level == kTopLevel;
-    auto* card = top ? ui::slice("rank-WSRY-guize-bg2.png", {130, 250}) : ui::slice("rank-WSRY-guize-bg1.png", {112, 70 + 30 * level});
+    auto* card = top ? ui::slice("rank-WSRY-guize-bg2.png", {130, 250})
+                     : ui::slice("rank-WSRY-guize-bg1.png", {112, 70 + 30 * level});
     const Vec2 summit(card->width() / 2, card->height());
     card->place(RankUtil::getWSRYRankLogo(level, 0), {.at = summit + Vec2(0, 6), .scale = top ? 1 : 0.8f});
-    card->place(ui::label(tr(fmt::format("GloryDescribe.level.{}", level)), {.size = 18, .maxWidth = 100}), {.at = summit - Vec2(0, top ? 60 : 46)});
-    auto* need = ui::digits(fmt::format("{}+", ranks().getRankData(level, 1).honorNeed), {.size = 20, .color = {248, 244, 135}});
+    card->place(ui::label(tr(fmt::format("GloryDescribe.level.{}", level)), {.size = 18, .maxWidth = 100}),
+                {.at = summit - Vec2(0, top ? 60 : 46)});
+    auto* need =
+        ui::digits(fmt::format("{}+", ranks().getRankData(level, 1).honorNeed), {.size = 20, .color = {248, 244, 135}});
     card->place(ui::row({need, ui::fitted("main_glory.png", {28, 28})}, 2), {.at = summit - Vec2(0, top ? 88 : 74)});
     if (top) {
         std::vector<Node*> lines = bonusOf(ranks().getRankData(kTopLevel, 1));
@@ -39,7 +43,8 @@ void addLadder(Node* recess) {
     recess->place(ui::picture("rank-WSRY-guize-line1.png"), {.at = {400, 42}});
     recess->place(ui::picture("rank-WSRY-guize-line2.png"), {.at = {240, 262}});
     std::vector<Node*> grades{ui::plain(tr("GloryDescribe.grades"), 18)};
-    for (int mark = 3; mark >= 1; --mark) grades.push_back(ui::fitted(fmt::format("com_glory_type{}.png", mark), {32, 32}));
+    for (int mark = 3; mark >= 1; --mark)
+        grades.push_back(ui::fitted(fmt::format("com_glory_type{}.png", mark), {32, 32}));
     recess->place(ui::row(grades), {.at = {24, 300}, .anchor = Anchor::Left});
     for (int level = 1; level <= kTopLevel; ++level) {
         recess->place(getLvSprite(level), {.at = {92 + 144 * (level - 1), 14}, .anchor = Anchor::Bottom});

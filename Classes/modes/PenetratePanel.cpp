@@ -42,7 +42,8 @@ int lastPage() {
 int takeIn(Fenghuotai& tower, int resource, int amount) {
     if (PenetrateUtil::isRecievedToFenghuotai(resource)) {
         amount = std::min(amount, PenetrateUtil::roomInBeaconTower(resource));
-        const auto store = resource == ResourceType::Food ? &_BuildingDtoData::foodStorage : &_BuildingDtoData::silverStorage;
+        const auto store =
+            resource == ResourceType::Food ? &_BuildingDtoData::foodStorage : &_BuildingDtoData::silverStorage;
         const int stored = tower.getDto().*store += amount;
         if (_BuildingDtoData* record = database().findBuilding(tower.getUid())) record->*store = stored;
         tower.refreshStatus();
@@ -133,7 +134,8 @@ void PenetratePanel::updateCity(bool justSearched) {
 void PenetratePanel::searchCity() {
     if (m_searching) return;
     if (PenetrateUtil::isSearchFree()) return searchCityCallback();
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, infos().vrlConst->getConstValue("searchCityCost"),
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao,
+                                                  infos().vrlConst->getConstValue("searchCityCost"),
                                                   {this, &PenetratePanel::searchCityCallback});
 }
 
@@ -150,7 +152,8 @@ void PenetratePanel::searchResultCallback() {
     std::erase_if(found, [](const _PenetrateData& town) { return !infos().vrlRobcity->getTerritory(town.cityCode); });
     turnTo(lastPage(), true);
     if (BattleLoading* overlay = BattleLoading::current()) {
-        overlay->runAction(act::sequence(act::delay(kSearchSeconds), act::call(Callback{overlay, &BattleLoading::removeBattleLoading})));
+        overlay->runAction(act::sequence(act::delay(kSearchSeconds),
+                                         act::call(Callback{overlay, &BattleLoading::removeBattleLoading})));
     }
 }
 

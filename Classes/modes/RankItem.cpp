@@ -25,8 +25,10 @@ void RankItem::addPlaceBadge() {
 }
 
 void RankItem::offerVisit(int visitMode) {
-    place(ui::button("rankList_right_button.png", {this, &RankItem::buttonCallback}, {.inList = true}), {.at = {width() - 70, height() / 2}});
-    auto* visit = ui::textButton(tr("Ranking.visit"), {this, [this, visitMode] { visitOthers(visitMode); }}, {.size = {150, 60}, .inList = true});
+    place(ui::button("rankList_right_button.png", {this, &RankItem::buttonCallback}, {.inList = true}),
+          {.at = {width() - 70, height() / 2}});
+    auto* visit = ui::textButton(tr("Ranking.visit"), {this, [this, visitMode] { visitOthers(visitMode); }},
+                                 {.size = {150, 60}, .inList = true});
     m_bubble = place(ui::holding(ui::picture("rankList_tishi_bg.png"), visit), {.at = {width() - 200, height() / 2}});
     showBubble(false);
 }

@@ -14,9 +14,11 @@ bool RankItemContainer::init(float width, int tab) {
 void RankItemContainer::updateItems(float offsetY, float viewHeight) {
     constexpr int kRowsAhead = 5;
     const int first = std::max(0, static_cast<int>((offsetY + height() - viewHeight) / kRowHeight));
-    const int last = std::min<int>((offsetY + height()) / kRowHeight + kRowsAhead, std::ssize(RankUtil::ranking(m_tab).rows) - 1);
+    const int last =
+        std::min<int>((offsetY + height()) / kRowHeight + kRowsAhead, std::ssize(RankUtil::ranking(m_tab).rows) - 1);
     for (int index = first; index <= last; ++index) {
-        if (!getChildByTag(index)) place(createItem(index), {.at = {0, height() - (index + 1) * kRowHeight}, .tag = index});
+        if (!getChildByTag(index))
+            place(createItem(index), {.at = {0, height() - (index + 1) * kRowHeight}, .tag = index});
     }
 }
 

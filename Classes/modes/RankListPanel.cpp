@@ -41,9 +41,11 @@ void RankListPanel::onExit() {
 
 void RankListPanel::addTabs() {
     std::vector<std::string> names;
-    for (int tab = RankTab::Glory; tab <= RankTab::Arena; ++tab) names.push_back(tr(fmt::format("RankingListTabSetName.{}", tab)));
-    m_tabs = place(TabBar::create(names, [this](int index) { requestDataCallback(RankTab::Glory + index); }, {.pitch = 186}),
-                   {.at = {60, height() - TabBar::kBelowTop}});
+    for (int tab = RankTab::Glory; tab <= RankTab::Arena; ++tab)
+        names.push_back(tr(fmt::format("RankingListTabSetName.{}", tab)));
+    m_tabs =
+        place(TabBar::create(names, [this](int index) { requestDataCallback(RankTab::Glory + index); }, {.pitch = 186}),
+              {.at = {60, height() - TabBar::kBelowTop}});
     m_tabs->select(m_tab - RankTab::Glory);
 }
 

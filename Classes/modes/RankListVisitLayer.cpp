@@ -48,7 +48,8 @@ void RankListVisitLayer::showCaption(const std::vector<Node*>& lines) {
 
     auto* look = ui::holding(ui::picture("main_r17_c1.png"), ui::picture("RankList_goHome_logo.png"), {0, 10});
     ui::holding(look, ui::label(tr("visit.goHome"), {.size = 28, .outline = {153, 61, 0}, .maxWidth = 110}), {0, -34});
-    place(ui::button(look, {this, &RankListVisitLayer::buttonCallback}, {.priority = TouchPriority::kHud}), {.at = {80, 80}});
+    place(ui::button(look, {this, &RankListVisitLayer::buttonCallback}, {.priority = TouchPriority::kHud}),
+          {.at = {80, 80}});
 }
 
 void RankListVisitLayer::buttonCallback() {

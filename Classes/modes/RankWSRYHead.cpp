@@ -25,8 +25,8 @@ bool RankWSRYHead::init() {
 }
 
 bool RankMRXRHead::init() {
-    return build({"rank-MRXR-head-logo.png", "rank-MRXR-head-text.png", "Ranking.MRXR.rank.label", RankRewardInfo::kGainType,
-                  &_RankRewardData::yuanbao, "com_gold_small.png"});
+    return build({"rank-MRXR-head-logo.png", "rank-MRXR-head-text.png", "Ranking.MRXR.rank.label",
+                  RankRewardInfo::kGainType, &_RankRewardData::yuanbao, "com_gold_small.png"});
 }
 
 bool RankWSRYHead::build(const Look& look) {
@@ -36,17 +36,20 @@ bool RankWSRYHead::build(const Look& look) {
     place(board, {.at = centre()});
     place(ui::picture(look.emblem), {.at = {100, height() / 2}});
     place(ui::picture(look.title), {.at = {kTextX, 80}});
-    place(ui::label(tr(look.textKey), {.size = 19, .color = {247, 229, 130}, .outline = kOutline, .maxWidth = 440}), {.at = {kTextX, 44}});
+    place(ui::label(tr(look.textKey), {.size = 19, .color = {247, 229, 130}, .outline = kOutline, .maxWidth = 440}),
+          {.at = {kTextX, 44}});
     const ui::TextStyle small{.size = 16, .outline = kOutline};
     place(ui::label(tr("Ranking.WSRY.rank.left.time"), small), {.at = {kTextX - 16, 19}, .anchor = Anchor::Right});
     m_countdown = place(ui::label("", small), {.at = {kTextX - 12, 19}, .anchor = Anchor::Left});
     scheduleCallback();
     schedule(&RankWSRYHead::scheduleCallback, 1.f);
 
-    place(ui::label(tr("Ranking.WSRY.rank.reward.label"), {.size = 18}), {.at = {width() - 250, 92}, .anchor = Anchor::Left});
+    place(ui::label(tr("Ranking.WSRY.rank.reward.label"), {.size = 18}),
+          {.at = {width() - 250, 92}, .anchor = Anchor::Left});
     auto* recess = place(ui::slice("rank-WSRY-reward-bg.png", {240, 74}), {.at = {width() - 135, 42}});
     const Size view(232, recess->height());
-    recess->place(ScrollView::create(view, ScrollView::Direction::Horizontal, createRewardContainer(look, view.height)), {.at = {3, 0}});
+    recess->place(ScrollView::create(view, ScrollView::Direction::Horizontal, createRewardContainer(look, view.height)),
+                  {.at = {3, 0}});
     return true;
 }
 
@@ -57,8 +60,10 @@ Node* RankWSRYHead::createRewardContainer(const Look& look, float height) {
     int count = 0;
     for (const _RankRewardData& row : infos().rankRewardInfo->getRewardDataByType(look.rewardType)) {
         const Vec2 at(count / kLines * kColumnWidth + 10, 60 - 22 * (count % kLines));
-        const std::string places = row.ranking == row.rankingEnd ? fmt::format("{}.", row.ranking) : fmt::format("{}-{}", row.ranking, row.rankingEnd);
-        table->place(ui::digits(places, {.size = 16, .outline = kOutline, .maxWidth = 58}), {.at = at, .anchor = Anchor::Left});
+        const std::string places = row.ranking == row.rankingEnd ? fmt::format("{}.", row.ranking)
+                                                                 : fmt::format("{}-{}", row.ranking, row.rankingEnd);
+        table->place(ui::digits(places, {.size = 16, .outline = kOutline, .maxWidth = 58}),
+                     {.at = at, .anchor = Anchor::Left});
         table->place(ui::digits(row.*look.reward, {.size = 16, .color = {220, 248, 135}, .outline = kOutline}),
                      {.at = at + Vec2(96, 0), .anchor = Anchor::Right});
         table->place(ui::fitted(look.rewardIcon, {22, 22}), {.at = at + Vec2(108, 0)});

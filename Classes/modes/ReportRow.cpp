@@ -23,9 +23,11 @@ Node* ReportRow::addBoard(bool held, const std::string& enemy) {
     setAnchorPoint(Anchor::Centre);
     place(ui::slice(held ? "email_r3_c1.png" : "email_r18_c1.png", kSize), {.at = centre()});
     place(ui::picture(held ? "win.png" : "lost.png"), {.at = {78, 90}});
-    place(ui::holding(ui::picture(held ? "win_bubble.png" : "lost_bubble.png"),
-                      ui::label(tr(held ? "wareport_system.held" : "wareport_system.lost"), {.size = 16, .maxWidth = 78}), {0, 3}),
-          {.at = {78, 30}});
+    place(
+        ui::holding(ui::picture(held ? "win_bubble.png" : "lost_bubble.png"),
+                    ui::label(tr(held ? "wareport_system.held" : "wareport_system.lost"), {.size = 16, .maxWidth = 78}),
+                    {0, 3}),
+        {.at = {78, 30}});
     const Color nameColor = held ? Color{131, 69, 14} : Color{63, 59, 56};
     return place(ui::label(enemy, {.size = 22, .color = nameColor, .stroke = 0, .maxWidth = 290}),
                  {.at = {162, 130}, .anchor = Anchor::Left});
@@ -47,8 +49,9 @@ void ReportRow::addTroops(const std::string& text, Listing listing) {
             markHero(cell, fields[2], fields[3]);
         } else {
             if (fields.size() < 2) Log::write("error !!!  code:{}", entry);
-            cell->place(ui::digits(fmt::format("x{}", fields.size() < 2 ? 1 : fields[1]), {.size = 16, .outline = kDarkBrown}),
-                        {.at = {cell->width() / 2, 7}});
+            cell->place(
+                ui::digits(fmt::format("x{}", fields.size() < 2 ? 1 : fields[1]), {.size = 16, .outline = kDarkBrown}),
+                {.at = {cell->width() / 2, 7}});
         }
     }
     auto* strip = place(ScrollView::create({450, 72}, ScrollView::Direction::Horizontal), {.at = {160, 44}});
@@ -58,7 +61,8 @@ void ReportRow::addTroops(const std::string& text, Listing listing) {
 
 void ReportRow::addTime(int moment, Vec2 position) {
     const int age = std::max(1, StringUtil::getSecondsServerCurrentTime() - moment);
-    place(ui::plain(tr("wareport_system.ago", StringUtil::second2Clock(age)), 18, m_held ? Color{128, 76, 177} : Color{98, 98, 98}),
+    place(ui::plain(tr("wareport_system.ago", StringUtil::second2Clock(age)), 18,
+                    m_held ? Color{128, 76, 177} : Color{98, 98, 98}),
           {.at = position});
 }
 

@@ -28,8 +28,10 @@ bool SetHeroPanel::init() {
     place(ui::slice("soldierInfoBg1.png", {850, 160}), {.at = {480, kSlotsY}});
     place(ui::picture("competition_arrow.png"), {.at = {520, kSlotsY}});
     initOnCampHero();
-    place(ui::textButton(tr("setHero.save"), {this, &SetHeroPanel::sumitCallBack}, {.size = {160, 70}, .mutex = this}), {.at = {824, 318}});
-    place(ui::label(tr("setHero.describe"), {.size = 22, .color = {254, 251, 163}, .maxWidth = 640}), {.at = {400, 318}});
+    place(ui::textButton(tr("setHero.save"), {this, &SetHeroPanel::sumitCallBack}, {.size = {160, 70}, .mutex = this}),
+          {.at = {824, 318}});
+    place(ui::label(tr("setHero.describe"), {.size = 22, .color = {254, 251, 163}, .maxWidth = 640}),
+          {.at = {400, 318}});
     initHeroScroll();
     return true;
 }
@@ -61,7 +63,8 @@ Node* SetHeroPanel::getHero(const _HeroDtoData& hero) {
     card->setTag(hero.code);
     Node* head = arenaUi::heroHead(hero, false, isPlaced(hero.uid));
     if (!isPlaced(hero.uid)) {
-        head = ui::button(head, {this, [this, id = hero.uid] { clickScrollHeroCallBack(id); }}, {.mutex = this, .inList = true});
+        head = ui::button(head, {this, [this, id = hero.uid] { clickScrollHeroCallBack(id); }},
+                          {.mutex = this, .inList = true});
     }
     ui::holding(card, head, {0, 20});
     auto* caption = ui::plain(fmt::format("{} Lv{}", HeroUtil::baseRow(hero.code).name, hero.level), 20, kCaption);

@@ -28,7 +28,8 @@ template <class Row, class Report>
 TableView::Source rowsOf(const std::vector<Report>& reports) {
     return {kCell, [&reports] { return static_cast<int>(reports.size()); },
             [&reports](Node* cell, int index) {
-                if (index < std::ssize(reports)) cell->place(Row::create(reports[index]), {.at = cell->centre(), .tag = kRowTag});
+                if (index < std::ssize(reports))
+                    cell->place(Row::create(reports[index]), {.at = cell->centre(), .tag = kRowTag});
             }};
 }
 
@@ -48,7 +49,8 @@ bool WarreportSystem::init(int tab) {
     m_tabs = TabBar::create({tr("btn.defendReport"), tr("city.fansoujilu"), tr("pk.record")},
                             [this](int) { initDefendTableView(); });
     place(m_tabs, {.at = {40, height() - TabBar::kBelowTop}})->select(tab);
-    auto* header = place(ui::slice("email_r1_c2.png", {ReportRow::kSize.width, 34}), {.at = {width() / 2, height() - 114}});
+    auto* header =
+        place(ui::slice("email_r1_c2.png", {ReportRow::kSize.width, 34}), {.at = {width() / 2, height() - 114}});
     header->place(ui::label(tr("wareport_system.informa"), {.size = 20}), {.at = {380, 17}});
     header->place(ui::label(tr("wareport_system.result"), {.size = 20}), {.at = {750, 17}});
     refreshDots();
@@ -82,7 +84,8 @@ void WarreportSystem::refreshRecordStatus() {
 }
 
 void WarreportSystem::refreshDots() {
-    for (int tab = 0; tab < kTabs; ++tab) ui::setRedDot(m_tabs->tab(tab), tab != m_tabs->selected() && unreadCount(tab) > 0);
+    for (int tab = 0; tab < kTabs; ++tab)
+        ui::setRedDot(m_tabs->tab(tab), tab != m_tabs->selected() && unreadCount(tab) > 0);
 }
 
 void WarreportSystem::toggleVisitBubble(int index) {
@@ -93,10 +96,14 @@ void WarreportSystem::toggleVisitBubble(int index) {
     const auto* row = cell ? cell->getChildByTag<DefendreportItem>(kRowTag) : nullptr;
     if (wasShown || !row || index >= std::ssize(reports)) return;
 
-    const auto onClick = [this, id = reports[index].attackerId, name = reports[index].attackerName] { visit(id, name); };
-    auto* button = ui::textButton(tr("wareport_system.visit"), {this, onClick}, {.size = {150, 60}, .priority = TouchPriority::kPopup});
+    const auto onClick = [this, id = reports[index].attackerId, name = reports[index].attackerName] {
+        visit(id, name);
+    };
+    auto* button = ui::textButton(tr("wareport_system.visit"), {this, onClick},
+                                  {.size = {150, 60}, .priority = TouchPriority::kPopup});
     const Vec2 icon = convertToNodeSpace(row->visitIcon()->worldBox().centre());
-    m_bubble = place(ui::holding(ui::slice("rankList_tishi_bg.png", {178, 86}), button), {.at = icon + Vec2(108, -12), .z = 1});
+    m_bubble = place(ui::holding(ui::slice("rankList_tishi_bg.png", {178, 86}), button),
+                     {.at = icon + Vec2(108, -12), .z = 1});
     m_bubbleRow = index;
 }
 

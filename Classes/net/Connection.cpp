@@ -85,7 +85,7 @@ size_t Connection::queueLength() const {
 bool Connection::isIdle() const {
     const std::scoped_lock lock(m_mutex);
     return !m_writing && (!m_socket || m_sendQueue.empty()) && !m_connecting && m_unheardReports == 0 &&
- m_framesHandled == m_framesReceived;
+           m_framesHandled == m_framesReceived;
 }
 
 bool Connection::areThreadsWaiting() const {

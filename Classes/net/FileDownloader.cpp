@@ -6,7 +6,8 @@
 
 void FileDownloader::getFile(const std::string& url, const std::string& fileName, Callback onSaved) {
     m_onSaved = std::move(onSaved);
-    HttpUtil::httpGet(url, this, [this](const HttpResponse& response) { getData(response); }, fileName);
+    HttpUtil::httpGet(
+        url, this, [this](const HttpResponse& response) { getData(response); }, fileName);
 }
 
 void FileDownloader::getData(const HttpResponse& response) {

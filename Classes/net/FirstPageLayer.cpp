@@ -42,9 +42,10 @@ bool FirstPageLayer::init() {
 
     m_background = place(createBackdrop(), {.at = {width() / 2, 0}, .anchor = Anchor::Bottom, .tag = kBackground});
     addServerButton();
-    m_startButton = m_background->place(
-        ui::textButton(tr("selectServer.startGame"), {this, &FirstPageLayer::clickStartGameCallback}, {.size = {156, 64}}),
-        {.at = {m_background->width() / 2, 10}, .anchor = Anchor::Bottom, .tag = kStartButton});
+    m_startButton =
+        m_background->place(ui::textButton(tr("selectServer.startGame"),
+                                           {this, &FirstPageLayer::clickStartGameCallback}, {.size = {156, 64}}),
+                            {.at = {m_background->width() / 2, 10}, .anchor = Anchor::Bottom, .tag = kStartButton});
     showButtons(false);
     listenToTouch(TouchPriority::kFirstPage);
     listenToBackKey();
@@ -57,7 +58,8 @@ bool FirstPageLayer::init() {
 
 void FirstPageLayer::applyStoredSettings() {
     if (!Settings::getBool("firstStart")) {
-        for (const char* key : {"musicOnOff", "soundOnOff", "aotoGetSoldierOnOff", "firstStart"}) Settings::setBool(key, true);
+        for (const char* key : {"musicOnOff", "soundOnOff", "aotoGetSoldierOnOff", "firstStart"})
+            Settings::setBool(key, true);
     }
     if (!Settings::getBool("musicOnOff")) AudioUtils::setBgMusicStates(false);
     if (!Settings::getBool("soundOnOff")) AudioUtils::setSoundStates(false);
@@ -65,7 +67,8 @@ void FirstPageLayer::applyStoredSettings() {
 }
 
 void FirstPageLayer::addServerButton() {
-    Button* button = ui::button(NineSlice::create("ss_big_btn.png"), {this, &FirstPageLayer::clickSelectServerCallback});
+    Button* button =
+        ui::button(NineSlice::create("ss_big_btn.png"), {this, &FirstPageLayer::clickSelectServerCallback});
     m_serverButton = m_background->place(
         button, {.at = {m_background->width() / 2, 94}, .anchor = Anchor::Bottom, .tag = kServerButton});
     const Sprite* namePlate = button->place(Sprite::create("ss_black.png"), {.at = button->centre()});
@@ -120,8 +123,9 @@ void FirstPageLayer::refreshSelectServerInfo() {
     NotificationLayer::getInstance()->m_port = server.port;
 
     m_serverButton->removeChildByTag(kServerStatus);
-    m_serverButton->place(ServerSelectPanel::getServerStatusSp(server.status),
-                          {.at = {kButtonMargin, m_serverButton->height() / 2}, .anchor = Anchor::Left, .tag = kServerStatus});
+    m_serverButton->place(
+        ServerSelectPanel::getServerStatusSp(server.status),
+        {.at = {kButtonMargin, m_serverButton->height() / 2}, .anchor = Anchor::Left, .tag = kServerStatus});
     m_serverName->setString(server.name);
     showButtons(true);
 }
@@ -133,9 +137,9 @@ void FirstPageLayer::clickSelectServerCallback() {
         return m_serverPanel->refreshLastLoginItem();
     }
     const Database* database = Database::getInstance();
-    m_serverPanel = m_background->place(
-        ServerSelectPanel::create(database->m_serverId, database->m_serverList, {this, &FirstPageLayer::refreshSelectServerInfo}),
-        {.at = m_background->centre(), .z = 4, .tag = kServerPanel});
+    m_serverPanel = m_background->place(ServerSelectPanel::create(database->m_serverId, database->m_serverList,
+                                                                  {this, &FirstPageLayer::refreshSelectServerInfo}),
+                                        {.at = m_background->centre(), .z = 4, .tag = kServerPanel});
 }
 
 void FirstPageLayer::clickStartGameCallback() {

@@ -88,7 +88,8 @@ std::string urlEncode(std::string_view text) {
 std::string urlDecode(std::string_view text) {
     const std::string spaced = StringUtil::replace(text, "+", " ");
     int length = 0;
-    const CurlText bytes(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length), curl_free);
+    const CurlText bytes(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
+                         curl_free);
     return bytes ? std::string(bytes.get(), length) : std::string();
 }
 

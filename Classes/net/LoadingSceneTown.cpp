@@ -22,8 +22,8 @@
 #include "ui/commands/MenuSet.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
-#include "units/buildings/EconomicBuilding.h"
 #include "units/GuideTask.h"
+#include "units/buildings/EconomicBuilding.h"
 
 namespace {
 

@@ -22,7 +22,8 @@ NetPromptBox* NetPromptBox::createWithTwoButtons(std::string title, std::string 
     return make<NetPromptBox>(std::move(title), std::move(message), true, std::move(onConfirm), std::move(onCancel));
 }
 
-bool NetPromptBox::init(std::string title, std::string message, bool twoButtons, Callback onConfirm, Callback onCancel) {
+bool NetPromptBox::init(std::string title, std::string message, bool twoButtons, Callback onConfirm,
+                        Callback onCancel) {
     m_title = std::move(title);
     m_message = std::move(message);
     m_twoButtons = twoButtons;

@@ -42,8 +42,8 @@ void NetworkCallBack::onRecvMsg(Message& message) {
 
 void NetworkCallBack::onException(int state, const char* where, const SocketException& exception) {
     Log::line("网络出现异常 NetworkCallBack::onException");
-    Log::write("Network Exception : 网络状态：{},来自：{},具体原因代号：{},具体原因：{}", state, where, exception.code(),
-               exception.what());
+    Log::write("Network Exception : 网络状态：{},来自：{},具体原因代号：{},具体原因：{}", state, where,
+               exception.code(), exception.what());
     Vars& vars = *Vars::getInstance();
     if (exception.code() == SocketException::NotConnected && vars.m_sigPipeReceived) {
         vars.m_sigPipeReceived = false;

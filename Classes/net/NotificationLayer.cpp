@@ -25,7 +25,8 @@ bool NotificationLayer::onTouchBegan(const Touch& touch) {
     if (vars->m_inGame) {
         vars->m_idleCountdown = kIdleSeconds;
         const Vec2 at = convertToNodeSpace(touch.location);
-        vars->m_clickLog += fmt::format("{},{},{};", AppDelegate::playTime(), static_cast<int>(at.x), static_cast<int>(at.y));
+        vars->m_clickLog +=
+            fmt::format("{},{},{};", AppDelegate::playTime(), static_cast<int>(at.x), static_cast<int>(at.y));
     }
     return m_purchasing;
 }

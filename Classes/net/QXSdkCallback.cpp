@@ -91,8 +91,9 @@ void QXSdkCallback::logout_callback(int code, const char* msg) {
 void QXSdkCallback::pay_callback(int code, const char* orderId, float amount, int payWayId, const char* payWayName) {
     Log::write("received order_callback: code={}", code);
     if (code != Result::Success) return;
-    Log::write("received order_callback order info: code={}, orderId={}, orderAmount={:.2f}, payWayId={}, payWayName={}",
-               code, orderId, amount, payWayId, payWayName);
+    Log::write(
+        "received order_callback order info: code={}, orderId={}, orderAmount={:.2f}, payWayId={}, payWayName={}", code,
+        orderId, amount, payWayId, payWayName);
 }
 
 void QXSdkCallback::userCenter_callback(int code, const char* msg) {

@@ -36,7 +36,8 @@ Sprite* ServerSelectPanel::getServerStatusSp(int status) {
 
 void ServerSelectPanel::refreshLastLoginItem() {
     if (m_lastLoginItem) m_lastLoginItem->removeFromParent();
-    m_lastLoginItem = place(serverInfoBtnItem(m_serverId), {.at = {52, 340}, .anchor = Anchor::BottomLeft, .z = kEntryZ});
+    m_lastLoginItem =
+        place(serverInfoBtnItem(m_serverId), {.at = {52, 340}, .anchor = Anchor::BottomLeft, .z = kEntryZ});
 }
 
 void ServerSelectPanel::addHeading(std::string_view key, float y, float halfGap) {

@@ -54,26 +54,52 @@ void tint(Button* button, Color caption, Color icon) {
 
 }  // namespace
 
-NineSlice* newBackgroundImg(float w, float h) { return NineSlice::create("com_bg.png", {w, h}, kWindowMiddle); }
-NineSlice* newBgImg(float w, float h) { return newBackgroundImg(w, h); }
-NineSlice* newBgImgNoHead(float w, float h) { return NineSlice::create("com_bg_nohead.png", {w, h}, kWindowMiddle); }
+NineSlice* newBackgroundImg(float w, float h) {
+    return NineSlice::create("com_bg.png", {w, h}, kWindowMiddle);
+}
+NineSlice* newBgImg(float w, float h) {
+    return newBackgroundImg(w, h);
+}
+NineSlice* newBgImgNoHead(float w, float h) {
+    return NineSlice::create("com_bg_nohead.png", {w, h}, kWindowMiddle);
+}
 NineSlice* newBgImgNoHeadAndNoContentBg(float w, float h) {
     return NineSlice::create("warreport_bg.png", {w, h}, {300, 150, 360, 340});
 }
 NineSlice* newValidateBoxBgImgNoCloseBtn(float w, float h) {
     return NineSlice::create("c_validateBox_noClose.png", {w, h}, {100, 100, 372, 151});
 }
-NineSlice* newBgImgForShop(float w, float h) { return NineSlice::create("com_bg_shop.png", {w, h}, {80, 115, 59, 69}); }
-NineSlice* bigBar(float w, float h) { return NineSlice::create("soldierInfoBg.png", {w, h}, {20, 20, 129, 119}); }
+NineSlice* newBgImgForShop(float w, float h) {
+    return NineSlice::create("com_bg_shop.png", {w, h}, {80, 115, 59, 69});
+}
+NineSlice* bigBar(float w, float h) {
+    return NineSlice::create("soldierInfoBg.png", {w, h}, {20, 20, 129, 119});
+}
 
-Sprite* newSilverIcon() { return Sprite::create("com_button_silver.png"); }
-Sprite* newSmallSilverIcon() { return Sprite::create("com_small_silver.png"); }
-Sprite* newFoodIcon() { return Sprite::create("com_icon_food2.png"); }
-Sprite* newSmallFoodIcon() { return Sprite::create("com_food_small.png"); }
-Sprite* newYuanBaoIcon() { return Sprite::create("com_button_gold.png"); }
-Sprite* newSmallYuanBaoIcon() { return Sprite::create("com_gold_small.png"); }
-Sprite* newJingYanDan(int code) { return Sprite::create(fmt::format("exp_{}.png", code)); }
-Sprite* newRMBIcon() { return Sprite::create("logo-rmb.png"); }
+Sprite* newSilverIcon() {
+    return Sprite::create("com_button_silver.png");
+}
+Sprite* newSmallSilverIcon() {
+    return Sprite::create("com_small_silver.png");
+}
+Sprite* newFoodIcon() {
+    return Sprite::create("com_icon_food2.png");
+}
+Sprite* newSmallFoodIcon() {
+    return Sprite::create("com_food_small.png");
+}
+Sprite* newYuanBaoIcon() {
+    return Sprite::create("com_button_gold.png");
+}
+Sprite* newSmallYuanBaoIcon() {
+    return Sprite::create("com_gold_small.png");
+}
+Sprite* newJingYanDan(int code) {
+    return Sprite::create(fmt::format("exp_{}.png", code));
+}
+Sprite* newRMBIcon() {
+    return Sprite::create("logo-rmb.png");
+}
 
 Sprite* newPriceIcon(int resourceType) {
     switch (resourceType) {
@@ -85,8 +111,12 @@ Sprite* newPriceIcon(int resourceType) {
     }
 }
 
-Rect getBtnFullRect() { return {0, 0, 161, 70}; }
-Rect getBtnInsetRect() { return {20, 20, 121, 30}; }
+Rect getBtnFullRect() {
+    return {0, 0, 161, 70};
+}
+Rect getBtnInsetRect() {
+    return {20, 20, 121, 30};
+}
 
 NineSlice* newButtonBackground(float w, float h, ButtonColor color) {
     return NineSlice::create(lookOf(color).picture, {w, h}, getBtnInsetRect());
@@ -135,14 +165,19 @@ void setText(Button* button, std::string_view caption) {
 
 void change2(Button* button, ButtonColor color) {
     if (auto* background = button->getBackground()) {
-        background->place(newButtonBackground(button->width(), button->height(), color),
-                          {.anchor = Anchor::BottomLeft, .z = ButtonTag::kColorOverlay, .tag = ButtonTag::kColorOverlay});
+        background->place(
+            newButtonBackground(button->width(), button->height(), color),
+            {.anchor = Anchor::BottomLeft, .z = ButtonTag::kColorOverlay, .tag = ButtonTag::kColorOverlay});
     }
     tint(button, lookOf(color).caption, kDimmedIcon);
 }
 
-void changeGray(Button* button) { change2(button, ButtonColor::Grey); }
-void change2Yellow(Button* button) { change2(button, ButtonColor::Yellow); }
+void changeGray(Button* button) {
+    change2(button, ButtonColor::Grey);
+}
+void change2Yellow(Button* button) {
+    change2(button, ButtonColor::Yellow);
+}
 
 void changeNormal(Button* button) {
     if (auto* background = button->getBackground()) background->removeChildByTag(ButtonTag::kColorOverlay);
@@ -153,7 +188,9 @@ bool buttonStatus(Button* button) {
     return button->getBackground() && button->getBackground()->getChildByTag(ButtonTag::kColorOverlay);
 }
 
-SimpleX9ProcessBar* newSimpleProcessBar1(int value, int maximum) { return SimpleX9ProcessBar::create({}, value, maximum); }
+SimpleX9ProcessBar* newSimpleProcessBar1(int value, int maximum) {
+    return SimpleX9ProcessBar::create({}, value, maximum);
+}
 
 SimpleX9ProcessBar* newSimpleProcessBar2(int value, int secondValue, int maximum) {
     return SimpleX9ProcessBar::create({.secondFill = "com_jindutiao1.png"}, value, maximum, secondValue);

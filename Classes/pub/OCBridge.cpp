@@ -34,7 +34,8 @@ std::string townHallLevel() {
 std::string newPayOrder(int goodsCode) {
     Vars* vars = Vars::getInstance();
     return fmt::format("{}_{}_{}_{}_{}_{}", StringUtil::int64ToString(vars->allocId()), vars->m_currentAccount,
-                       OCBridge::kChannel, vars->m_payMode == 1 ? 1 : 3, Database::getInstance()->m_serverId, goodsCode);
+                       OCBridge::kChannel, vars->m_payMode == 1 ? 1 : 3, Database::getInstance()->m_serverId,
+                       goodsCode);
 }
 
 }  // namespace

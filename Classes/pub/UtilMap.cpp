@@ -54,7 +54,8 @@ bool isFastDoubleClick(float seconds) {
 }
 
 Vec2 colRow2Point(int column, int row, int size) {
-    return {(column - row) * Grid::kTileWidth * 0.5, Grid::kOriginY - (column + row + size % 2) * Grid::kTileHeight * 0.5};
+    return {(column - row) * Grid::kTileWidth * 0.5,
+            Grid::kOriginY - (column + row + size % 2) * Grid::kTileHeight * 0.5};
 }
 
 Vec2 point2ColRow(Vec2 point) {

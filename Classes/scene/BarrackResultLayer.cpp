@@ -38,7 +38,8 @@ bool BarrackResultLayer::init() {
     if (!MenuBase::init()) return false;
     setCustomerDefinePriority(TouchPriority::kResultScreen);
     place(ColorLayer::create(kBlack, 180));
-    m_content = place(Node::create(ui::kFullWindow), {.at = centre(), .anchor = Anchor::Centre, .z = 1, .scale = ui::scale()});
+    m_content =
+        place(Node::create(ui::kFullWindow), {.at = centre(), .anchor = Anchor::Centre, .z = 1, .scale = ui::scale()});
     return true;
 }
 
@@ -49,8 +50,10 @@ void BarrackResultLayer::initWithParrams(Outcome outcome) {
     initUI();
 }
 
-void BarrackResultLayer::initWithParramsPVE(bool win, int stars, int silver, int food, HeroResults heroes, Drops drops) {
-    initWithParrams({WarType::Campaign, win, stars, 0, silver, food, std::move(heroes), win ? std::move(drops) : Drops{}});
+void BarrackResultLayer::initWithParramsPVE(bool win, int stars, int silver, int food, HeroResults heroes,
+                                            Drops drops) {
+    initWithParrams(
+        {WarType::Campaign, win, stars, 0, silver, food, std::move(heroes), win ? std::move(drops) : Drops{}});
 }
 
 void BarrackResultLayer::initWithParrams4PVESpecial(bool win, int stars, int soldierCode, int soldierLevel,
@@ -67,8 +70,9 @@ void BarrackResultLayer::initWithWipeParrams(int silver, int food, HeroResults h
 }
 
 void BarrackResultLayer::packFoodCoinHonorInDrops() {
-    for (const auto& [type, amount] : {std::pair{DropItems::Glory, m_outcome.glory}, std::pair{DropItems::Food, m_outcome.food},
-                                       std::pair{DropItems::Silver, m_outcome.silver}}) {
+    for (const auto& [type, amount] :
+         {std::pair{DropItems::Glory, m_outcome.glory}, std::pair{DropItems::Food, m_outcome.food},
+          std::pair{DropItems::Silver, m_outcome.silver}}) {
         if (amount > 0) m_outcome.drops.push_back({type, -1, amount});
     }
 }

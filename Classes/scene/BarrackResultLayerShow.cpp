@@ -66,7 +66,8 @@ void BarrackResultLayer::initUI() {
     addBanner();
     if (!m_outcome.drops.empty()) {
         const bool costs = !m_outcome.win && m_outcome.drops.size() == 1 && m_outcome.glory > 0;
-        m_content->place(ui::holding(ui::picture("fight_reward_rule.png"), ui::label(tr(costs ? "barrackres.losses" : "barrackres.rewardes"))),
+        m_content->place(ui::holding(ui::picture("fight_reward_rule.png"),
+                                     ui::label(tr(costs ? "barrackres.losses" : "barrackres.rewardes"))),
                          {.at = {kMiddle, 342}});
     }
     if (m_outcome.win && !m_isSweep) animationOfStars();
@@ -80,10 +81,12 @@ void BarrackResultLayer::addBanner() {
     if (m_isSweep) {
         m_content->place(ui::picture("sweepover.png"), {.at = kLightAt, .z = 5});
     } else {
-        m_content->place(ui::picture(win ? "fight_win_label.png" : "fight_fail_label.png"), {.at = {kMiddle, 410}, .z = 5});
+        m_content->place(ui::picture(win ? "fight_win_label.png" : "fight_fail_label.png"),
+                         {.at = {kMiddle, 410}, .z = 5});
     }
     if (!win) return;
-    m_content->place(ui::picture("fight_win_light.png"), {.at = kLightAt, .z = -1})->runAction(act::forever(act::rotateBy(0.4f, 30)));
+    m_content->place(ui::picture("fight_win_light.png"), {.at = kLightAt, .z = -1})
+        ->runAction(act::forever(act::rotateBy(0.4f, 30)));
 }
 
 void BarrackResultLayer::animationOfStars() {
@@ -92,7 +95,8 @@ void BarrackResultLayer::animationOfStars() {
         const Vec2 at = kStarPlaces[i];
         const auto sparkle = [this, at] { m_content->place(EffectUtil::lightOfStarsParticle(), {.at = at, .z = 100}); };
         m_content->place(ui::picture(fmt::format("fight_win_star{:02}.png", i + 1)), {.at = at, .z = 11, .scale = 8})
-            ->runAction(act::sequence(act::scaleTo(0.4f, 1), act::scaleBy(0.1f, 0.91f), act::scaleBy(0.1f, 1.1f), act::call(sparkle)));
+            ->runAction(act::sequence(act::scaleTo(0.4f, 1), act::scaleBy(0.1f, 0.91f), act::scaleBy(0.1f, 1.1f),
+                                      act::call(sparkle)));
     }
 }
 
@@ -102,7 +106,8 @@ void BarrackResultLayer::animationOfResourceNumber() {
     const bool oneRow = !m_outcome.heroes.empty() || m_isSpecialCampaign || count == 1;
     const int columns = oneRow ? count : 2;
     for (int i = 0; i < count; ++i) {
-        addDrop(m_outcome.drops[count - 1 - i], {kMiddle + 40 - 80 * columns + 160 * (i % columns), 290 - 80 * (i / columns)});
+        addDrop(m_outcome.drops[count - 1 - i],
+                {kMiddle + 40 - 80 * columns + 160 * (i % columns), 290 - 80 * (i / columns)});
     }
     if (m_countersRolling == 0) displayCanclButton();
 }
@@ -135,8 +140,9 @@ void BarrackResultLayer::displayCanclButton() {
     m_backButton = addBackButton(m_outcome.win ? kMiddle : kMiddle + 100);
     if (!m_outcome.win) {
         Node* advice = m_content->place(
-            ui::textButton(tr("barrackres.stronger"), {this, &BarrackResultLayer::makeStrongCallBack},
-                           {.size = kButtonSize, .color = ButtonColor::Yellow, .priority = TouchPriority::kOverlayButton}),
+            ui::textButton(
+                tr("barrackres.stronger"), {this, &BarrackResultLayer::makeStrongCallBack},
+                {.size = kButtonSize, .color = ButtonColor::Yellow, .priority = TouchPriority::kOverlayButton}),
             {.at = {kMiddle - 100, kButtonY}, .z = 2});
         advice->place(Sprite::create(), {.at = advice->centre(), .scale = 1.3f})
             ->runAction(act::forever(ui::flipbook("uijiemian-{}.png", 15, 0.15f)));
@@ -155,12 +161,16 @@ void BarrackResultLayer::displaySoldierFreeItem() {
     const bool freed = m_outcome.win;
     Node* card = m_content->place(Node::create(), {.at = {kMiddle, 180}, .z = 5});
     card->place(ui::picture("fight_soldier_frame.png"));
-    card->place(ui::fitted(ResourceManager::getSoldierLogo(m_unlockSoldierCode, freed ? LogoStyle::Normal : LogoStyle::CannotTrain), {100, 100}));
+    card->place(ui::fitted(
+        ResourceManager::getSoldierLogo(m_unlockSoldierCode, freed ? LogoStyle::Normal : LogoStyle::CannotTrain),
+        {100, 100}));
     card->place(ui::label(tr(freed ? "barrackres.lock" : "barrackres.unlock"), {.size = 20}), {.at = {0, -78}});
-    Node* lock = card->place(ui::picture(freed ? "fight_soldier_unlock.png" : "fight_soldier_lock.png"), {.at = {36, -36}, .z = 2});
+    Node* lock = card->place(ui::picture(freed ? "fight_soldier_unlock.png" : "fight_soldier_lock.png"),
+                             {.at = {36, -36}, .z = 2});
     if (!freed) return lock->runAction(act::sequence(act::moveBy(0.5f, {0, 10}), act::moveBy(0.5f, {0, -10})));
 
-    card->place(ui::digits(fmt::format("Lv{}", m_unlockSoldierLevel), {.size = 15, .color = {255, 230, 50}, .outline = {15, 64, 70}}),
+    card->place(ui::digits(fmt::format("Lv{}", m_unlockSoldierLevel),
+                           {.size = 15, .color = {255, 230, 50}, .outline = {15, 64, 70}}),
                 {.at = {-32, -36}});
     lock->setRotation(-30);
     const Action shake = act::sequence(act::rotateBy(0.35f, 60), act::rotateBy(0.35f, -60));
@@ -202,7 +212,8 @@ Node* BarrackResultLayer::sweepBand(int sweep) const {
 
     const float middle = kBand.width / 2;
     Node* band = Node::create(kBand);
-    band->place(ui::holding(ui::picture("fight_reward_rule.png"), ui::label(tr("pve.sweep.Reward", sweep + 1))), {.at = {middle, 270}});
+    band->place(ui::holding(ui::picture("fight_reward_rule.png"), ui::label(tr("pve.sweep.Reward", sweep + 1))),
+                {.at = {middle, 270}});
     Node* row = band->place(ui::row(items, 20), {.at = {middle, 214}});
     row->setScale(std::min(1.0f, kBand.width / row->width()));
     HeroResults heroes = m_outcome.heroes;

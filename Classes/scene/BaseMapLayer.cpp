@@ -35,7 +35,8 @@ bool BaseMapLayer::init() {
 }
 
 Node* BaseMapLayer::addCircle(int zAndTag, Color colour) {
-    Node* circle = place(UDIDUtil::createSpriteWithLeftTopPart("war_circle.png"), {.anchor = Anchor::Centre, .z = zAndTag, .tag = zAndTag});
+    Node* circle = place(UDIDUtil::createSpriteWithLeftTopPart("war_circle.png"),
+                         {.anchor = Anchor::Centre, .z = zAndTag, .tag = zAndTag});
     Util::setOpacityAll(circle, kCircleOpacity);
     Util::setColorAll(circle, colour);
     circle->setVisible(false);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/Vars.h"
+#include "data/rules/Conf.h"
 #include "pub/StrokeLabel.h"
 #include "pub/Tags.h"
-#include "data/rules/Conf.h"
 #include "pub/TouchPriority.h"
 #include "scene/MainScene.h"
 #include "scene/TopLayer.h"
@@ -34,7 +34,8 @@ bool BattleLoading::init() {
 
 void BattleLoading::addTip(float backgroundScale) {
     const float factor = Vars::getInstance()->m_screenFactor;
-    auto* tip = Label::create(tr(fmt::format("tips.{}", Random::below(kTipCount))), StrokeLabel::getCharacterFont(), 18);
+    auto* tip =
+        Label::create(tr(fmt::format("tips.{}", Random::below(kTipCount))), StrokeLabel::getCharacterFont(), 18);
     tip->setMaxWidth(width() / factor - 60);
     m_tip = place(NineSlice::create("fightingLoading_content_bg.png", {tip->width() + 40, 46}, {10, 10, 44, 26}),
                   {.at = {width() / 2, 50 * backgroundScale}, .tag = kTipTag, .scale = factor});

@@ -17,7 +17,9 @@ bool EnemyAttack::init(const std::vector<_FightingRecordData>& reports, int glor
     if (!AlertPanel::init()) return false;
     Node* notice = addNotice(tr("enemyAttack.title"), 20);
     ui::holding(notice, ui::plain(tr("enemyAttack.red.title"), 25, {76, 28, 1}), {0, 148});
-    ui::holding(notice, ui::label(tr("enemyAttack.contents"), {.size = 19, .color = kTextColor, .stroke = 0, .maxWidth = 360}), {0, 114});
+    ui::holding(notice,
+                ui::label(tr("enemyAttack.contents"), {.size = 19, .color = kTextColor, .stroke = 0, .maxWidth = 360}),
+                {0, 114});
 
     // The last report stands on top.
     for (size_t row = 0; row < std::min(reports.size(), kMostRows); ++row) {
@@ -39,7 +41,8 @@ void EnemyAttack::addReport(Node* notice, const _FightingRecordData& report, Vec
                   {.at = at + Vec2(5, -8), .anchor = Anchor::Left});
     const ui::TextStyle style{.size = 18, .color = kFactColor, .stroke = 0, .maxWidth = 148};
     notice->place(ui::label(report.attackerName, style), {.at = at + Vec2(35, 0), .anchor = Anchor::Left});
-    const std::string ago = StringUtil::second2Clock(std::max(StringUtil::getSecondsServerCurrentTime() - report.time, 1));
+    const std::string ago =
+        StringUtil::second2Clock(std::max(StringUtil::getSecondsServerCurrentTime() - report.time, 1));
     Log::write("defendTime is {}", ago);
     notice->place(ui::label(tr("enemyAttack.ago", ago), style), {.at = at + Vec2(190, 0), .anchor = Anchor::Left});
 }

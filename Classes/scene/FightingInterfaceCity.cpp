@@ -71,9 +71,11 @@ void FightingInterface::initVisitCityWidget(const _PenetrateData& town) {
         ui::label(tr("fight.vail.res"), caption),
         ui::row({resourceIcon(territory.resourceType, 36), ui::digits(PenetrateUtil::cityCanRobNum(&town), fact)}),
         ui::label(tr("city.product.speed"), caption),
-        ui::row({resourceIcon(territory.resourceType, 36), ui::label(tr("fight.city.speed", territory.resourcePerHour), fact)}),
+        ui::row({resourceIcon(territory.resourceType, 36),
+                 ui::label(tr("fight.city.speed", territory.resourcePerHour), fact)}),
     };
-    m_cityWidget = place(Node::create({200, 200}), {.at = {0, height()}, .anchor = Anchor::TopLeft, .scale = ui::scale()});
+    m_cityWidget =
+        place(Node::create({200, 200}), {.at = {0, height()}, .anchor = Anchor::TopLeft, .scale = ui::scale()});
     float y = 170;
     for (Node* row : rows) {
         m_cityWidget->place(row, {.at = {50, y}, .anchor = Anchor::Left});
@@ -89,9 +91,11 @@ void FightingInterface::addCityButtons() {
         {.at = {0, 130}});
     attack->setTouchPriority(TouchPriority::kCommandButton);
     attack->onClick({this, &FightingInterface::gongdaCity});
-    m_cityButtons->place(ui::textButton(tr("retreat.cancel.title"), {this, &FightingInterface::retreat},
-                                        {.size = kCityButtonSize, .priority = TouchPriority::kCommandButton, .once = true, .silent = true}),
-                         {.at = {0, 50}});
+    m_cityButtons->place(
+        ui::textButton(
+            tr("retreat.cancel.title"), {this, &FightingInterface::retreat},
+            {.size = kCityButtonSize, .priority = TouchPriority::kCommandButton, .once = true, .silent = true}),
+        {.at = {0, 50}});
 }
 
 void FightingInterface::removeCityButtons() {

@@ -89,7 +89,8 @@ void FightingInterface::makeAction(int star) {
 
     Node* sprite = slot->place(ui::picture("Interface_war_subjugate002.png"), {.at = start});
     sprite->runAction(act::sequence(act::together(flight, act::scaleTo(1, kLandedStarScale)), act::scaleTo(0.1f, 0.35f),
-                                    act::scaleTo(0.1f, kLandedStarScale), act::call([this, star] { starSecondPartical(star); })));
+                                    act::scaleTo(0.1f, kLandedStarScale),
+                                    act::call([this, star] { starSecondPartical(star); })));
     slot->place(EffectUtil::newCommParticle("StarPartical.plist"), {.at = start, .z = 1})->runAction(flight);
 }
 
@@ -99,7 +100,8 @@ void FightingInterface::starSecondPartical(int star) {
         if (last && troopsLayer().m_inWar) troopsLayer().battleRestult(true);
     };
     slot->place(Sprite::create(), {.at = slot->centre(), .z = 2})
-        ->runAction(act::sequence(ui::flipbook("war_subjugate_light{}.png", 6, 0.1f), act::call(endAfterThird), act::removeSelf()));
+        ->runAction(act::sequence(ui::flipbook("war_subjugate_light{}.png", 6, 0.1f), act::call(endAfterThird),
+                                  act::removeSelf()));
 }
 
 void FightingInterface::refreshAndStatisticsScore(int percent) {

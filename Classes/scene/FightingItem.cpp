@@ -66,5 +66,6 @@ void FightingItem::falling(const Callback& onFallen) {
     m_falling = true;
     m_bubble->stopAllActions();
     m_bubble->runAction(act::sequence(act::scaleTo(0.1f, 0.8f * ui::scale()), act::moveTo(0.1f, m_rest),
-                                      act::moveTo(0.1f, m_rest - Vec2(0, 120)), act::call([this, onFallen] { onFallen(this); })));
+                                      act::moveTo(0.1f, m_rest - Vec2(0, 120)),
+                                      act::call([this, onFallen] { onFallen(this); })));
 }

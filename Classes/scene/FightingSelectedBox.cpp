@@ -35,7 +35,8 @@ bool FightingSelectedBox::init(FightingInterface* owner) {
     m_view = place(ScrollView::create(m_itemSize, ScrollView::Direction::Horizontal));
     m_view->setTouchPriority(TouchPriority::kOverlayButton);
     for (int code : deployableCodes()) {
-        m_view->getContainer()->place(FightingItem::create(code, army[code], m_itemSize), {.at = {getScrollWidth(), 0}});
+        m_view->getContainer()->place(FightingItem::create(code, army[code], m_itemSize),
+                                      {.at = {getScrollWidth(), 0}});
     }
     fitView();
     if (getItemCout() > 0) select(items().front());
@@ -133,8 +134,8 @@ void FightingSelectedBox::judge(Node* fallen) {
 // Whatever of the row is out of sight moves in first; the rest of the gap is shared by both sides.
 FightingSelectedBox::Closing FightingSelectedBox::closeGap(float pastLeft, float pastRight, float slotWidth) {
     const float left = std::max(pastLeft, 0.0f), right = std::max(pastRight, 0.0f);
-    const float fromLeft = left + right < slotWidth ? (slotWidth + left - right) / 2
-                                                    : std::clamp(slotWidth / 2, slotWidth - right, left);
+    const float fromLeft =
+        left + right < slotWidth ? (slotWidth + left - right) / 2 : std::clamp(slotWidth / 2, slotWidth - right, left);
     return {static_cast<int>(fromLeft), static_cast<int>(slotWidth - fromLeft)};
 }
 
@@ -152,7 +153,8 @@ void FightingSelectedBox::itemMoving(const Node* fallen) {
 // Puts the bubbles back on their slots and the container under them, so that nothing moves on the screen.
 void FightingSelectedBox::judgeSize() {
     const std::vector<FightingItem*> bubbles = items();
-    if (!bubbles.empty()) m_view->setContentOffset(m_view->getContentOffset() + Vec2(bubbles.front()->getPositionX(), 0));
+    if (!bubbles.empty())
+        m_view->setContentOffset(m_view->getContentOffset() + Vec2(bubbles.front()->getPositionX(), 0));
     for (size_t i = 0; i < bubbles.size(); ++i) {
         bubbles[i]->stopAllActions();
         bubbles[i]->setPositionX(static_cast<float>(i) * m_itemSize.width);

@@ -2,8 +2,6 @@
 
 #include <deque>
 
-
-
 // The logic tick, run once a frame on the engine thread. It is the switch that lets combat think; it hides the units
 // that are off screen, clears away the dead and measures the frame rate.
 // To stop combat, disable it and wait until it is no longer busy.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Vars.h"
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
 #include "modes/RankListVisitLayer.h"
@@ -10,7 +11,6 @@
 #include "net/UDIDUtil.h"
 #include "pub/OCBridge.h"
 #include "pub/Tags.h"
-#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/BaseMapLayer.h"
@@ -25,8 +25,8 @@
 #include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
 #include "ui/MainUILayer.h"
-#include "ui/commands/MenuSet.h"
 #include "ui/ShowUtil.h"
+#include "ui/commands/MenuSet.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/BuildingOptUI.h"
@@ -142,7 +142,8 @@ void MainScene::enterAction() {
     Util::setScale(m_allWarLayer, cover * 1.01f * vars->m_screenFactor);
     m_allWarLayer->posVerify();
 
-    const Action zoom = AllWarLayer::clampedScaleTo(kEntryZoomSeconds, vars->m_screenFactor * Const::getInitZoomRate(warType));
+    const Action zoom =
+        AllWarLayer::clampedScaleTo(kEntryZoomSeconds, vars->m_screenFactor * Const::getInitZoomRate(warType));
     std::vector<Action> steps{act::eased(zoom, ease::exponentialOut), act::call({this, &MainScene::enterActionOK})};
     if (m_pendingForm != PendingForm::None) steps.push_back(act::call({this, &MainScene::openForms}));
     m_allWarLayer->stopActionByTag(kEntryZoomTag);

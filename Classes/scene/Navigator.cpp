@@ -141,7 +141,8 @@ std::vector<MenuBase*> Navigator::panels() {
 
 void Navigator::commMenuOpenAction(Node* node, float scale, Callback callback) {
     node->setScale(scale);
-    startTransition(node, callback ? act::sequence(pop(scale), act::delay(0.5f), act::call(std::move(callback))) : pop(scale));
+    startTransition(
+        node, callback ? act::sequence(pop(scale), act::delay(0.5f), act::call(std::move(callback))) : pop(scale));
 }
 
 void Navigator::commMenuCloseAction(Node* node, Callback callback) {

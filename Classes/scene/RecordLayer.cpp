@@ -23,9 +23,12 @@ void RecordLayer::initUi() {
 
 void RecordLayer::addGoHomeButton() {
     const float scale = ui::scale();
-    m_goHomeButton = place(SimpleButton::create("main_r17_c1.png"), {.at = {80 * scale, 80 * scale}, .z = 1, .scale = scale});
+    m_goHomeButton =
+        place(SimpleButton::create("main_r17_c1.png"), {.at = {80 * scale, 80 * scale}, .z = 1, .scale = scale});
     ui::holding(m_goHomeButton, ui::picture("RankList_goHome_logo.png"), {0, 10});
-    ui::holding(m_goHomeButton, ui::label(tr("brrackResult.backhome"), {.size = 30, .outline = {153, 61, 0}, .maxWidth = 100}), {0, -30});
+    ui::holding(m_goHomeButton,
+                ui::label(tr("brrackResult.backhome"), {.size = 30, .outline = {153, 61, 0}, .maxWidth = 100}),
+                {0, -30});
     m_goHomeButton->on(Button::Event::TouchDown, {this, &RecordLayer::goHome});
 }
 

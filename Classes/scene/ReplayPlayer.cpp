@@ -44,7 +44,8 @@ void deploy(const Event& event) {
         hero.talentType = f[6];
         hero.talentLevel = f[7];
     }
-    if (!troopsLayer().landAttacker(code, level, {f[3], f[4]}, &hero, id)) Log::write("The record deploys code {}", code);
+    if (!troopsLayer().landAttacker(code, level, {f[3], f[4]}, &hero, id))
+        Log::write("The record deploys code {}", code);
 }
 
 void die(const Event& event) {
@@ -120,9 +121,7 @@ void ReplayPlayer::play(const Event& event) {
         case BattleRecord::HeroSkill: return fireSkill(event);
         case BattleRecord::Spell:
             return troopsLayer().doSendSkill(event.fields[0], {event.fields[2], event.fields[3]}, event.fields[1]);
-        case BattleRecord::End:
-            mainScene().recordLayer()->end();
-            return removeFromParent();
+        case BattleRecord::End: mainScene().recordLayer()->end(); return removeFromParent();
         default: Log::line("UNKOWN RECORD!");
     }
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/Vars.h"
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "pub/StrokeLabel.h"
-#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/MainScene.h"
@@ -39,7 +39,8 @@ void TextLabelLayer::setTipText(Building* building) {
 
     m_tipBuildingTag = building->getTag();
     clearTipText();
-    place(zoomedLabel(Util::aiCode2Name(building->getCode()), 30, 12, {255, 248, 206}), {.z = kLabelZ, .tag = kNameTag});
+    place(zoomedLabel(Util::aiCode2Name(building->getCode()), 30, 12, {255, 248, 206}),
+          {.z = kLabelZ, .tag = kNameTag});
     const std::string level = tr("building.tip.lv", std::max(1, building->getLv()));
     place(zoomedLabel(level, 23, 10, {254, 192, 59}), {.z = kLabelZ, .tag = kLevelTag})
         ->setVisible(hasLevels(building->getCode()));

@@ -35,7 +35,8 @@ Action speak(float seconds, Callback afterwards = {}) {
 
 void TopLayer::addCinemaBars() {
     const Size size(winSize().width, kBarHeight * ui::scale());
-    for (const auto& [tag, y] : {std::pair(TopTag::kUpperBar, winSize().height), std::pair(TopTag::kLowerBar, -size.height)}) {
+    for (const auto& [tag, y] :
+         {std::pair(TopTag::kUpperBar, winSize().height), std::pair(TopTag::kLowerBar, -size.height)}) {
         place(ColorLayer::create(kBlack, 255, size), {.at = {0, y}, .z = tag, .tag = tag});
     }
 }
@@ -78,7 +79,8 @@ void TopLayer::cameraFocusOnDefendHeroInPVE() {
     auto* hero = AIUtil::getPvedefendHero();
     if (!hero) return;
     const bool special = MainScene::Instance()->m_troopsLayer->isSpecialStage();
-    dialogmake(stage.defendNpcMsg, hero, EffectTag::kDefenderLine)->runAction(speak(special ? kSpecialLineSeconds : kLineSeconds));
+    dialogmake(stage.defendNpcMsg, hero, EffectTag::kDefenderLine)
+        ->runAction(speak(special ? kSpecialLineSeconds : kLineSeconds));
     AIUtil::cameraFocusOn(hero);
 }
 
@@ -96,8 +98,9 @@ void TopLayer::afterCameraFocusOnAttackHeroInPVE() {
     movieMask(false);
     scene->enterActioning();
     const float zoom = ui::scale() * Const::getInitZoomRate(scene->m_troopsLayer->m_warType);
-    scene->m_allWarLayer->runAction(act::sequence(act::eased(AllWarLayer::clampedScaleTo(2, zoom), ease::exponentialOut),
-                                                  act::call({this, &TopLayer::msEnterActionOK})));
+    scene->m_allWarLayer->runAction(
+        act::sequence(act::eased(AllWarLayer::clampedScaleTo(2, zoom), ease::exponentialOut),
+                      act::call({this, &TopLayer::msEnterActionOK})));
     const auto* vars = Vars::getInstance();
     if (!vars->m_flagBeginner) return;
     const auto held = vars->m_troopCounts.find(Code::Knifer);
@@ -114,5 +117,8 @@ Node* TopLayer::dialogmake(std::string_view words, BaseAI* unit, int tag) {
     ui::holding(bubble, ui::label(words, {.size = 40, .color = {65, 21, 3}, .stroke = 0, .box = box}), {0, 18});
     // The balloon's tail, near its right end, comes down over the speaker's head.
     return MainScene::Instance()->m_effectLayerTop->place(
-        bubble, {.at = unit->getPosition() + Vec2(50, unit->getBodyHeight() + 40), .anchor = Anchor::BottomRight, .z = tag, .tag = tag});
+        bubble, {.at = unit->getPosition() + Vec2(50, unit->getBodyHeight() + 40),
+                 .anchor = Anchor::BottomRight,
+                 .z = tag,
+                 .tag = tag});
 }

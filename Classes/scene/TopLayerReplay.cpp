@@ -22,5 +22,6 @@ void TopLayer::stopRecord() {
 
 void TopLayer::replayError() {
     Navigator::show(
-        ValidateBox::create(tr("com.error.title"), tr("com.record.movie.error"), ValidateBox::Mode::OneButton, {}), false);
+        ValidateBox::create(tr("com.error.title"), tr("com.record.movie.error"), ValidateBox::Mode::OneButton, {}),
+        false);
 }

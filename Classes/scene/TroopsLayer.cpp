@@ -151,7 +151,8 @@ std::vector<Building*> TroopsLayer::getBuildingsByCode(int code) const {
 }
 
 Building* TroopsLayer::getFirstBuilding(int code) const {
-    return firstAmong(m_buildings, [code](const Building* building) { return building->getCode() == code && isLive(building); });
+    return firstAmong(m_buildings,
+                      [code](const Building* building) { return building->getCode() == code && isLive(building); });
 }
 
 std::vector<Building*> TroopsLayer::getBarracksAndSpells() const {
@@ -168,12 +169,15 @@ Building* TroopsLayer::getBuildingByColRow(int column, int row) const {
 
 int TroopsLayer::getChildrenBuildingCntExcept() const {
     return static_cast<int>(std::ranges::count_if(m_buildings, [](const Building* building) {
-        return Const::isCanAtkBuilding(building->getCode()) && building->getCode() != Code::TownHall && isLive(building);
+        return Const::isCanAtkBuilding(building->getCode()) && building->getCode() != Code::TownHall &&
+               isLive(building);
     }));
 }
 
 Building* TroopsLayer::getBuildingByUid(uint64_t uid, bool liveOnly) const {
-    return firstAmong(m_buildings, [&](const Building* building) { return building->getUid() == uid && (!liveOnly || isLive(building)); });
+    return firstAmong(m_buildings, [&](const Building* building) {
+        return building->getUid() == uid && (!liveOnly || isLive(building));
+    });
 }
 
 BaseAI* TroopsLayer::getAnAiByCode(int code, int side) const {

@@ -51,7 +51,8 @@ int TroopsLayer::getNowSoldierSpaceByCode(int code) const {
     for (const auto& [held, count] : Vars::getInstance()->m_troopCounts) {
         const bool wanted = code == kAnyCode ? !Const::isSpellBullet(held) : held == code;
         if (!wanted || held == 0 || Const::isHero(held)) continue;
-        space += count * infos().soldierInfo->getSoldierModelData(held, Util::getLevelBySoldierSpellCode(held)).housingSpace;
+        space +=
+            count * infos().soldierInfo->getSoldierModelData(held, Util::getLevelBySoldierSpellCode(held)).housingSpace;
     }
     return space;
 }

@@ -164,7 +164,8 @@ bool TroopsLayer::sendSkill() {
     dead1Soldier(code);
     overlay->refreshFightingBox(code);
     beginBattle();
-    RecordMaker::getInstance()->skillUse(code, level, static_cast<int>(m_touchPoint.x), static_cast<int>(m_touchPoint.y));
+    RecordMaker::getInstance()->skillUse(code, level, static_cast<int>(m_touchPoint.x),
+                                         static_cast<int>(m_touchPoint.y));
     return true;
 }
 

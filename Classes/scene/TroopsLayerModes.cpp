@@ -65,7 +65,8 @@ void noteProgress(const _PveCheckpointsData& row, bool win, int stars) {
 
 void occupy(const _PenetrateData& town, const _Territory& territory) {
     Database* database = Database::getInstance();
-    if (std::erase_if(database->penetrateDatas, [&](const auto& found) { return found.cityId == town.cityId; }) == 0) return;
+    if (std::erase_if(database->penetrateDatas, [&](const auto& found) { return found.cityId == town.cityId; }) == 0)
+        return;
     const int now = StringUtil::getSecondsServerCurrentTime();
     database->cityDatas.push_back({town.cityId, town.cityCode, 0, now, now + territory.resourceTotalTime});
 }
@@ -89,9 +90,14 @@ void TroopsLayer::spawnDueWaves() {
     const int elapsed = vars().m_sysConf->getPropInt("war.around.time") + Util::millisecondsSince(m_battleDeadline);
     for (size_t i = 0; i < m_waves.size();) {
         const waveSos spawn = m_waves[i];
-        const _HeroDtoData hero{.code = spawn.code, .level = spawn.level, .star = spawn.star, .skillLevel = spawn.skillLevel,
-                                .talentType = spawn.talentType, .talentLevel = spawn.talentLevel};
-        SoldierBase* unit = spawn.dueTime < elapsed ? landAttacker(spawn.code, spawn.level, spawn.position, &hero) : nullptr;
+        const _HeroDtoData hero{.code = spawn.code,
+                                .level = spawn.level,
+                                .star = spawn.star,
+                                .skillLevel = spawn.skillLevel,
+                                .talentType = spawn.talentType,
+                                .talentLevel = spawn.talentLevel};
+        SoldierBase* unit =
+            spawn.dueTime < elapsed ? landAttacker(spawn.code, spawn.level, spawn.position, &hero) : nullptr;
         if (!unit) {
             ++i;
             continue;
@@ -134,8 +140,12 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
     m_robbedSilver = whatFits(m_robbedSilver, playerDto().m_silver, Code::SilverStorage, ResourceType::Silver);
     m_robbedFood = whatFits(m_robbedFood, playerDto().m_food, Code::FoodStorage, ResourceType::Food);
     _CheckpointsEndFightingStatisticsData result{
-        .stageId = stage.stageId, .stars = getStar(), .silver = m_robbedSilver, .food = m_robbedFood,
-        .drops = BattleResults::dropsText(drops), .deadSoldiers = deadSoldiers(),
+        .stageId = stage.stageId,
+        .stars = getStar(),
+        .silver = m_robbedSilver,
+        .food = m_robbedFood,
+        .drops = BattleResults::dropsText(drops),
+        .deadSoldiers = deadSoldiers(),
         .sweepTickets = static_cast<int>(std::ranges::count(drops, DropItems::SweepTicket, &DropItems::type))};
 
     BattleResults::playVerdict(win);
@@ -143,7 +153,8 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
     if (!win) m_robbedSilver = m_robbedFood = 0;
     auto* screen = BarrackResultLayer::create();
     if (isSpecialStage() && isAheadOfPlayer(row.chapterID + 1)) {
-        screen->initWithParrams4PVESpecial(win, result.stars, row.unlockID, row.unlockLevel, makeHeroWarResult(), drops);
+        screen->initWithParrams4PVESpecial(win, result.stars, row.unlockID, row.unlockLevel, makeHeroWarResult(),
+                                           drops);
     } else {
         screen->initWithParramsPVE(win, result.stars, m_robbedSilver, m_robbedFood, makeHeroWarResult(), drops);
     }
@@ -166,10 +177,12 @@ void TroopsLayer::arenaResult() {
     showResult({.warType = WarType::Arena, .win = win, .stars = 1});
 
     std::string lineUp;
-    for (const _HeroDtoData& hero : database->competitionHeros) lineUp += fmt::format("{},{},{};", hero.code, hero.level, hero.star);
+    for (const _HeroDtoData& hero : database->competitionHeros)
+        lineUp += fmt::format("{},{},{};", hero.code, hero.level, hero.star);
     const auto* argument = warRecord<std::string>();
     const int opponentId = argument ? StringUtil::toInt(*argument) : 0;
-    const auto opponent = std::ranges::find(database->competitionPlayers, opponentId, &_CompetitionPlayersData::playerId);
+    const auto opponent =
+        std::ranges::find(database->competitionPlayers, opponentId, &_CompetitionPlayersData::playerId);
     const std::string name = opponent != database->competitionPlayers.end() ? opponent->name : "";
     Log::write("name {}", name);
     DataInteraction::getInstance()->competitionFightEnd(opponentId, name, win, lineUp);

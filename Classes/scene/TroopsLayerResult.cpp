@@ -28,7 +28,8 @@ constexpr int kQuickLearnerTalent = 18;
 constexpr size_t kRaidActivity = 1;  // its place in the activity list
 
 int gloryAtStake(int stars) {
-    return std::abs(stars > 0 ? FormulaUtil::gloryFormula(true) * stars / kMostStars : FormulaUtil::gloryFormula(false));
+    return std::abs(stars > 0 ? FormulaUtil::gloryFormula(true) * stars / kMostStars
+                              : FormulaUtil::gloryFormula(false));
 }
 
 std::string ammunitionLeft(const TroopsLayer& war) {
@@ -119,7 +120,8 @@ void TroopsLayer::showBattleRestult() {
 std::string TroopsLayer::troopsUsed(bool withHeroRanks) const {
     std::string heroes, others;
     for (const auto& [code, count] : m_sentCounts) {
-        const _HeroDtoData* hero = withHeroRanks && Const::isHero(code) ? AIUtil::findHeroDto(code, true, true) : nullptr;
+        const _HeroDtoData* hero =
+            withHeroRanks && Const::isHero(code) ? AIUtil::findHeroDto(code, true, true) : nullptr;
         const std::string rank = hero ? fmt::format(",{},{}", hero->level, hero->star) : "";
         (Const::isHero(code) ? heroes : others) += fmt::format("{},{}{};", code, count, rank);
     }
@@ -179,18 +181,24 @@ void TroopsLayer::raidResult() {
 
     BattleResults::playVerdict(raid.win);
     AudioUtils::stopBgMusic();
-    if (raid.win && database->activityMessages.size() > kRaidActivity) ++database->activityMessages[kRaidActivity].progress;
+    if (raid.win && database->activityMessages.size() > kRaidActivity)
+        ++database->activityMessages[kRaidActivity].progress;
     reportEarnings(raid);
     if (!database->newTombstones.empty()) server->uploadTombstoneData(raid.opponentId, false);
 
     auto* screen = BarrackResultLayer::create();
-    screen->initWithParrams({.win = raid.win != 0, .stars = raid.stars, .glory = raid.glory, .silver = m_robbedSilver,
-                             .food = m_robbedFood, .heroes = makeHeroWarResult()});
+    screen->initWithParrams({.win = raid.win != 0,
+                             .stars = raid.stars,
+                             .glory = raid.glory,
+                             .silver = m_robbedSilver,
+                             .food = m_robbedFood,
+                             .heroes = makeHeroWarResult()});
     screen->show();
 
     // Only now do the heroes' records hold what they have just learnt.
     raid.attackingHeroes = getHeroData(true);
-    if (raid.win && raid.glory > 0 && RankUtil::isRankUp(playerDto().m_honor, playerDto().m_glory + raid.glory)) m_rankUp = true;
+    if (raid.win && raid.glory > 0 && RankUtil::isRankUp(playerDto().m_honor, playerDto().m_glory + raid.glory))
+        m_rankUp = true;
     server->endFightingStatistics(raid, Callback::taking<uint64_t>(this, &TroopsLayer::uploadWarDetail));
 }
 
@@ -202,14 +210,16 @@ void TroopsLayer::uploadWarDetail(uint64_t fightId) {
 // The heroes who fought share the experience of the buildings destroyed.
 HeroResults TroopsLayer::makeHeroWarResult() {
     if (m_attackHeroes.empty()) return {};
-    const int share = static_cast<int>(int64_t{getAddExp()} * kExpPercentByStars[getStar()] / 100 / std::ssize(m_attackHeroes));
+    const int share =
+        static_cast<int>(int64_t{getAddExp()} * kExpPercentByStars[getStar()] / 100 / std::ssize(m_attackHeroes));
     const auto* stage = m_warType == WarType::Campaign ? warRecord<_PVEDtoData>() : nullptr;
     HeroResults results;
     for (const auto& [uid, alive] : m_attackHeroes) {
         _HeroDtoData* hero = AIUtil::findHeroDtoByUID(uid, true);
         if (!hero) continue;
         int gain = share;
-        if (stage && HeroUtil::isHalfExp(hero->level, infos().pveCheckpointsInfo->getChapterIdById(stage->stageId))) gain /= 2;
+        if (stage && HeroUtil::isHalfExp(hero->level, infos().pveCheckpointsInfo->getChapterIdById(stage->stageId)))
+            gain /= 2;
         if (hero->talentType == kQuickLearnerTalent && Const::isTalent(hero->talentType, hero->talentLevel)) {
             gain = gain * infos().talentInfo->getFactorByTalentCodeLevel(hero->talentType, hero->talentLevel) / 100;
         }

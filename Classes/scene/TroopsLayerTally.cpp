@@ -10,8 +10,8 @@
 #include "social/BeginnerGuider.h"
 #include "units/AIUtil.h"
 #include "units/EffectUtil.h"
-#include "units/soldiers/SoldierBase.h"
 #include "units/GuideTask.h"
+#include "units/soldiers/SoldierBase.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr int kDeployFlashTag = 31;
 void tellGuideOfDeployment(int left) {
     const Vars* vars = Vars::getInstance();
     const std::pair progress{vars->m_currentTask, vars->m_currentStep};
-    if (progress == std::pair{GuideTask::kFirstBattle, 0} || progress == std::pair{GuideTask::kSecondBattle, 1}) BeginnerGuider::getInstance()->showNextGuiderView();
+    if (progress == std::pair{GuideTask::kFirstBattle, 0} || progress == std::pair{GuideTask::kSecondBattle, 1})
+        BeginnerGuider::getInstance()->showNextGuiderView();
     if (left < 1) BeginnerGuider::getInstance()->setGuiderVisible(false);
 }
 

@@ -70,7 +70,10 @@ void TroopsLayer::addDeployHint() {
     overlay().removeChildByTag(m_tipTag);
     if (isWatched(m_warType)) {
         overlay().place(ui::label("", {.size = 26, .outline = {26, 26, 26}}),
-                        {.at = {overlay().width() / 2, overlay().height() - 20}, .anchor = Anchor::Top, .tag = m_tipTag, .scale = scale});
+                        {.at = {overlay().width() / 2, overlay().height() - 20},
+                         .anchor = Anchor::Top,
+                         .tag = m_tipTag,
+                         .scale = scale});
         return;
     }
     const std::string hint = tr(m_warType == WarType::Raid ? "war.press.tips.pvp" : "war.press.tips",

@@ -54,7 +54,8 @@ void toHeroExp() {
 }
 
 void toTerritory() {
-    if (troopsLayer().getBuildingsByCode(Code::Fenghuotai).empty()) return ShowUtil::jumpToShopItemByCode(Code::Fenghuotai);
+    if (troopsLayer().getBuildingsByCode(Code::Fenghuotai).empty())
+        return ShowUtil::jumpToShopItemByCode(Code::Fenghuotai);
     PenetrateUtil::garraisonCity();
 }
 

@@ -35,7 +35,8 @@ void credit(const AchieveInfo& row) {
         purse->addResource(ResourceType::Yuanbao, row.goldReward);
         AnalyticsCurrency::onReward(row.goldReward, tr("yuanbao.achivementTaskSystem"));
     }
-    for (const auto& [type, amount] : {std::pair{ResourceType::Silver, row.silverReward}, {ResourceType::Food, row.foodReward}}) {
+    for (const auto& [type, amount] :
+         {std::pair{ResourceType::Silver, row.silverReward}, {ResourceType::Food, row.foodReward}}) {
         if (amount == 0) continue;
         purse->addResource(type, amount);
         Ledger::earned(type, amount, "foodSilver.achivementTaskSystem");
@@ -73,33 +74,42 @@ bool AchievementsReached::init(const _Achivement& record) {
     setContentSize({960, 308});
     place(ui::slice("get-reward-bg.png", {700, 260}), {.at = {590, 140}});
     place(Sprite::create("guiderGirl.png"), {.at = {140, 0}, .anchor = Anchor::Bottom});
-    place(row.type == TaskType::Achievement ? AchieveUtil::starBadge(row.level) : AchieveUtil::questIcon(row, 100), {.at = {340, 140}});
+    place(row.type == TaskType::Achievement ? AchieveUtil::starBadge(row.level) : AchieveUtil::questIcon(row, 100),
+          {.at = {340, 140}});
     addWords(row);
     addProgress(row);
-    m_button = place(ui::textButton(tr("btn.getReward"), {this, &AchievementsReached::getReward}, {.priority = TouchPriority::kPanelButton}), {.at = {825, 72}});
+    m_button = place(ui::textButton(tr("btn.getReward"), {this, &AchievementsReached::getReward},
+                                    {.priority = TouchPriority::kPanelButton}),
+                     {.at = {825, 72}});
     playFanfare();
     return true;
 }
 
 void AchievementsReached::addWords(const AchieveInfo& row) {
-    Node* praise = ui::row({ui::plain(tr("achievement.getreward.text1"), 26, kWhite), ui::plain(AchieveUtil::nameOf(row), 26, {186, 232, 126}),
-                            ui::plain(tr("achievement.getreward.text2"), 26, kWhite)}, 0);
+    Node* praise = ui::row({ui::plain(tr("achievement.getreward.text1"), 26, kWhite),
+                            ui::plain(AchieveUtil::nameOf(row), 26, {186, 232, 126}),
+                            ui::plain(tr("achievement.getreward.text2"), 26, kWhite)},
+                           0);
     place(praise, {.at = {kTextLeft, 215}, .anchor = Anchor::Left, .scale = std::min(1.0f, 490 / praise->width())});
-    place(ui::row({ui::plain(tr("achievement.getreward.JL"), 20, kWhite), AchieveUtil::getAchieveRewardSprite(row, {247, 226, 108})}),
+    place(ui::row({ui::plain(tr("achievement.getreward.JL"), 20, kWhite),
+                   AchieveUtil::getAchieveRewardSprite(row, {247, 226, 108})}),
           {.at = {kTextLeft, 148}, .anchor = Anchor::Left});
 }
 
 void AchievementsReached::addProgress(const AchieveInfo& row) {
     const int target = std::max(AchieveUtil::targetOf(row), 1);
-    Node* track = place(Sprite::create("achievement_progress-bar_bg.png"), {.at = {kTextLeft, 72}, .anchor = Anchor::Left});
+    Node* track =
+        place(Sprite::create("achievement_progress-bar_bg.png"), {.at = {kTextLeft, 72}, .anchor = Anchor::Left});
     track->place(ProgressTimer::create("achievement_progress-bar.png"), {.at = track->centre()})
         ->runAction(act::progressTo(1, 100.0f * static_cast<float>(m_record.progress) / static_cast<float>(target)));
-    ui::holding(track, ui::label(fmt::format("{}/{}", m_record.progress, target), {.size = 22, .outline = {78, 24, 0}}));
+    ui::holding(track,
+                ui::label(fmt::format("{}/{}", m_record.progress, target), {.size = 22, .outline = {78, 24, 0}}));
 }
 
 void AchievementsReached::playFanfare() {
     const Vec2 above{590, 380};
-    const Action wordGrows = act::sequence(act::scaleTo(0.5f, 1.2f), act::scaleTo(0.2f, 1), act::delay(0.5f), act::removeSelf());
+    const Action wordGrows =
+        act::sequence(act::scaleTo(0.5f, 1.2f), act::scaleTo(0.2f, 1), act::delay(0.5f), act::removeSelf());
     place(Sprite::create("achievement_reach_1.png"), {.at = above, .scale = 2})
         ->runAction(act::sequence(ui::flipbook("achievement_reach_{}.png", 12, 0.1f, 1), act::removeSelf()));
     place(Sprite::create("achievement_reach_word.png"), {.at = above, .scale = 0.5f})->runAction(wordGrows);
@@ -117,8 +127,11 @@ void AchievementsReached::getReward() {
 }
 
 void AchievementsReached::showRewards(const AchieveInfo& row) {
-    const std::pair<int, int> flying[] = {{ResourceType::Yuanbao, row.goldReward}, {ResourceType::Food, row.foodReward},
-        {ResourceType::Silver, row.silverReward}, {CollectKind::Sweep, row.cleanNum}, {CollectKind::Material, row.materialNum}};
+    const std::pair<int, int> flying[] = {{ResourceType::Yuanbao, row.goldReward},
+                                          {ResourceType::Food, row.foodReward},
+                                          {ResourceType::Silver, row.silverReward},
+                                          {CollectKind::Sweep, row.cleanNum},
+                                          {CollectKind::Material, row.materialNum}};
     for (const auto& [kind, amount] : flying) {
         if (amount != 0) AchieveUtil::showCollected(this, centre(), kind);
     }
@@ -132,6 +145,7 @@ void AchievementsReached::afterAchievementRewardFinished() {
     close();
     if (m_record.code == kFirstSkillTask) return leadToSkills();
     if (std::ranges::count(kQuietTasks, m_record.code) > 0) return;
-    if (!HudAlerts::hasUnclaimedAchievement() && vars().m_townHallLevel < kTownHallOfTheSelfReliant) hud->achievementMenuCallback();
+    if (!HudAlerts::hasUnclaimedAchievement() && vars().m_townHallLevel < kTownHallOfTheSelfReliant)
+        hud->achievementMenuCallback();
     hud->runAction(act::sequence(act::delay(1), act::call(Callback(hud, &MainUILayer::rewardUpdater))));
 }

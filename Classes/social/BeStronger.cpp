@@ -60,15 +60,18 @@ Node* adviceRow(const _MakeStrong& advice, SimpleTouchMutex* mutex) {
     row->place(ui::plain(advice.title, 26, {81, 29, 24}), {.at = {170, 110}, .anchor = Anchor::Left});
     row->place(ui::plain(advice.content, 20, {124, 89, 62}, {490, 70}), {.at = {170, 86}, .anchor = Anchor::TopLeft});
     if (advice.jumpType <= 0) return row;
-    const Callback go = Callback::unbound([type = advice.jumpType, target = advice.jumpTarget] { jumpCallBack(type, target); });
-    row->place(ui::textButton(tr("beStronger.go"), go, {.size = {150, 70}, .mutex = mutex, .inList = true}), {.at = {row->width() - 100, kRowHeight / 2}});
+    const Callback go =
+        Callback::unbound([type = advice.jumpType, target = advice.jumpTarget] { jumpCallBack(type, target); });
+    row->place(ui::textButton(tr("beStronger.go"), go, {.size = {150, 70}, .mutex = mutex, .inList = true}),
+               {.at = {row->width() - 100, kRowHeight / 2}});
     return row;
 }
 
 }  // namespace
 
 bool BeStronger::init(int tab) {
-    build({tr("beStronger.war"), tr("beStronger.fight"), tr("beStronger.defend"), tr("beStronger.resouce")}, tab <= kLastOpeningTab ? tab : -1);
+    build({tr("beStronger.war"), tr("beStronger.fight"), tr("beStronger.defend"), tr("beStronger.resouce")},
+          tab <= kLastOpeningTab ? tab : -1);
     return true;
 }
 

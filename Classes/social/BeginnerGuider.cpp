@@ -81,7 +81,8 @@ BeginnerGuiderStepData BeginnerGuider::getBeginnerGuiderStepData(int task, int s
     const auto fields = Parse::split(table[fmt::format("{}{}", task, step)].text(), ";");
     if (fields.size() != 3) return {};
     const BeginnerGuiderStepData row{Parse::toInt(fields[0]), Parse::toInt(fields[1]), Parse::toInt(fields[2])};
-    Log::write("guide task {} step {}: menu {}, element {}, steps {}", task, step, row.menuID, row.ID, row.maxStepInTask);
+    Log::write("guide task {} step {}: menu {}, element {}, steps {}", task, step, row.menuID, row.ID,
+               row.maxStepInTask);
     return row;
 }
 

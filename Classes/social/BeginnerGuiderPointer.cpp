@@ -38,7 +38,8 @@ Node* arrowOn(Node* target) {
 // Held by an ancestor, so that the target's neighbours cannot cover it.
 Node* arrowOver(Node* target, Node* holder, int z = kPointerZ) {
     if (!target) return nullptr;
-    return arrowAt(holder, holder->convertToNodeSpace(target->convertToWorldSpace({target->width() / 2, target->height()})), z);
+    return arrowAt(holder,
+                   holder->convertToNodeSpace(target->convertToWorldSpace({target->width() / 2, target->height()})), z);
 }
 
 Node* turnedArrow(Node* holder, Vec2 middle, float degrees) {
@@ -71,8 +72,9 @@ Node* atBuilding(int code) {
     hideHud();
     Building* building = troopsLayer().getFirstBuilding(code);
     if (!building) return nullptr;
-    Node* arrow = building->isPlacingNew() ? arrowOn(building->getOptUI()->getOkButton())
-                                           : arrowAt(mainScene().m_effectLayerTop, building->getPosition() + Vec2(0, 70));
+    Node* arrow = building->isPlacingNew()
+                      ? arrowOn(building->getOptUI()->getOkButton())
+                      : arrowAt(mainScene().m_effectLayerTop, building->getPosition() + Vec2(0, 70));
     arrow->setScale(kScaleOnMap);
     return arrow;
 }
@@ -148,8 +150,8 @@ Node* atStationing(int element) {
 }
 
 constexpr std::pair<int, Node* (*)(int)> kScreens[] = {
-    {1000, atHudButton}, {1001, atBuilding}, {1003, atBattlefield}, {1004, atCommand},
-    {1005, atBackHome},  {2000, atShopCard}, {3000, atBarracks},    {4000, atUpgrade},
+    {1000, atHudButton},  {1001, atBuilding},   {1003, atBattlefield},  {1004, atCommand},
+    {1005, atBackHome},   {2000, atShopCard},   {3000, atBarracks},     {4000, atUpgrade},
     {4001, atRecruiting}, {4002, atStationing}, {5000, atShopCategory},
 };
 
@@ -166,5 +168,6 @@ void BeginnerGuider::jumpToAchievement() {
     Node* tasks = mainScene().mainUI()->getChildByTag(HudTag::kTasks);
     Node* arrow = NewGuideTouchHandle::getAchivementInstance();
     arrow->setRotation(kPointingLeft);
-    tasks->place(arrow, {.at = {tasks->width() + arrow->width() / 2, tasks->height() / 2 - 10}, .anchor = Anchor::Centre});
+    tasks->place(arrow,
+                 {.at = {tasks->width() + arrow->width() / 2, tasks->height() / 2 - 10}, .anchor = Anchor::Centre});
 }

@@ -20,5 +20,6 @@ void ChatBtnItem::showChatPanel() {
     panel->setScale(ui::scale());
     panel->setPosition({-panel->width(), 0});
     Navigator::show(panel, true, Opening::ToLeftEdge);
-    if (std::exchange(Vars::getInstance()->m_chatInfoPending, false)) DataInteraction::getInstance()->requestChatRoomInfo();
+    if (std::exchange(Vars::getInstance()->m_chatInfoPending, false))
+        DataInteraction::getInstance()->requestChatRoomInfo();
 }

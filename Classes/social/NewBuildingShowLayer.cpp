@@ -53,7 +53,8 @@ NewBuildingShowLayer* NewBuildingShowLayer::createDongzhuoAppearLayer() {
     scene->addBoard(tr("dongzhuoAppear.fight"), 60);
     Node* board = scene->m_board;
     board->place(Sprite::create("tongJiLing_Show.png"), {.at = {board->width() / 2, 254}});
-    board->place(ui::label(tr("dongzhuoAppear.title"), {.size = 25, .maxWidth = 370}), {.at = {board->width() / 2, kTitleHeight}});
+    board->place(ui::label(tr("dongzhuoAppear.title"), {.size = 25, .maxWidth = 370}),
+                 {.at = {board->width() / 2, kTitleHeight}});
     scene->addReinforcements();
     AudioUtils::playSound(kAlarmSound);
     return scene;
@@ -63,7 +64,8 @@ void NewBuildingShowLayer::addReinforcements() {
     std::vector<Node*> items{inked(tr("dongzhuoAppear.reinforcements"), {})};
     for (const int code : {Code::Imortal, Code::Pikka}) {
         Node* slot = Node::create({100, 96});
-        slot->place(Sprite::create(ResourceManager::getSoldierLogo(code, LogoStyle::Normal)), {.at = slot->centre(), .scale = 0.85f});
+        slot->place(Sprite::create(ResourceManager::getSoldierLogo(code, LogoStyle::Normal)),
+                    {.at = slot->centre(), .scale = 0.85f});
         slot->place(ui::digits("X1", {.size = 22}), {.at = {82, 14}});
         items.push_back(slot);
     }
@@ -104,8 +106,10 @@ void NewBuildingShowLayer::leave(Node* figure, float direction) {
     m_leaving = true;
     figure->runAction(act::moveBy(kSlideSeconds, {direction * figure->width() * ui::scale(), 0}));
     runAction(act::sequence(act::delay(kSlideSeconds), act::call([this] {
-                                if (m_general) BeginnerGuider::getInstance()->dispatchSoldiersToBeAttack();
-                                else if (m_bubble) followUpSpeech();
+                                if (m_general)
+                                    BeginnerGuider::getInstance()->dispatchSoldiersToBeAttack();
+                                else if (m_bubble)
+                                    followUpSpeech();
                             }),
                             act::removeSelf()));
 }

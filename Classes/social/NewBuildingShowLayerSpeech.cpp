@@ -54,8 +54,9 @@ NewBuildingShowLayer* NewBuildingShowLayer::createXiaojuSpeechLayer(const std::s
 
 NewBuildingShowLayer* NewBuildingShowLayer::createDongzhuoSpeechLayer() {
     auto* scene = make<NewBuildingShowLayer>();
-    Sprite* general = scene->m_general = scene->place(
-        Sprite::create("dongZhuo.png"), {.at = {scene->width(), 0}, .anchor = Anchor::BottomLeft, .z = 2, .scale = ui::scale()});
+    Sprite* general = scene->m_general =
+        scene->place(Sprite::create("dongZhuo.png"),
+                     {.at = {scene->width(), 0}, .anchor = Anchor::BottomLeft, .z = 2, .scale = ui::scale()});
     scene->addBubble(general, tr("dongzhuoAttack.dongzhuo"), true);
     general->runAction(act::sequence(act::moveBy(kSlideSeconds, {-general->width() * ui::scale(), 0}),
                                      act::delay(kThreatSeconds), act::call({scene, &NewBuildingShowLayer::endThreat})));
@@ -67,7 +68,8 @@ void NewBuildingShowLayer::initXiaojuSpeech(int id, const std::string& words, fl
     m_holdSeconds = seconds;
     BeginnerGuider* guide = BeginnerGuider::getInstance();
     guide->setGuiderVisible(false);
-    if (id == GuideSpeech::kRecruit || id == GuideSpeech::kHeroRecruited || id == kFreeText) guide->setGuiderViewVisible(false);
+    if (id == GuideSpeech::kRecruit || id == GuideSpeech::kHeroRecruited || id == kFreeText)
+        guide->setGuiderViewVisible(false);
 
     const bool alarmed = id == GuideSpeech::kUnderAttack;
     addAdvisor(alarmed, 0);
@@ -83,13 +85,15 @@ void NewBuildingShowLayer::addBubble(Node* speaker, const std::string& words, bo
                               {.at = {toTheLeft ? kOverlap : speaker->width() - kOverlap, speaker->height() - kOverlap},
                                .anchor = toTheLeft ? Anchor::Right : Anchor::Left});
     m_bubble->setFlipX(toTheLeft);
-    m_words = m_bubble->place(ui::label(words, {.size = 25, .color = kBlack, .stroke = 0, .box = {320, 180}, .align = Align::Left}),
-                              {.at = m_bubble->centre() + Vec2(toTheLeft ? -kTail : kTail, 0)});
+    m_words = m_bubble->place(
+        ui::label(words, {.size = 25, .color = kBlack, .stroke = 0, .box = {320, 180}, .align = Align::Left}),
+        {.at = m_bubble->centre() + Vec2(toTheLeft ? -kTail : kTail, 0)});
 }
 
 void NewBuildingShowLayer::holdPage(const Action& appearing) {
     m_bubble->stopAllActions();
-    m_bubble->runAction(act::sequence(appearing, act::delay(m_holdSeconds), act::call({this, &NewBuildingShowLayer::turnPage})));
+    m_bubble->runAction(
+        act::sequence(appearing, act::delay(m_holdSeconds), act::call({this, &NewBuildingShowLayer::turnPage})));
 }
 
 void NewBuildingShowLayer::turnPage() {

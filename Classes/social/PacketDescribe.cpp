@@ -40,14 +40,18 @@ std::string soulSources(int code) {
 bool PacketDescribe::init(const PacketEntry& entry) {
     m_entry = entry;
     addWindow({620, 440}, title(), kButtonPriority);
-    place(ui::button(Packet::cellFace(entry), {this, &PacketDescribe::showHeroDetail}, {.priority = kButtonPriority}), {.at = {112, 280}});
-    place(ui::label(description(), {.color = ui::kInk, .stroke = 0, .box = {380, 100}, .align = Align::Left}), {.at = {385, 280}});
+    place(ui::button(Packet::cellFace(entry), {this, &PacketDescribe::showHeroDetail}, {.priority = kButtonPriority}),
+          {.at = {112, 280}});
+    place(ui::label(description(), {.color = ui::kInk, .stroke = 0, .box = {380, 100}, .align = Align::Left}),
+          {.at = {385, 280}});
 
     Node* plate = place(ui::slice("packet_detail_bg.png", {530, 108}), {.at = {width() / 2, 156}});
     plate->place(ui::plain(tr("packet.detail.sources"), 22, kSourceInk), {.at = {20, 86}, .anchor = Anchor::Left});
-    plate->place(ui::label(sources(), {.size = 20, .color = kSourceInk, .stroke = 0, .box = {490, 60}}), {.at = {plate->width() / 2, 40}});
+    plate->place(ui::label(sources(), {.size = 20, .color = kSourceInk, .stroke = 0, .box = {490, 60}}),
+                 {.at = {plate->width() / 2, 40}});
 
-    place(ui::textButton(tr("packet.use"), {this, &PacketDescribe::clickUseBtn}, {.size = {150, 60}, .priority = kButtonPriority, .mutex = this}),
+    place(ui::textButton(tr("packet.use"), {this, &PacketDescribe::clickUseBtn},
+                         {.size = {150, 60}, .priority = kButtonPriority, .mutex = this}),
           {.at = {width() / 2, 62}});
     setCustomerDefinePriority(kBoxPriority);
     return true;
@@ -56,7 +60,8 @@ bool PacketDescribe::init(const PacketEntry& entry) {
 std::string PacketDescribe::title() const {
     if (m_entry.kind == PacketKind::Material) return Util::aiCode2Name(m_entry.code);
     const bool named = m_entry.kind == PacketKind::Souls || m_entry.kind == PacketKind::Pill;
-    return tr(fmt::format("packet.detail.title.{}", static_cast<int>(m_entry.kind)), named ? Util::aiCode2Name(m_entry.code) : "");
+    return tr(fmt::format("packet.detail.title.{}", static_cast<int>(m_entry.kind)),
+              named ? Util::aiCode2Name(m_entry.code) : "");
 }
 
 std::string PacketDescribe::description() const {
@@ -68,7 +73,8 @@ std::string PacketDescribe::description() const {
         case PacketKind::Souls: {
             const heroModelData hero = HeroUtil::baseRow(code);
             const std::string name = Util::aiCode2Name(code);
-            return tr("packet.descrbe", infos().heroSoul->getHeroSoulNeed(hero.quality, 0, hero.star).soulnumber, name, name);
+            return tr("packet.descrbe", infos().heroSoul->getHeroSoulNeed(hero.quality, 0, hero.star).soulnumber, name,
+                      name);
         }
         default: return numbered("packet.descrbe", static_cast<int>(m_entry.kind));
     }

@@ -27,18 +27,27 @@ bool RenameBox::init() {
     Sprite* background = place(Sprite::create("name_show.png"), {.anchor = Anchor::BottomLeft});
     setContentSize({background->width(), 70});
     setAnchorPoint(Anchor::Centre);
-    place(ui::plain(tr("palaceRename.name"), kFontSize, {83, 52, 34}), {.at = {-10, background->height() / 2}, .anchor = Anchor::Right});
-    m_randomButton = place(ui::textButton(tr("rnd.name"), {this, &RenameBox::randomBtnCallback},
-                                          {.size = {160, 68}, .color = ButtonColor::Yellow, .priority = kRandomButtonPriority}),
-                           {.at = {width() + 10, background->height() / 2}, .anchor = Anchor::Left});
+    place(ui::plain(tr("palaceRename.name"), kFontSize, {83, 52, 34}),
+          {.at = {-10, background->height() / 2}, .anchor = Anchor::Right});
+    m_randomButton =
+        place(ui::textButton(tr("rnd.name"), {this, &RenameBox::randomBtnCallback},
+                             {.size = {160, 68}, .color = ButtonColor::Yellow, .priority = kRandomButtonPriority}),
+              {.at = {width() + 10, background->height() / 2}, .anchor = Anchor::Left});
 
-    m_field = place(TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::getCharacterFont(), kFontSize),
-                    {.at = {16, background->height() / 2}, .anchor = Anchor::Left});
+    m_field = place(
+        TextField::create(tr("palaceRename.textFieldWithPlaceHolder"), StrokeLabel::getCharacterFont(), kFontSize),
+        {.at = {16, background->height() / 2}, .anchor = Anchor::Left});
     m_field->setTextColor({137, 85, 24});
     m_field->setPlaceholderColor({255, 247, 223});
     m_field->setHooks({.mayInsert = [this](std::string_view typed) { return onTextFieldInsertText(typed); },
-                       .keyboardShown = [this](Rect covered) { if (m_onKeyboard) m_onKeyboard(covered.size().height); },
-                       .keyboardHidden = [this] { if (m_onKeyboard) m_onKeyboard(0); }});
+                       .keyboardShown =
+                           [this](Rect covered) {
+                               if (m_onKeyboard) m_onKeyboard(covered.size().height);
+                           },
+                       .keyboardHidden =
+                           [this] {
+                               if (m_onKeyboard) m_onKeyboard(0);
+                           }});
     randomBtnCallback();
     Vars::getInstance()->m_head.m_errorId = ErrorId::None;
     return true;

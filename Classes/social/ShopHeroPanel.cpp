@@ -45,9 +45,11 @@ bool ShopHeroPanel::init(int type) {
     addBackground(CommponentGen::newBgImgForShop(ui::kFullWindow.width, ui::kFullWindow.height));
     addTitle(tr(kTitles[type - kHeroShop]));
     addCloseButton();
-    place(ui::textButton(tr("shop.hero.refresh"), {this, [this] { refreshCallback("shop.hero.refresh.text"); }}, {.size = {125, 60}, .mutex = this}),
+    place(ui::textButton(tr("shop.hero.refresh"), {this, [this] { refreshCallback("shop.hero.refresh.text"); }},
+                         {.size = {125, 60}, .mutex = this}),
           {.at = {width() - 100, kBarHeight}});
-    m_timeLabel = place(ui::label("", {.size = 22, .maxWidth = 290}), {.at = {width() - 175, kBarHeight}, .anchor = Anchor::Right});
+    m_timeLabel = place(ui::label("", {.size = 22, .maxWidth = 290}),
+                        {.at = {width() - 175, kBarHeight}, .anchor = Anchor::Right});
     if (type == kBlackMarket) {
         addCounter(ResourceType::Yuanbao, 150);
         addCounter(ResourceType::Silver, 380);
@@ -80,7 +82,8 @@ std::vector<_BackMarketItem> ShopHeroPanel::offers() const {
 void ShopHeroPanel::addCounter(int currency, float x) {
     place(Sprite::create("shop_main_text_bg.png"), {.at = {x, kBarHeight}});
     place(getCoinLogo(currency), {.at = {x - 84, kBarHeight}});
-    m_counters.emplace_back(currency, place(ui::digits("", {.size = 26, .maxWidth = 130}), {.at = {x + 10, kBarHeight}}));
+    m_counters.emplace_back(currency,
+                            place(ui::digits("", {.size = 26, .maxWidth = 130}), {.at = {x + 10, kBarHeight}}));
 }
 
 void ShopHeroPanel::addStrip() {
@@ -96,7 +99,8 @@ void ShopHeroPanel::addStrip() {
 void ShopHeroPanel::updateItem() {
     const std::vector<_BackMarketItem> goods = offers();
     const float left = -m_strip->getContentOffset().x;
-    const int last = std::min(static_cast<int>((left + m_strip->width()) / kSlot.width), static_cast<int>(goods.size()) - 1);
+    const int last =
+        std::min(static_cast<int>((left + m_strip->width()) / kSlot.width), static_cast<int>(goods.size()) - 1);
     Node* cards = m_strip->getContainer();
     for (int i = std::max(static_cast<int>(left / kSlot.width), 0); i <= last; ++i) {
         if (cards->getChildByTag(i)) continue;
@@ -145,11 +149,13 @@ int ShopHeroPanel::getCostForRefresh() const {
 
 void ShopHeroPanel::refreshCallback(std::string_view questionKey) {
     if (isClosing()) return;
-    ui::confirm(tr("shop.hero.refresh.title"), tr(questionKey, getCostForRefresh()), {this, &ShopHeroPanel::refreshConfirm});
+    ui::confirm(tr("shop.hero.refresh.title"), tr(questionKey, getCostForRefresh()),
+                {this, &ShopHeroPanel::refreshConfirm});
 }
 
 void ShopHeroPanel::refreshConfirm() {
-    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, getCostForRefresh(), {this, [this] { refresh(false); }});
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, getCostForRefresh(),
+                                                  {this, [this] { refresh(false); }});
 }
 
 void ShopHeroPanel::refresh(bool free) {
@@ -166,7 +172,8 @@ void ShopHeroPanel::refresh(bool free) {
     if (m_type == kBlackMarket) {
         for (_BackMarketItem& entry : database->backMarketItems) entry.bought = 0;
     } else {
-        std::erase_if(database->shopHeroBuyStates, [this](const _ShopHeroBuyState& sold) { return sold.shopType == m_type; });
+        std::erase_if(database->shopHeroBuyStates,
+                      [this](const _ShopHeroBuyState& sold) { return sold.shopType == m_type; });
     }
     for (Node* card : m_strip->getContainer()->getChildren()) static_cast<ShopHeroItem*>(card)->changeToNormal();
     updateCoinNum();

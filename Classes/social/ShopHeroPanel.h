@@ -10,7 +10,11 @@ struct _BackMarketItem;
 // The hero shop, the glory shop and the black market: a strip of cards, each sold once until the shop is refreshed.
 class ShopHeroPanel : public MenuBase, public SimpleTouchMutex {
 public:
-    enum Type : int { kHeroShop = SpecialShop::Hero, kGloryShop = SpecialShop::Glory, kBlackMarket = SpecialShop::BlackMarket };
+    enum Type : int {
+        kHeroShop = SpecialShop::Hero,
+        kGloryShop = SpecialShop::Glory,
+        kBlackMarket = SpecialShop::BlackMarket
+    };
 
     static ShopHeroPanel* create(int type) { return make<ShopHeroPanel>(type); }
     bool init(int type);

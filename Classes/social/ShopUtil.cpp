@@ -17,7 +17,7 @@ constexpr Color kHeldInk{7, 83, 92};
 struct Currency {
     int type;
     const char* icon;
-    int PlayerDto::* stock;  // null where a price is never shown as too high
+    int PlayerDto::*stock;  // null where a price is never shown as too high
 };
 constexpr Currency kCurrencies[] = {
     {ResourceType::Yuanbao, "com_button_gold.png", &PlayerDto::m_gold},
@@ -98,7 +98,8 @@ Node* getHeroFragNumLabel(int code) {
     if (!stacks && !Const::isHero(code)) return Node::create();
     std::string held = std::to_string(getCurFragNum(code));
     if (!stacks) held += fmt::format("/{}", getMaxFragNum(code));
-    return ui::row({ui::plain(tr("shop.hero.have"), 20, kHeldInk), ui::digits(held, {.size = 20, .color = kHeldInk, .stroke = 0})});
+    return ui::row({ui::plain(tr("shop.hero.have"), 20, kHeldInk),
+                    ui::digits(held, {.size = 20, .color = kHeldInk, .stroke = 0})});
 }
 
 }  // namespace ShopUtil

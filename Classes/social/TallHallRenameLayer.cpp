@@ -61,9 +61,11 @@ void TallHallRenameLayer::unroll(float share) {
 }
 
 void TallHallRenameLayer::showDecreeText() {
-    m_decree = m_content->place(Node::create(m_paper->getContentSize()), {.at = centre(), .anchor = Anchor::Centre, .z = 100});
-    Node* words = m_decree->place(ui::plain(tr("palaceRename.decreeContent"), 34, {83, 52, 34}, {m_decree->width() - 110, 140}),
-                                  {.at = {m_decree->width() / 2, m_decree->height() - 52}, .anchor = Anchor::Top});
+    m_decree =
+        m_content->place(Node::create(m_paper->getContentSize()), {.at = centre(), .anchor = Anchor::Centre, .z = 100});
+    Node* words =
+        m_decree->place(ui::plain(tr("palaceRename.decreeContent"), 34, {83, 52, 34}, {m_decree->width() - 110, 140}),
+                        {.at = {m_decree->width() / 2, m_decree->height() - 52}, .anchor = Anchor::Top});
     words->setOpacity(0);
     words->runAction(act::fadeIn(1));
 }
@@ -71,9 +73,10 @@ void TallHallRenameLayer::showDecreeText() {
 void TallHallRenameLayer::showRenameBox() {
     m_box = m_decree->place(RenameBox::create(), {.at = m_decree->centre() + Vec2(-40, -10)});
     m_box->m_onKeyboard = [this](float keyboardHeight) { makeRoomForKeyboard(keyboardHeight); };
-    m_acceptButton = m_decree->place(ui::textButton(tr("palaceRename.acceptDecree"), {this, &TallHallRenameLayer::acceptDecreeCallback},
-                                                    {.size = {190, 68}, .priority = kAcceptPriority}),
-                                     {.at = {m_decree->width() / 2, 100}});
+    m_acceptButton = m_decree->place(
+        ui::textButton(tr("palaceRename.acceptDecree"), {this, &TallHallRenameLayer::acceptDecreeCallback},
+                       {.size = {190, 68}, .priority = kAcceptPriority}),
+        {.at = {m_decree->width() / 2, 100}});
 }
 
 void TallHallRenameLayer::makeRoomForKeyboard(float keyboardHeight) {
@@ -81,7 +84,8 @@ void TallHallRenameLayer::makeRoomForKeyboard(float keyboardHeight) {
 }
 
 bool TallHallRenameLayer::onTouchBegan(const Touch& touch) {
-    if (m_box && m_acceptButton->isEnabled() && m_box->containsWorldPoint(touch.location)) m_box->getField()->openKeyboard();
+    if (m_box && m_acceptButton->isEnabled() && m_box->containsWorldPoint(touch.location))
+        m_box->getField()->openKeyboard();
     return true;
 }
 
@@ -125,13 +129,13 @@ void TallHallRenameLayer::showSealAndEndDecree() {
 void TallHallRenameLayer::endDecree() {
     m_box = nullptr;
     m_decree->removeFromParent();
-    runAction(act::sequence(act::tween(kRollSeconds, [this](float progress) { unroll(1 - progress); }), act::delay(0.05f),
-                            act::tween(0.25f, [this](float progress) {
-                                m_content->setPositionY(progress * progress * height());
-                            }),
-                            act::delay(0.1f), act::call({this, &TallHallRenameLayer::closeAndClean})));
+    runAction(act::sequence(
+        act::tween(kRollSeconds, [this](float progress) { unroll(1 - progress); }), act::delay(0.05f),
+        act::tween(0.25f, [this](float progress) { m_content->setPositionY(progress * progress * height()); }),
+        act::delay(0.1f), act::call({this, &TallHallRenameLayer::closeAndClean})));
     mainScene().mainUI()->setPlayerName();
-    if (const Building* hall = troopsLayer().getFirstBuilding(Code::TownHall)) mainScene().m_textLabelLayer->setTipText(hall->getAiId());
+    if (const Building* hall = troopsLayer().getFirstBuilding(Code::TownHall))
+        mainScene().m_textLabelLayer->setTipText(hall->getAiId());
 }
 
 void TallHallRenameLayer::closeAndClean() {

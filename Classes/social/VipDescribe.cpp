@@ -11,7 +11,8 @@ namespace {
 Node* levelPage(int level) {
     Node* page = ui::slice("vip_viewPanel.png", {500, 450});
     page->place(vipUi::sign(level), {.at = {page->width() / 2, page->height() - 70}, .scale = 0.7f});
-    page->place(vipUi::privileges("vip.detail", level, 420, 38), {.at = {44, page->height() - 135}, .anchor = Anchor::TopLeft});
+    page->place(vipUi::privileges("vip.detail", level, 420, 38),
+                {.at = {44, page->height() - 135}, .anchor = Anchor::TopLeft});
     return page;
 }
 
@@ -25,7 +26,8 @@ void backToStatus() {
 bool VipDescribe::init() {
     addBackground(CommponentGen::newBackgroundImg(ui::kFullWindow.width, ui::kFullWindow.height));
     addTitle("VIP " + tr("vip.special"));
-    place(ui::button("com_back.png", Callback::unbound([] { backToStatus(); }), {.priority = TouchPriority::kPanelButton, .silent = true}),
+    place(ui::button("com_back.png", Callback::unbound([] { backToStatus(); }),
+                     {.priority = TouchPriority::kPanelButton, .silent = true}),
           {.at = {75, height() - 43}});
     std::vector<Node*> pages;
     for (int level = 1; level <= VIPInfo::kMaxLevel; ++level) pages.push_back(levelPage(level));

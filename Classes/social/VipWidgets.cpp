@@ -12,7 +12,8 @@ int topLevel() {
 
 Node* levelDigits(std::string_view prefix, int level) {
     std::vector<Node*> digits;
-    for (const char digit : std::to_string(level)) digits.push_back(ui::picture(fmt::format("{}{}.png", prefix, digit)));
+    for (const char digit : std::to_string(level))
+        digits.push_back(ui::picture(fmt::format("{}{}.png", prefix, digit)));
     return ui::row(digits, -10);
 }
 
@@ -24,8 +25,10 @@ Node* privileges(std::string_view prefix, int level, float width, float pitch) {
     const int count = Conf::language().getPropInt(fmt::format("vip.lv{}.count", level));
     Node* list = Node::create({width, pitch * static_cast<float>(count)});
     for (int line = 1; line <= count; ++line) {
-        Node* text = RichText::htmlColorLabels(tr(fmt::format("{}.lv{}.{}", prefix, level, line)), StrokeLabel::getCharacterFont(), 23);
-        list->place(text, {.at = {0, list->height() - pitch * (static_cast<float>(line) - 0.5f)}, .scale = std::min(1.0f, width / text->width())});
+        Node* text = RichText::htmlColorLabels(tr(fmt::format("{}.lv{}.{}", prefix, level, line)),
+                                               StrokeLabel::getCharacterFont(), 23);
+        list->place(text, {.at = {0, list->height() - pitch * (static_cast<float>(line) - 0.5f)},
+                           .scale = std::min(1.0f, width / text->width())});
     }
     return list;
 }

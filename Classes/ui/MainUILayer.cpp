@@ -51,7 +51,8 @@ TroopsLayer* troops() {
 
 // Decorations and the like do not call for the player's attention.
 bool mayBuildMore() {
-    return std::ranges::any_of(std::views::iota(0, ShopCatalogue::kCategoryCount), [](int category) { return ShopCatalogue::roomFor(category) > 0; });
+    return std::ranges::any_of(std::views::iota(0, ShopCatalogue::kCategoryCount),
+                               [](int category) { return ShopCatalogue::roomFor(category) > 0; });
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr int kLoops = 14;
 bool NetLoading::init() {
     setContentSize(ui::kFullWindow);
     place(Sprite::create(), {.at = {480, 340}})
-        ->runAction(act::sequence(act::delay(kQuietSeconds), act::repeat(ui::flipbook("net_loading_{}.png", 3, 0.2f), kLoops),
+        ->runAction(act::sequence(act::delay(kQuietSeconds),
+                                  act::repeat(ui::flipbook("net_loading_{}.png", 3, 0.2f), kLoops),
                                   act::call({this, &NetLoading::closePanel})));
     auto* caption = place(ui::label(tr("net.waiting"), {.size = 20}), {.at = {484, 272}});
     caption->setVisible(false);

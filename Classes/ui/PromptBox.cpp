@@ -24,6 +24,7 @@ void PromptBox::addAnswer(std::string_view caption, ButtonColor color, Vec2 posi
         postKeeping(callback);
         close();
     };
-    place(ui::textButton(caption, answerOnce(answer), {.color = color, .priority = TouchPriority::kTopmost, .silent = true}),
+    place(ui::textButton(caption, answerOnce(answer),
+                         {.color = color, .priority = TouchPriority::kTopmost, .silent = true}),
           {.at = position});
 }

@@ -14,7 +14,6 @@ public:
     static PromptBox* create(std::string_view title, std::string_view content, std::string_view confirmText,
                              Callback confirm);
 
-
 private:
     void addAnswer(std::string_view caption, ButtonColor color, Vec2 position, Callback callback);
 };

@@ -93,10 +93,10 @@ void ResourceUsingForm::useWorkerAndResource(int type, int amount, const Callbac
         return;
     }
     useResource(ResourceType::Worker, 1, onBehalfOf(ok, [=, this] {
-        freePaidWorker();
-        useResource(type, amount, ok);
-        refreshMainUI();
-    }));
+                    freePaidWorker();
+                    useResource(type, amount, ok);
+                    refreshMainUI();
+                }));
 }
 
 void ResourceUsingForm::freePaidWorker() {

@@ -35,7 +35,8 @@ ShopEntry findInShop(int code) {
     const auto shop = Plist::load("Shop_Detail_Property.plist");
     for (const auto& category : shop.items()) {
         for (const auto& goods : category.items()) {
-            if (goods["code"].toInt() == code) return {ShopCatalogue::categoryNamed(category.key()), goods["id"].toInt()};
+            if (goods["code"].toInt() == code)
+                return {ShopCatalogue::categoryNamed(category.key()), goods["id"].toInt()};
         }
     }
     return {};

@@ -67,7 +67,9 @@ Building* firstHeroCamp(int kind) {
     for (auto* camp : troops()->getBuildingsByCode(Code::HeroCamp)) {
         const auto hero = std::ranges::find(heroes, camp->getUid(), &_HeroDtoData::campId);
         const bool empty = hero == heroes.end();
-        if (kind == GuideKind::EmptyHeroCamp ? empty : !empty && hero->healEndTime > StringUtil::getSecondsServerCurrentTime()) {
+        if (kind == GuideKind::EmptyHeroCamp
+                ? empty
+                : !empty && hero->healEndTime > StringUtil::getSecondsServerCurrentTime()) {
             return camp;
         }
     }
@@ -110,8 +112,8 @@ void unitSelectedGuide(int code, int kind) {
     const bool upgrading = kind == GuideKind::Upgrade;
     if (!commands.empty() && !(upgrading && code == Code::Wall)) {
         const size_t wanted = upgrading && building->getUpgradeFinishedTime() <= 0 ? kUpgradeButton : kActionButton;
-        commands[std::min(wanted, commands.size() - 1)]->guide(kind == GuideKind::Command ? kind : code,
-                                                               isHeroCampKind(kind) && !garrisoning ? kRingStyle : kArrowStyle);
+        commands[std::min(wanted, commands.size() - 1)]->guide(
+            kind == GuideKind::Command ? kind : code, isHeroCampKind(kind) && !garrisoning ? kRingStyle : kArrowStyle);
     }
     AIUtil::cameraFocusOn(building);
 }

@@ -39,9 +39,9 @@ ValidateBox* ValidateBox::createWithResourceValidateBox(std::string_view title, 
     box->m_cancel = std::move(cancel);
     const bool offersRaid = mode == Mode::RaidOrPay;
     if (offersRaid) box->addButton(tr("btn.res.pvp"), ButtonColor::Red, kLeftButton, &ValidateBox::goToPVP);
-    box->m_mainButton =
-        box->place(ui::priceButton(amount, resourceType, box->answerOnce([box] { box->resourceConfirm(); }), kButtonStyle),
-                   {.at = offersRaid ? kRightButton : kMiddleButton});
+    box->m_mainButton = box->place(
+        ui::priceButton(amount, resourceType, box->answerOnce([box] { box->resourceConfirm(); }), kButtonStyle),
+        {.at = offersRaid ? kRightButton : kMiddleButton});
     box->addCloseButton();
     return box;
 }
@@ -66,7 +66,8 @@ ValidateBox* ValidateBox::createWithEnterShopValidateBox(Callback ok) {
     return createWithButtonTextValidateBox(tr("shop.enter"), tr("shop.enter.text"), tr("shop.enter"), std::move(ok));
 }
 
-Button* ValidateBox::addButton(std::string_view caption, ButtonColor color, Vec2 position, void (ValidateBox::*answer)()) {
+Button* ValidateBox::addButton(std::string_view caption, ButtonColor color, Vec2 position,
+                               void (ValidateBox::*answer)()) {
     auto style = kButtonStyle;
     style.color = color;
     return place(ui::textButton(caption, answerOnce([this, answer] { (this->*answer)(); }), style), {.at = position});
@@ -85,13 +86,15 @@ void ValidateBox::addConfirmButtons(Mode mode) {
     } else {
         addButton(tr("btn.cancel"), ButtonColor::Red, kLeftButton, &ValidateBox::cancel);
     }
-    m_mainButton = addButton(tr("btn.confirm"), ButtonColor::Green, alone ? kMiddleButton : kRightButton, &ValidateBox::confirm);
+    m_mainButton =
+        addButton(tr("btn.confirm"), ButtonColor::Green, alone ? kMiddleButton : kRightButton, &ValidateBox::confirm);
 }
 
 void ValidateBox::addTreasure() {
     auto* treasure = place(Node::create(), {.at = {130, 110}});
-    treasure->place(Sprite::create())->runAction(act::forever(act::sequence(
-        ui::flipbook("light_shop_confirm_{}.png", 3, 0.2f, 1), ui::flipbook("light_shop_confirm_{}.png", 1, 0.2f, 2))));
+    treasure->place(Sprite::create())
+        ->runAction(act::forever(act::sequence(ui::flipbook("light_shop_confirm_{}.png", 3, 0.2f, 1),
+                                               ui::flipbook("light_shop_confirm_{}.png", 1, 0.2f, 2))));
     for (const float degrees : {0.f, 45.f, 90.f, 135.f}) {
         auto* ray = treasure->place(Sprite::create("light1_r1_c9.png"), {.scale = 1.2f});
         ray->setRotation(degrees);

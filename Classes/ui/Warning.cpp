@@ -6,11 +6,14 @@
 
 bool Warning::init(std::string_view words, Color color, float seconds, Color stroke, Style style) {
     m_text = words;
-    const bool boxed = style == Style::BoxedInTown ? !MainScene::Instance()->m_troopsLayer->m_inWar : style == Style::Boxed;
+    const bool boxed =
+        style == Style::BoxedInTown ? !MainScene::Instance()->m_troopsLayer->m_inWar : style == Style::Boxed;
     auto* label = place(ui::label(
-        words, {.size = boxed ? 24.f : 30.f, .color = color, .outline = stroke, .maxWidth = ui::kFullWindow.width - 60}));
+        words,
+        {.size = boxed ? 24.f : 30.f, .color = color, .outline = stroke, .maxWidth = ui::kFullWindow.width - 60}));
     if (boxed) {
-        place(ui::slice("scrollBar.png", {label->width() + 60, std::max(42.f, label->height() + 8)}, {50, 10, 94, 25}), {.z = -1});
+        place(ui::slice("scrollBar.png", {label->width() + 60, std::max(42.f, label->height() + 8)}, {50, 10, 94, 25}),
+              {.z = -1});
     }
     if (seconds > 0) {
         if (!boxed) label->runAction(act::fadeOut(seconds));

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "data/TownFormulas.h"
+#include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
@@ -11,7 +12,6 @@
 #include "platform/sdk/Analytics.h"
 #include "pub/AudioUtils.h"
 #include "pub/Tags.h"
-#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/BaseMapLayer.h"
@@ -95,7 +95,8 @@ void resumeGuideAtHome() {
     if (task != GuideTask::kFirstBattle && task != GuideTask::kSecondBattle) return;
     BeginnerGuider::getInstance()->showNextGuiderView();
     if (task == GuideTask::kSecondBattle) AIUtil::cameraFocusOn(troopsLayer().getFirstBuilding(Code::TownHall));
-    mainScene().m_topLayer->showXiaojuSpeechLayer(task == GuideTask::kFirstBattle ? GuideSpeech::kRecruit : GuideSpeech::kWarlordBeaten);
+    mainScene().m_topLayer->showXiaojuSpeechLayer(task == GuideTask::kFirstBattle ? GuideSpeech::kRecruit
+                                                                                  : GuideSpeech::kWarlordBeaten);
 }
 
 }  // namespace
@@ -147,7 +148,9 @@ void AIFactory::requestMap() {
             }
             break;
         case WarType::Campaign: server->queryCheckpoints(number, {this, &AIFactory::pve}); break;
-        case WarType::Replay: server->requestWarPlaybackData(toId(m_warArgument), {this, &AIFactory::recordView}); break;
+        case WarType::Replay:
+            server->requestWarPlaybackData(toId(m_warArgument), {this, &AIFactory::recordView});
+            break;
         case WarType::TerritoryNpc:
         case WarType::TerritoryPlayer: pv(database->penetrateDatas[number], m_warType); break;
         case WarType::Garrison:
@@ -297,8 +300,8 @@ void AIFactory::layOutForWatching() {
     troopsLayer().warStart();
     troopsLayer().stopDeployTouches();
     bar->setTip(tr(m_warType == WarType::Replay  ? "replay.tip"
-                     : m_warType == WarType::Arena ? "hero.pk.tip"
-                                                   : "enemy.come.tip"));
+                   : m_warType == WarType::Arena ? "hero.pk.tip"
+                                                 : "enemy.come.tip"));
 }
 
 void AIFactory::layOutForAttacking() {

@@ -14,7 +14,8 @@ constexpr float kHalfCell = 50 * kRangeScale;
 
 void throwBack(BaseAI* unit, Vec2 from) {
     SoldierBase* soldier = asSoldier(unit);
-    if (isAlive(soldier) && !soldier->isHeroic() && soldier->m_stats.housingSpace <= kMostHousingThrown) soldier->hitToBeFly(from);
+    if (isAlive(soldier) && !soldier->isHeroic() && soldier->m_stats.housingSpace <= kMostHousingThrown)
+        soldier->hitToBeFly(from);
 }
 
 std::vector<BaseAI*> enemiesAround(const BaseAI* attacker, Vec2 point, int radius) {
@@ -39,10 +40,12 @@ std::vector<SoldierBase*> attackersUnder(const spellModelData& spell, Vec2 point
 
 void AIUtil::explodeHurt(const Blast& blast) {
     const auto victims = unitsWhere([&](BaseAI* unit) {
-        if (unit->getSide() == blast.sideToSpare || unit->getAiId() == blast.idToSpare || isScenery(*unit)) return false;
+        if (unit->getSide() == blast.sideToSpare || unit->getAiId() == blast.idToSpare || isScenery(*unit))
+            return false;
         if (blast.groundOnly && isAirborne(*unit)) return false;
         const Building* building = asBuilding(unit);
-        return blast.centre.distanceTo(unit->getPosition()) <= blast.radius + (building ? building->getSize() * kHalfCell : 0);
+        return blast.centre.distanceTo(unit->getPosition()) <=
+               blast.radius + (building ? building->getSize() * kHalfCell : 0);
     });
     for (BaseAI* unit : victims) {
         unit->hurtMe(blast.damage);
@@ -73,7 +76,8 @@ bool AIUtil::explodeHurt(SoldierBase* soldier, Vec2 point) {
 
 void AIUtil::explodeTreat(SoldierBase* healer, Vec2 point) {
     for (SoldierBase* ally : troopsLayer().getChildrenSoldier()) {
-        const bool reached = canBeat(healer, ally) && point.distanceTo(ally->getPosition()) <= healer->m_stats.damageRadius;
+        const bool reached =
+            canBeat(healer, ally) && point.distanceTo(ally->getPosition()) <= healer->m_stats.damageRadius;
         if (reached && ally->getSide() == healer->getSide()) ally->treatMe(healer->m_stats.damagePerHit, false);
     }
 }
@@ -97,12 +101,14 @@ void AIUtil::spell4Cure(Vec2 point) {
 }
 
 void AIUtil::spell4SBTJ(Vec2 point) {
-    for (SoldierBase* soldier : attackersUnder(playersSpell(Code::RageSpell), point)) soldier->m_divineBuffTime = Util::millisecondNow();
+    for (SoldierBase* soldier : attackersUnder(playersSpell(Code::RageSpell), point))
+        soldier->m_divineBuffTime = Util::millisecondNow();
 }
 
 void AIUtil::spell4TYJW(Vec2 point) {
     const spellModelData& spell = playersSpell(Code::JumpSpell);
-    AIFactory::getInstance()->m_wallJumpZones.push_back({point, Util::millisecondNow() + spell.numberOfHits * spell.timeBetweenHitsMS, spell.radius});
+    AIFactory::getInstance()->m_wallJumpZones.push_back(
+        {point, Util::millisecondNow() + spell.numberOfHits * spell.timeBetweenHitsMS, spell.radius});
     for (SoldierBase* soldier : troopsLayer().getChildrenSoldier()) ifIamInJumpingArea(soldier);
 }
 

@@ -74,7 +74,8 @@ bool AIUtil::isInRange(const BaseAI* unit, int radius, const BaseAI* other) {
 
 BaseAI* AIUtil::getNearestAI(Vec2 from, int sideToSkip, int codeToSkip, int idToSkip) {
     return roughlyNearest(from, [&](const BaseAI* unit) {
-        return unit->getSide() != sideToSkip && unit->getCode() != codeToSkip && unit->getAiId() != idToSkip && isAlive(unit) && !isScenery(*unit);
+        return unit->getSide() != sideToSkip && unit->getCode() != codeToSkip && unit->getAiId() != idToSkip &&
+               isAlive(unit) && !isScenery(*unit);
     });
 }
 
@@ -86,7 +87,8 @@ BaseAI* AIUtil::getNearestAI(SoldierBase* soldier, int codeToSkip) {
 
 BaseAI* AIUtil::getNearestCloseWall(Vec2 from, int sideToSkip) {
     return roughlyNearest(from, [&](const BaseAI* unit) {
-        return unit->getCode() == Code::Wall && unit->getSide() != sideToSkip && static_cast<const Wall*>(unit)->isClosed();
+        return unit->getCode() == Code::Wall && unit->getSide() != sideToSkip &&
+               static_cast<const Wall*>(unit)->isClosed();
     });
 }
 
@@ -98,7 +100,8 @@ BaseAI* AIUtil::getNearestIntruder(const BaseAI* defence, int leastDistance, int
 
 void AIUtil::clearAIFindTargetCache(BaseAI* dead) {
     for (SoldierBase* soldier : troopsLayer().allSoldiers()) {
-        if (soldier->getSide() != dead->getSide() && soldier->getTarget() == dead && isAlive(soldier)) soldier->setTaget();
+        if (soldier->getSide() != dead->getSide() && soldier->getTarget() == dead && isAlive(soldier))
+            soldier->setTaget();
     }
     if (!Const::isTrapsBuilding(dead->getCode())) vars().m_targetCacheClearTime = Util::millisecondNow();
 }

@@ -56,7 +56,8 @@ HeroRecords* AIUtil::opposingHeroes() {
 }
 
 _HeroDtoData* AIUtil::findHeroDto(int code, bool own, bool placedOnly) {
-    return findRecord(own, [&](const _HeroDtoData& hero) { return hero.code == code && (hero.campId != 0 || !own || !placedOnly); });
+    return findRecord(
+        own, [&](const _HeroDtoData& hero) { return hero.code == code && (hero.campId != 0 || !own || !placedOnly); });
 }
 
 _HeroDtoData* AIUtil::findHeroDtoByUID(uint64_t uid, bool own) {

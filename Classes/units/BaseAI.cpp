@@ -108,7 +108,10 @@ void BaseAI::drawHp() {
 
     constexpr Color kBlue{0, 0, 255};
     const bool defending = m_side != Side::Attacker && troopsLayer().m_inWar;
-    m_hpBar->getChildByTag(SimpleProcessBar::kFillTag)->setColor(defending ? kBlue : m_hp < 0.3 * m_maxHp ? kRed : kGreen);
+    m_hpBar->getChildByTag(SimpleProcessBar::kFillTag)
+        ->setColor(defending              ? kBlue
+                   : m_hp < 0.3 * m_maxHp ? kRed
+                                          : kGreen);
     m_hpBar->setValue(m_hp, m_maxHp);
     scheduleOnce(&BaseAI::hideBar, kHpBarSeconds);
 }

@@ -80,7 +80,8 @@ inline float bearingOf(Vec2 way) {
 // Where a missile flies to: up a building's wall, or that far above a figure's body.
 inline Vec2 aimPoint(BaseAI& target, float aboveBody) {
     const Building* building = asBuilding(&target);
-    return target.getPosition() + Vec2{0, building ? building->getSize() * Grid::kTileHeight * 0.2f : target.getBodyHeight() + aboveBody};
+    return target.getPosition() +
+           Vec2{0, building ? building->getSize() * Grid::kTileHeight * 0.2f : target.getBodyHeight() + aboveBody};
 }
 
 // True, and stamps the time, when the last stamp is more than that old or was never made.

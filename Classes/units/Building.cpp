@@ -1,15 +1,15 @@
 #include "units/Building.h"
 
 #include "army/CountdownProgress.h"
+#include "data/rules/Conf.h"
+#include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "platform/sdk/Analytics.h"
 #include "pub/AudioUtils.h"
-#include "data/rules/Conf.h"
 #include "pub/TouchPriority.h"
 #include "pub/Util.h"
-#include "data/rules/StringUtil.h"
 #include "scene/BaseMapLayer.h"
 #include "scene/EffectLayer.h"
 #include "scene/TextLabelLayer.h"
@@ -150,10 +150,9 @@ void Building::addCountdown(int secondsLeft, int totalSeconds, int z, Callback o
                                  if (bar && bar == m_countdown) onFinished(bar);
                              }};
     totalSeconds = std::max(totalSeconds, secondsLeft);
-    m_countdown = CountdownProgress::create(totalSeconds - secondsLeft, totalSeconds,
-                                            "Interface_update_progress bar001.png",
-                                            "Interface_update_progress bar002.png", true,
-                                            CountdownProgress::TextMode::Duration, unlessOvertaken);
+    m_countdown = CountdownProgress::create(
+        totalSeconds - secondsLeft, totalSeconds, "Interface_update_progress bar001.png",
+        "Interface_update_progress bar002.png", true, CountdownProgress::TextMode::Duration, unlessOvertaken);
     m_countdown->setFontSize(static_cast<int>(30 * vars().m_screenFactor));
     m_countdown->setFontColor({255, 248, 206});
     m_countdown->setStrokeSize(2);

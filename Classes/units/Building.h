@@ -10,8 +10,9 @@ class CountdownProgress;
 
 using MenuButtons = std::vector<CommonMenu*>;
 
-// What all buildings share: being selected, dragged and placed (BuildingSelection.cpp, BuildingTouch.cpp, BuildingPlacement.cpp), construction
-// and command buttons (Building.cpp), and loot, ruins and stars in battle (BuildingBattle.cpp).
+// What all buildings share: being selected, dragged and placed (BuildingSelection.cpp, BuildingTouch.cpp,
+// BuildingPlacement.cpp), construction and command buttons (Building.cpp), and loot, ruins and stars in battle
+// (BuildingBattle.cpp).
 class Building : public Unit {
 public:
     enum class WorkState { Idle, Building, Removing, Removed };

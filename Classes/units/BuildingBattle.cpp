@@ -42,8 +42,8 @@ int Building::hurtMe(int damage) {
 void Building::showLootEffect() {
     const int now = Util::millisecondNow();
     if (now - m_lastLootEffectTime <= kLootEffectGapMs) return;
-    for (auto [type, stored] : {std::pair{ResourceType::Silver, m_dto.silverStorage},
-                                std::pair{ResourceType::Food, m_dto.foodStorage}}) {
+    for (auto [type, stored] :
+         {std::pair{ResourceType::Silver, m_dto.silverStorage}, std::pair{ResourceType::Food, m_dto.foodStorage}}) {
         if (stored <= 0) continue;
         m_lastLootEffectTime = now;
         mainScene().m_effectLayerTop->place(EffectUtil::newCollectResParticle(3, type),

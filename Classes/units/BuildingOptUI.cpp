@@ -1,6 +1,7 @@
 #include "units/BuildingOptUI.h"
 
 #include "data/PlayerTables.h"
+#include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
@@ -8,7 +9,6 @@
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/AudioUtils.h"
-#include "data/rules/Conf.h"
 #include "pub/TouchPriority.h"
 #include "pub/Util.h"
 #include "scene/BaseMapLayer.h"

@@ -2,8 +2,8 @@
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
-#include "pub/Util.h"
 #include "pub/ResourceCollect.h"
+#include "pub/Util.h"
 #include "units/AIFactory.h"
 
 namespace {
@@ -148,10 +148,10 @@ void EffectUtil::releaseSelf(Node* node) {
 void EffectUtil::setNodeHeartBeat(Node* node, bool unscaled) {
     if (!node || node->hasAction(s_heartBeatTag)) return;
     const float rest = unscaled ? 1 : Vars::getInstance()->m_screenFactor;
-    node->runAction(act::forever(act::sequence(act::scaleTo(0.01f, 1.2f * rest), act::scaleTo(0.2f, 1.1f * rest),
-                                               act::scaleTo(0.01f, 1.2f * rest), act::scaleTo(0.5f, rest),
-                                               act::delay(2.3f))),
-                    s_heartBeatTag);
+    node->runAction(
+        act::forever(act::sequence(act::scaleTo(0.01f, 1.2f * rest), act::scaleTo(0.2f, 1.1f * rest),
+                                   act::scaleTo(0.01f, 1.2f * rest), act::scaleTo(0.5f, rest), act::delay(2.3f))),
+        s_heartBeatTag);
 }
 
 Particles* EffectUtil::newCommParticle(const std::string& file) {

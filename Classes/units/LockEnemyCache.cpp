@@ -20,7 +20,8 @@ struct Key {
 std::map<Key, int> chosenBuildings;
 
 Key keyOf(const SoldierBase& soldier) {
-    return {soldier.getCell(), soldier.m_stats.preferedTargetBuilding, soldier.ifICanFly(), soldier.m_stats.attackRange > kLongRange};
+    return {soldier.getCell(), soldier.m_stats.preferedTargetBuilding, soldier.ifICanFly(),
+            soldier.m_stats.attackRange > kLongRange};
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void LockEnemyCache::putInCache(const SoldierBase& soldier, int buildingId) {
 }
 
 void LockEnemyCache::clearMe(int unitId) {
-    const auto found = std::ranges::find_if(chosenBuildings, [unitId](const auto& entry) { return entry.second == unitId; });
+    const auto found =
+        std::ranges::find_if(chosenBuildings, [unitId](const auto& entry) { return entry.second == unitId; });
     if (found != chosenBuildings.end()) chosenBuildings.erase(found);
 }
 

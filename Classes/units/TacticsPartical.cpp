@@ -57,9 +57,11 @@ bool TacticsPartical::init(int code, Vec2 point, int level) {
 
     // In the order of the spells' codes.
     constexpr Action (TacticsPartical::*kSpells[])(const Duration&) = {
-        &TacticsPartical::fallingRocks, &TacticsPartical::healing, &TacticsPartical::divineSoldiers, &TacticsPartical::cloudsAndFog};
+        &TacticsPartical::fallingRocks, &TacticsPartical::healing, &TacticsPartical::divineSoldiers,
+        &TacticsPartical::cloudsAndFog};
     const spellModelData& row = infos().spellInfo->getSpellModelData(code, level);
-    const Action course = (this->*kSpells[code - Code::RockSpell])({row.deployTimeMS / 1000.0f, row.numberOfHits, row.numberOfHits * row.timeBetweenHitsMS});
+    const Action course = (this->*kSpells[code - Code::RockSpell])(
+        {row.deployTimeMS / 1000.0f, row.numberOfHits, row.numberOfHits * row.timeBetweenHitsMS});
     runAction(act::sequence(act::together(course, act::delay(kPreludeSeconds)), act::removeSelf()));
     return true;
 }
@@ -68,7 +70,8 @@ void TacticsPartical::initWithTacticsParticalPrelude() {
     ColorLayer* shade = place(ColorLayer::create(kBlack, 0, kShadeSize), {.at = -kShadeSize.centre()});
     shade->runAction(act::sequence(act::fadeTo(0.1f, 150), act::delay(0.6f), act::fadeTo(0.1f, 0), act::removeSelf()));
     for (const float time : kFlashTimes) {
-        shade->runAction(act::sequence(act::delay(time), act::tintTo(0, kWhite), act::delay(0.1f), act::tintTo(0, kBlack)));
+        shade->runAction(
+            act::sequence(act::delay(time), act::tintTo(0, kWhite), act::delay(0.1f), act::tintTo(0, kBlack)));
     }
 }
 
@@ -78,7 +81,8 @@ Sprite* TacticsPartical::addGroundPicture(float scale) {
 
 Vec2 TacticsPartical::getStonePosition(Vec2 around) {
     const int kind = Random::between(1, 10);
-    if (kind <= 2) return around + Vec2{kind == 1 ? -kFarStone : kFarStone, Random::below(2) == 1 ? -kFarStone : kFarStone};
+    if (kind <= 2)
+        return around + Vec2{kind == 1 ? -kFarStone : kFarStone, Random::below(2) == 1 ? -kFarStone : kFarStone};
     const int across = Random::below(kNearStone);
     const int up = Random::below(kNearStone);
     const bool upwards = kind <= 4 || kind == 7 || kind == 8;
@@ -89,11 +93,13 @@ Action TacticsPartical::fallingRocks(const Duration& duration) {
     Sprite* ring = addGroundPicture(1.6f);
     ring->setPicture("31000-circle.png");
     ring->setVisible(false);
-    ring->runAction(act::sequence(act::delay(duration.deploySeconds), act::show(), act::scaleTo(0.6f, 0), act::removeSelf()));
+    ring->runAction(
+        act::sequence(act::delay(duration.deploySeconds), act::show(), act::scaleTo(0.6f, 0), act::removeSelf()));
 
     std::vector<Action> course{act::delay(duration.deploySeconds + 0.5f)};
     for (int bolt = 0; bolt < kBolts; ++bolt) {
-        course.push_back(act::call([point = bolt == 0 ? m_point : getStonePosition(m_point)] { oneStoneFalling(point); }));
+        course.push_back(
+            act::call([point = bolt == 0 ? m_point : getStonePosition(m_point)] { oneStoneFalling(point); }));
         course.push_back(act::delay(kBoltSeconds));
     }
     return act::sequence(course);
@@ -101,8 +107,10 @@ Action TacticsPartical::fallingRocks(const Duration& duration) {
 
 Action TacticsPartical::healing(const Duration& duration) {
     AudioUtils::playSound(Sound::kHealingSpell);
-    addGroundPicture(2)->runAction(act::sequence(act::delay(duration.deploySeconds), frames("soldierCuring.plist", "xuanwu-%d.png", 25, 5), act::removeSelf()));
-    return act::repeat(act::sequence(act::call([this] { AIUtil::spell4Cure(m_point); }), act::delay(kCureSeconds)), duration.hits);
+    addGroundPicture(2)->runAction(act::sequence(
+        act::delay(duration.deploySeconds), frames("soldierCuring.plist", "xuanwu-%d.png", 25, 5), act::removeSelf()));
+    return act::repeat(act::sequence(act::call([this] { AIUtil::spell4Cure(m_point); }), act::delay(kCureSeconds)),
+                       duration.hits);
 }
 
 // The strength lasts as long as its picture does.
@@ -111,7 +119,8 @@ Action TacticsPartical::divineSoldiers(const Duration& duration) {
     const int loops = duration.milliseconds / kLoopMs;
     const float wait = duration.deploySeconds + 0.3f;
     AudioUtils::playSound(Sound::kDivineSoldiersSpell);
-    addGroundPicture(2.1f)->runAction(act::sequence(act::delay(wait), frames("sbtj.plist", "baihu-%d.png", 20, loops), act::removeSelf()));
+    addGroundPicture(2.1f)->runAction(
+        act::sequence(act::delay(wait), frames("sbtj.plist", "baihu-%d.png", 20, loops), act::removeSelf()));
     schedule(&TacticsPartical::sbtjUpdate, {.interval = kStrengthenSeconds, .delay = 0.01f});
     return act::delay(wait + loops * kLoopMs / 1000.0f);
 }
@@ -123,7 +132,9 @@ void TacticsPartical::sbtjUpdate() {
 Action TacticsPartical::cloudsAndFog(const Duration& duration) {
     constexpr int kLoopMs = 1500;
     AudioUtils::playSound(Sound::kFogSpell);
-    addGroundPicture(2)->runAction(act::sequence(act::delay(duration.deploySeconds), frames("tyjw.plist", "yun-%d.png", 15, duration.milliseconds / kLoopMs), act::removeSelf()));
+    addGroundPicture(2)->runAction(
+        act::sequence(act::delay(duration.deploySeconds),
+                      frames("tyjw.plist", "yun-%d.png", 15, duration.milliseconds / kLoopMs), act::removeSelf()));
     AIUtil::spell4TYJW(m_point);
     return act::delay(0);
 }

@@ -13,7 +13,8 @@ constexpr int kMinWidth = 480, kMinHeight = 320, kMaxSide = 8192;
 constexpr int kMaxPort = 65535;
 
 std::filesystem::path defaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "walledtown";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "walledtown";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/walledtown";
 }
@@ -25,15 +26,17 @@ void readSize(Options& options, const std::string& text) {
     }
     options.width = std::stoi(parts[1]);
     options.height = std::stoi(parts[2]);
-    if (options.width < kMinWidth || options.height < kMinHeight || std::max(options.width, options.height) > kMaxSide) {
-        throw CLI::ValidationError("--size", fmt::format("expected {0}x{1} to {2}x{2}", kMinWidth, kMinHeight, kMaxSide));
+    if (options.width < kMinWidth || options.height < kMinHeight ||
+        std::max(options.width, options.height) > kMaxSide) {
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected {0}x{1} to {2}x{2}", kMinWidth, kMinHeight, kMaxSide));
     }
 }
 
 std::string checkServer(const std::string& text) {
     std::smatch parts;
-    const bool valid = std::regex_match(text, parts, std::regex(R"([\w.-]+:([1-9]\d{0,4}))")) &&
-                       std::stoi(parts[1]) <= kMaxPort;
+    const bool valid =
+        std::regex_match(text, parts, std::regex(R"([\w.-]+:([1-9]\d{0,4}))")) && std::stoi(parts[1]) <= kMaxPort;
     return valid ? "" : "expected HOST:PORT";
 }
 

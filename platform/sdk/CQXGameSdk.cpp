@@ -51,7 +51,8 @@ std::string escaped(const std::string& text) {
 }
 
 void notifyPayment(const std::string& url, const std::string& order, float amount, PayCallback callback) {
-    HttpRequest request{.url = url, .isPost = true, .body = fmt::format("amount={:.2f}&order={}", amount, escaped(order))};
+    HttpRequest request{
+        .url = url, .isPost = true, .body = fmt::format("amount={:.2f}&order={}", amount, escaped(order))};
     Http::send(std::move(request), nullptr, [=](const HttpResponse& response) {
         if (!response.succeeded()) {
             showMessageBox(inLanguage("支付", "Payment"), inLanguage("订单未能完成。", "The order did not go through."),
@@ -83,7 +84,8 @@ void CQXGameSdk::setLogoutCallback(ResultCallback callback) {
     state().onLogout = callback;
 }
 
-void CQXGameSdk::initSDK(bool, int, int cpId, int gameId, int, const std::string&, bool, bool, ResultCallback callback) {
+void CQXGameSdk::initSDK(bool, int, int cpId, int gameId, int, const std::string&, bool, bool,
+                         ResultCallback callback) {
     Log::write("sdk: starting for game {} of developer {}", gameId, cpId);
     report(callback, Result::Success, "ready");
 }
@@ -112,9 +114,10 @@ void CQXGameSdk::pay(bool, float amount, int, const std::string&, const std::str
     coverTheGameBriefly();
     const char* question = inLanguage("标价 ¥{:.2f}。\n这是单机版，不会收取任何费用。\n确认购买吗？",
                                       "Listed at ¥{:.2f}.\nThis is a local game: no money is involved.\nGo ahead?");
-    showMessageBox(inLanguage("支付", "Payment"), fmt::format(fmt::runtime(question), amount),
-                   {{inLanguage("确认购买", "Buy for free"), [=] { notifyPayment(notifyUrl, order, amount, callback); }},
-                    {inLanguage("取消", "Cancel"), [=] { callback(Result::PayClosed, order.c_str(), amount, 0, ""); }}});
+    showMessageBox(
+        inLanguage("支付", "Payment"), fmt::format(fmt::runtime(question), amount),
+        {{inLanguage("确认购买", "Buy for free"), [=] { notifyPayment(notifyUrl, order, amount, callback); }},
+         {inLanguage("取消", "Cancel"), [=] { callback(Result::PayClosed, order.c_str(), amount, 0, ""); }}});
 }
 
 void CQXGameSdk::enterUserCenter(ResultCallback callback) {

@@ -16,7 +16,8 @@ struct CampaignState {
     int invasionTime = 0;  // of the next one
     bool invasionBegun = false;
 
-    STORED_FIELDS(fightsToday, resetsToday, staminaBoughtToday, sweepTickets, invasionsHeld, invasionTime, invasionBegun)
+    STORED_FIELDS(fightsToday, resetsToday, staminaBoughtToday, sweepTickets, invasionsHeld, invasionTime,
+                  invasionBegun)
 };
 
 }  // namespace server

@@ -46,7 +46,8 @@ void enrol(World& world, Player& player) {
 std::vector<const Player*> drawOpponents(const World& world, const Player& player) {
     std::vector<const Player*> others = ladder(world);
     std::erase_if(others, [&](const Player* other) { return other == &player || teamOf(*other).empty(); });
-    const int above = static_cast<int>(std::ranges::count_if(others, [&](const Player* other) { return other->arena.rank < player.arena.rank; }));
+    const int above = static_cast<int>(
+        std::ranges::count_if(others, [&](const Player* other) { return other->arena.rank < player.arena.rank; }));
     others.resize(std::min<size_t>(others.size(), std::max(above, kOpponentsOffered)));
     std::ranges::reverse(others);
     const int band = std::clamp(above / kOpponentsOffered, 1, 4);
@@ -67,7 +68,8 @@ void opponents(Call& call, const request::ArenaOpponents& skipsCoolDown) {
     reply::ArenaOpponents offer{arena.rank};
     for (const Player* other : drawOpponents(call.world, call.player)) {
         const std::vector<Hero> team = teamOf(*other);
-        offer.opponents.push_back({other->id, other->shownName(), other->arena.rank, powerOf(team), other->townHallLevel(), recordsOf(team)});
+        offer.opponents.push_back(
+            {other->id, other->shownName(), other->arena.rank, powerOf(team), other->townHallLevel(), recordsOf(team)});
     }
     call.reply(offer);
 }
@@ -77,7 +79,8 @@ bool isFighting(const Player& player) {
 }
 
 int challengeStatus(const Player& player, const Player* opponent) {
-    if (!opponent || opponent == &player || opponent->arena.rank == 0 || player.arena.rank == 0) return ChallengeStatus::NoSuchOpponent;
+    if (!opponent || opponent == &player || opponent->arena.rank == 0 || player.arena.rank == 0)
+        return ChallengeStatus::NoSuchOpponent;
     if (teamOf(player).empty()) return ChallengeStatus::NoTeam;
     if (player.arena.challengesToday >= Arena::kDailyChallenges) return ChallengeStatus::NoChallengesLeft;
     if (player.arena.coolDownEnd > now()) return ChallengeStatus::CoolingDown;
@@ -97,13 +100,20 @@ void challenge(Call& call, const request::StartArenaFight& opponent) {
 }
 
 _JJCDefendData reportRecord(const Player& defender, const ArenaReport& report) {
-    return {.id = report.id, .defenderId = defender.id, .attackerId = report.attackerId, .attackerName = report.attackerName,
-            .rankChange = report.placesLost, .win = report.held, .heroes = report.heroes, .time = report.time};
+    return {.id = report.id,
+            .defenderId = defender.id,
+            .attackerId = report.attackerId,
+            .attackerName = report.attackerName,
+            .rankChange = report.placesLost,
+            .win = report.held,
+            .heroes = report.heroes,
+            .time = report.time};
 }
 
 void settle(World& world, Player& challenger, Player& defender, bool won, int moment) {
     ArenaReport report{defender.newId(), moment, challenger.id, challenger.shownName()};
-    for (const Hero& hero : teamOf(challenger)) report.heroes += fmt::format("{},{},{};", hero.code, hero.level, hero.star);
+    for (const Hero& hero : teamOf(challenger))
+        report.heroes += fmt::format("{},{},{};", hero.code, hero.level, hero.star);
     report.held = !won;
     challenger.arena.wins += won;
     if (won && challenger.arena.rank > defender.arena.rank) {
@@ -141,7 +151,8 @@ void setLineUp(Call& call, const request::SetArenaLineUp& lineUp) {
         const int64_t position = entry[1];
         if (position == 0) continue;
         Hero* hero = call.player.findHero(entry[0]);
-        require(hero && position > 0 && position <= Arena::kTeamSize && taken.insert(position).second, ErrorId::BadData);
+        require(hero && position > 0 && position <= Arena::kTeamSize && taken.insert(position).second,
+                ErrorId::BadData);
         hero->linePosition = static_cast<int>(position);
     }
 }
@@ -170,7 +181,8 @@ void resetCounters(World&, Player& player) {
 Player* rivalBelow(World& world, const Player& player) {
     constexpr int kReach = 4;
     std::vector<const Player*> rivals = ladder(world);
-    std::erase_if(rivals, [&](const Player* other) { return !other->computer || other->arena.rank < player.arena.rank; });
+    std::erase_if(rivals,
+                  [&](const Player* other) { return !other->computer || other->arena.rank < player.arena.rank; });
     if (rivals.empty()) return nullptr;
     return &world.edit(rivals[Random::below(std::min<int>(kReach, rivals.size()))]->id);
 }
@@ -199,11 +211,13 @@ void seedLadder(World& world, Player&) {
     std::vector<Player*> players;
     for (const auto& [id, known] : world.players()) {
         Player& player = world.edit(id);
-        for (int i = 0; i < std::min<int>(Arena::kTeamSize, player.heroes.size()); ++i) player.heroes[i].linePosition = i + 1;
+        for (int i = 0; i < std::min<int>(Arena::kTeamSize, player.heroes.size()); ++i)
+            player.heroes[i].linePosition = i + 1;
         if (!player.heroes.empty()) players.push_back(&player);
     }
-    std::ranges::sort(players, {}, [](const Player* player) { return std::pair(-powerOf(teamOf(*player)), player->id); });
-    for (int rank = 0; Player* player : players) {
+    std::ranges::sort(players, {},
+                      [](const Player* player) { return std::pair(-powerOf(teamOf(*player)), player->id); });
+    for (int rank = 0; Player * player : players) {
         player->arena.rank = ++rank;
         player->arena.wins = 3 * (static_cast<int>(players.size()) - rank) + Random::below(12);
     }

@@ -46,7 +46,9 @@ void station(Call& call, const request::PutCityHero& order) {
     const City* city = heldCity(call.player, order.cityId);
     if (!city) return;
     Hero* hero = call.player.findHero(order.heroId);
-    const auto isTheCamp = [&](const Building& building) { return building.id == order.campId && building.code == Code::HeroCamp; };
+    const auto isTheCamp = [&](const Building& building) {
+        return building.id == order.campId && building.code == Code::HeroCamp;
+    };
     require(hero && (order.campId == 0 || std::ranges::any_of(mapOf(*city), isTheCamp)), ErrorId::BadData);
     for (Hero& other : call.player.heroes) {
         if (other.cityId == city->id && other.campId == order.campId) other.cityId = other.campId = 0;
@@ -112,13 +114,16 @@ std::vector<Building> mapOf(const City& city) {
     std::erase_if(stock, [](const BuildingStock& kind) { return !belongsInCity(kind.code); });
     stock.push_back({Code::HeroCamp, 1, std::max(1, cityRow(city.code).heroNum)});
     std::vector<Building> map = layOutTown(stock, city.id);
-    std::ranges::sort(map, {}, [](const Building& building) { return std::tuple(building.code != Code::HeroCamp, building.column, building.row); });
-    for (uint64_t id = kCityBuilding | city.id << kSerialBits; Building& building : map) building.id = id++;
+    std::ranges::sort(map, {}, [](const Building& building) {
+        return std::tuple(building.code != Code::HeroCamp, building.column, building.row);
+    });
+    for (uint64_t id = kCityBuilding | city.id << kSerialBits; Building & building : map) building.id = id++;
     return map;
 }
 
 _CityData recordOf(const City& city) {
-    return {city.id, city.code, city.baseAmount, city.productionStart, city.productionStart + cityRow(city.code).resourceTotalTime};
+    return {city.id, city.code, city.baseAmount, city.productionStart,
+            city.productionStart + cityRow(city.code).resourceTotalTime};
 }
 
 City* heldCity(Player& player, uint64_t cityId) {

@@ -20,10 +20,21 @@ constexpr int kStaminaForLosing = 5;
 constexpr int kWallFactor = 3;
 
 _CityDefendData reportRecord(const Player& holder, const CityReport& report) {
-    return {.id = report.id, .defenderId = holder.id, .attackerId = report.attackerId, .attackerName = report.attackerName,
-            .cityId = report.cityId, .resourceType = cityRow(report.cityCode).resourceType, .cityCode = report.cityCode,
-            .amountLost = report.amountLost, .amountGained = report.amountKept, .staminaReward = report.stamina,
-            .win = report.stars == 0, .stars = report.stars, .troops = report.troops, .claimed = report.claimed, .time = report.time};
+    return {.id = report.id,
+            .defenderId = holder.id,
+            .attackerId = report.attackerId,
+            .attackerName = report.attackerName,
+            .cityId = report.cityId,
+            .resourceType = cityRow(report.cityCode).resourceType,
+            .cityCode = report.cityCode,
+            .amountLost = report.amountLost,
+            .amountGained = report.amountKept,
+            .staminaReward = report.stamina,
+            .win = report.stars == 0,
+            .stars = report.stars,
+            .troops = report.troops,
+            .claimed = report.claimed,
+            .time = report.time};
 }
 
 reply::CityReports reports(World&, Player& player) {
@@ -38,7 +49,8 @@ void listReports(Call& call, const request::CityReports&) {
 
 void claim(Call& call, const request::ClaimCityReport& claimed) {
     for (CityReport& report : call.player.holdings.reports) {
-        if (report.id == claimed.uid && !std::exchange(report.claimed, true)) changeStamina(call.player, report.stamina);
+        if (report.id == claimed.uid && !std::exchange(report.claimed, true))
+            changeStamina(call.player, report.stamina);
     }
 }
 
@@ -82,7 +94,8 @@ int sufferAttack(World& world, Player& holder, const Player& attacker, const Cit
     const City* city = heldCity(holder, attack.cityId);
     if (!city) return 0;
     const bool lost = attack.stars > 0;
-    CityReport report{holder.newId(), attack.moment, attacker.id, attacker.shownName(), attack.troops, city->id, city->code, attack.stars};
+    CityReport report{holder.newId(), attack.moment, attacker.id, attacker.shownName(),
+                      attack.troops,  city->id,      city->code,  attack.stars};
     report.stamina = lost ? kStaminaForLosing : kStaminaForHolding;
     if (lost) {
         const int resource = cityRow(city->code).resourceType;

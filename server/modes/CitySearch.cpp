@@ -62,9 +62,11 @@ void findCity(World& world, Player& finder) {
     if (held && findPlayersCity(world, finder)) return;
     City city = newCity(finder, drawCode(sizeFor(finder)));
     const _Territory& row = cityRow(city.code);
-    const Player* holder = held ? pickRival(world, finder.townHallLevel(), [](const Player& other) { return other.computer; }) : nullptr;
+    const Player* holder =
+        held ? pickRival(world, finder.townHallLevel(), [](const Player& other) { return other.computer; }) : nullptr;
     city.baseAmount = holder ? 0 : 2 * row.resourcePerHour;
-    city.productionStart = holder ? now() - Random::between(row.resourceTotalTime / 3, row.resourceTotalTime * 3 / 4) : now();
+    city.productionStart =
+        holder ? now() - Random::between(row.resourceTotalTime / 3, row.resourceTotalTime * 3 / 4) : now();
     finder.holdings.found = city;
     finder.holdings.holderId = holder ? holder->id : 0;
 }
@@ -81,7 +83,8 @@ std::vector<Hero> drawGuards(const City& city, const std::vector<Building>& map)
         if (camp.code != Code::HeroCamp || codes.empty()) break;
         guards.push_back({.id = ~camp.id >> 1,
                           .code = anyOf(codes),
-                          .level = std::clamp((city.townHallLevel - 1) * kHeroLevelsPerTownHall - Random::below(8), row.heroMinLevel, row.heroMaxLevel),
+                          .level = std::clamp((city.townHallLevel - 1) * kHeroLevelsPerTownHall - Random::below(8),
+                                              row.heroMinLevel, row.heroMaxLevel),
                           .star = std::clamp(1 + city.townHallLevel / 4, row.heroMinStar, row.heroMaxStar),
                           .skillLevel = row.level,
                           .campId = camp.id});
@@ -94,15 +97,21 @@ std::vector<Hero> drawGuards(const City& city, const std::vector<Building>& map)
 _PenetrateData foundRecord(const World& world, const Holdings& holdings) {
     const _CityData city = recordOf(holdings.found);
     const Player* holder = world.find(holdings.holderId);
-    return {.cityId = city.cityId, .cityCode = city.cityCode, .held = holder != nullptr, .ownerId = holdings.holderId,
-            .ownerName = holder ? holder->shownName() : "", .baseAmount = city.baseAmount, .productionStart = city.productionStart,
+    return {.cityId = city.cityId,
+            .cityCode = city.cityCode,
+            .held = holder != nullptr,
+            .ownerId = holdings.holderId,
+            .ownerName = holder ? holder->shownName() : "",
+            .baseAmount = city.baseAmount,
+            .productionStart = city.productionStart,
             .productionDeadline = city.productionDeadline};
 }
 
 void search(Call& call, const request::SearchCity&) {
     call.ifRefused(reply::CityFound{});
     Holdings& holdings = call.player.holdings;
-    if (now() < holdings.freeSearchTime) spend(call.world, call.player, {ResourceType::Yuanbao, constant("searchCityCost")});
+    if (now() < holdings.freeSearchTime)
+        spend(call.world, call.player, {ResourceType::Yuanbao, constant("searchCityCost")});
     holdings.freeSearchTime = now() + kFreeSearchInterval;
     holdings.attacking = false;
     findCity(call.world, call.player);
@@ -111,7 +120,8 @@ void search(Call& call, const request::SearchCity&) {
     const Player* holder = call.world.find(holdings.holderId);
     _PenetrateData town = foundRecord(call.world, holdings);
     town.buildings = recordsOf(map);
-    town.heroes = recordsOf(holder && !holder->computer ? garrisonOf(*holder, town.cityId) : drawGuards(holdings.found, map));
+    town.heroes =
+        recordsOf(holder && !holder->computer ? garrisonOf(*holder, town.cityId) : drawGuards(holdings.found, map));
     call.reply(reply::CityFound{town});
 }
 
@@ -132,7 +142,8 @@ void endFight(Call& call, const request::EndCityFight& result) {
     const int stars = result.win ? std::clamp(result.stars, 1, 3) : 0;
     int loot = Territory::loot(foundRecord(call.world, holdings), now());
     if (const Player* holder = call.world.find(holdings.holderId); holder && !holder->computer) {
-        loot = sufferAttack(call.world, call.world.edit(holder->id), call.player, {result.cityId, stars, result.troopsUsed, now()});
+        loot = sufferAttack(call.world, call.world.edit(holder->id), call.player,
+                            {result.cityId, stars, result.troopsUsed, now()});
     }
     if (stars == 0) return;
     City city = std::exchange(holdings.found, {});

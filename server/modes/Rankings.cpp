@@ -48,7 +48,8 @@ _RankingData rank(const World& world, const Player& viewer, const Measure& measu
     _RankingData ranking;
     auto& rows = ranking.rows;
     for (const auto& [id, player] : world.players()) {
-        if (const int value = measure(player); value > 0) rows.push_back({id, player.shownName(), value, player.honor, kServerNumber});
+        if (const int value = measure(player); value > 0)
+            rows.push_back({id, player.shownName(), value, player.honor, kServerNumber});
     }
     std::ranges::sort(rows, {}, [](const _RankingDataItem& row) { return std::pair(-row.value, row.playerId); });
     if (const auto own = std::ranges::find(rows, viewer.id, &_RankingDataItem::playerId); own != rows.end()) {
@@ -75,7 +76,8 @@ void gainRanking(Call& call, const request::GainRanking&) {
 }
 
 void arenaRanking(Call& call, const request::ArenaRanking&) {
-    call.reply(reply::ArenaRanking{rank(call.world, call.player, [](const Player& player) { return player.arena.wins; })});
+    call.reply(
+        reply::ArenaRanking{rank(call.world, call.player, [](const Player& player) { return player.arena.wins; })});
 }
 
 void reward(World& world, Player& player, int type, int place) {
@@ -83,8 +85,13 @@ void reward(World& world, Player& player, int type, int place) {
         if (place < row.ranking || place > row.rankingEnd) continue;
         const std::string list = tr(fmt::format("rankMail.list.{}", type));
         sendMail(world, player,
-                 {.title = tr("rankMail.title", list), .text = tr("rankMail.text", list, place), .gold = row.yuanbao, .silver = row.silver,
-                  .food = row.food, .gloryCoins = row.gloryCoin, .arenaCoins = row.pkCoin});
+                 {.title = tr("rankMail.title", list),
+                  .text = tr("rankMail.text", list, place),
+                  .gold = row.yuanbao,
+                  .silver = row.silver,
+                  .food = row.food,
+                  .gloryCoins = row.gloryCoin,
+                  .arenaCoins = row.pkCoin});
     }
 }
 

@@ -35,7 +35,8 @@ struct CityReport {
     int stamina = 0;
     bool claimed = false;
 
-    STORED_FIELDS(id, time, attackerId, attackerName, troops, cityId, cityCode, stars, amountLost, amountKept, stamina, claimed)
+    STORED_FIELDS(id, time, attackerId, attackerName, troops, cityId, cityCode, stars, amountLost, amountKept, stamina,
+                  claimed)
 };
 
 struct Holdings {

@@ -37,8 +37,8 @@ struct ActivityState {
     std::string activatedCoupon;  // accepted by the coupon service, and not yet redeemed
     std::vector<std::string> redeemedCoupons;
 
-    STORED_FIELDS(week, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId, goldSpent, roundEnd, raidsWon,
-                  finished, activatedCoupon, redeemedCoupons)
+    STORED_FIELDS(week, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
+                  goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
 };
 
 }  // namespace server

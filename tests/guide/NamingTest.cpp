@@ -23,7 +23,8 @@ public:
     }
 
     void dismissRefusal(const char* key) {
-        await(key, [&] { return findText(tr(key)) != nullptr; }, 2);
+        await(
+            key, [&] { return findText(tr(key)) != nullptr; }, 2);
         saveShot("naming-refused");
         tapKey("btn.confirm");
         advance(0.6f);
@@ -36,10 +37,11 @@ TEST_F(Naming, BadAndTakenNamesAreRefusedAndAGoodOneIsSealed) {
         const char* message;
         int requestsSoFar;
     };
-    for (const Case& refused : {Case{" ", "palaceRename.containInvalidText", 0}, Case{"", "palaceRename.nameNotNull", 0},
-                                Case{"大笨蛋王", "palaceRename.containSensitiveWord", 0},
-                                Case{"iiiiiiiiiiiiiiii\x01", "palaceRename.playerInputNameError", 1},
-                                Case{"刘玄德", "palaceRename.nameIsExist", 2}}) {
+    for (const Case& refused :
+         {Case{" ", "palaceRename.containInvalidText", 0}, Case{"", "palaceRename.nameNotNull", 0},
+          Case{"大笨蛋王", "palaceRename.containSensitiveWord", 0},
+          Case{"iiiiiiiiiiiiiiii\x01", "palaceRename.playerInputNameError", 1},
+          Case{"刘玄德", "palaceRename.nameIsExist", 2}}) {
         enter(refused.name);
         tapKey("palaceRename.acceptDecree");
         dismissRefusal(refused.message);

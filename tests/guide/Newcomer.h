@@ -26,8 +26,8 @@ public:
             if (std::exchange(lastTask, task()) != task()) moves = 0;
             if (moves > kPatience) {
                 saveShot("stuck");
-                throw std::runtime_error(fmt::format("stuck before {} in task {}, step {}; the screen shows: {}", what, task(),
-                                                     vars().m_currentStep, shownTexts()));
+                throw std::runtime_error(fmt::format("stuck before {} in task {}, step {}; the screen shows: {}", what,
+                                                     task(), vars().m_currentStep, shownTexts()));
             }
             makeMove();
             // A player looks before the next tap.
@@ -79,8 +79,9 @@ private:
     // One for each new sight.
     void takePicture() {
         const Node* story = find<NewBuildingShowLayer>();
-        const std::string sight = fmt::format("{}-{} {} {} {} {}", task(), vars().m_currentStep, story ? shownTexts() : "",
-                                              !find<NewGuideTouchHandle>(), !find<RenameBox>(), troops().m_inWar);
+        const std::string sight =
+            fmt::format("{}-{} {} {} {} {}", task(), vars().m_currentStep, story ? shownTexts() : "",
+                        !find<NewGuideTouchHandle>(), !find<RenameBox>(), troops().m_inWar);
         if (std::exchange(m_lastSight, sight) == sight) return;
         saveShot(fmt::format("guide-{:03}-{}-{}", ++m_pictureCount, task(), vars().m_currentStep));
     }

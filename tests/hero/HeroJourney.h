@@ -23,8 +23,8 @@ protected:
 
     // As the server stores a hero; `more` holds further fields.
     static std::string hero(int code, std::string_view more = {}, int level = 1) {
-        return fmt::format(R"({{"code":{},"level":{},"star":1,"skillLevel":1,"talentType":7,"talentLevel":1{}{}}})", code,
-                           level, more.empty() ? "" : ",", more);
+        return fmt::format(R"({{"code":{},"level":{},"star":1,"skillLevel":1,"talentType":7,"talentLevel":1{}{}}})",
+                           code, level, more.empty() ? "" : ",", more);
     }
     static std::string inCamp(int index = 0) { return fmt::format(R"("campId":{})", kFirstCamp + index); }
 

@@ -17,7 +17,8 @@ TEST(HeroExperience, IsHalvedOnceAHeroOutgrowsTheChapter) {
 
 TEST(ArenaLineUp, IsRenumberedInOrderWithoutGaps) {
     Database* database = Database::getInstance();
-    database->heroDtoDatas = {{.uid = 1, .linePosition = 3}, {.uid = 2, .linePosition = 7}, {.uid = 3}, {.uid = 4, .linePosition = 5}};
+    database->heroDtoDatas = {
+        {.uid = 1, .linePosition = 3}, {.uid = 2, .linePosition = 7}, {.uid = 3}, {.uid = 4, .linePosition = 5}};
     HeroUtil::setCompetitionHeroData();
     std::vector<int> positions;
     for (const _HeroDtoData& hero : database->heroDtoDatas) positions.push_back(hero.linePosition);

@@ -41,7 +41,8 @@ TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
     openTab(HeroPanel::Recruit);
     ASSERT_FALSE(button(RecruitKind::Premium)->isFree());
     jumpClock(HeroGrowth::kPremiumRecruitWait);
-    await("the free use", [this] { return findText(tr("recruitHeros.free"), button(RecruitKind::Premium)) != nullptr; });
+    await("the free use",
+          [this] { return findText(tr("recruitHeros.free"), button(RecruitKind::Premium)) != nullptr; });
     EXPECT_TRUE(findText(tr("recruitHeros.recruitCount") + " 5"));
 }
 

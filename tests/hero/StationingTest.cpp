@@ -50,7 +50,8 @@ TEST_F(Stationing, AHeroReplacesAnotherPatrolsAndCanBeTakenOut) {
 }
 
 TEST_F(Stationing, ACureCostsItsTimeAndIsRefundedWhenItComesTooLate) {
-    logInWith({hero(kLiaoHua, woundedFor(3000)), hero(kGanNing, fmt::format(R"({},"healEndTime":{})", inCamp(1), kStartTime + 60))});
+    logInWith({hero(kLiaoHua, woundedFor(3000)),
+               hero(kGanNing, fmt::format(R"({},"healEndTime":{})", inCamp(1), kStartTime + 60))});
     tapBuilding(camp(1));
     tapCommand("btn.treat.hero");
     skipSeconds(60);
@@ -106,7 +107,8 @@ TEST_F(Stationing, AHeroJustStationedMarchesOnTheNextRaid) {
     waitForBattlefield();
     const CPosition landing = freeCellTowards({20, 0});
     deploy(kGanNing, landing.column, landing.row);
-    await("the first ruin", [] { return troops().m_destruction > 0; }, 90);
+    await(
+        "the first ruin", [] { return troops().m_destruction > 0; }, 90);
     saveShot("hero-raid");
     waitForResult();
     goHome();

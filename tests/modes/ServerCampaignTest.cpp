@@ -13,7 +13,11 @@ protected:
     }
 
     void finish(int stage, int stars, int silver, std::string drops) {
-        ann.send(request::EndStage{{.stageId = stage, .stars = stars, .silver = silver, .drops = std::move(drops), .deadSoldiers = "21000,2;"}});
+        ann.send(request::EndStage{{.stageId = stage,
+                                    .stars = stars,
+                                    .silver = silver,
+                                    .drops = std::move(drops),
+                                    .deadSoldiers = "21000,2;"}});
     }
     int items(int code) {
         for (const auto& item : ann.current<reply::Items>().items) {
@@ -67,10 +71,12 @@ TEST_F(ServerCampaign, EveryStageTownLeavesTheOuterRingFreeAndNothingOverlaps) {
         const auto claim = [&](int code, int level, CPosition cell) {
             const Footprint place{cell, Const::isTrapsBuilding(code) ? 1 : row(code, level).width};
             EXPECT_TRUE(place.isBuildable()) << code;
-            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Footprint& other) { return place.overlaps(other); })) << code;
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Footprint& other) { return place.overlaps(other); }))
+                << code;
             taken.push_back(place);
         };
-        for (const auto& building : town.buildings) claim(building.code, building.level, {building.column, building.row});
+        for (const auto& building : town.buildings)
+            claim(building.code, building.level, {building.column, building.row});
         for (const auto& npc : town.npcs) {
             if (npc.side == 0) claim(Code::HeroCamp, 1, {npc.column, npc.row});
         }

@@ -5,8 +5,9 @@
 namespace {
 
 TEST(BattleRecord, SurvivesPacking) {
-    const auto record = BattleRecord::unpack(BattleRecord::pack(
-        "4294967297:a1;25030:7;#5,1,12,25001,9,-40,63,3,2,1;900,3,4294967297,11000,0;1200,4;#a1,12;12,3,4,a1;@12,3,5,7;@"));
+    const auto record =
+        BattleRecord::unpack(BattleRecord::pack("4294967297:a1;25030:7;#5,1,12,25001,9,-40,63,3,2,1;900,3,4294967297,"
+                                                "11000,0;1200,4;#a1,12;12,3,4,a1;@12,3,5,7;@"));
     ASSERT_TRUE(record);
     ASSERT_EQ(record->events.size(), 3u);
     EXPECT_EQ(record->events[0].fields, (std::vector{12, 25001, 9, -40, 63, 3, 2, 1}));

@@ -41,9 +41,10 @@ TEST_F(BattleScreens, HeroesLevelUpAsFarAsTheTownHallAllows) {
 TEST_F(BattleScreens, AnEliteStageShowsTheSoldierThatItFrees) {
     logIn();
     auto* screen = BarrackResultLayer::create();
-    screen->initWithParrams4PVESpecial(
-        true, 2, Code::Taoist, 2, {},
-        {{DropItems::HeroFragment, kHero, 1}, {DropItems::SweepTicket, 0, 1}, {DropItems::Element, Code::LargeMaterial, 3}});
+    screen->initWithParrams4PVESpecial(true, 2, Code::Taoist, 2, {},
+                                       {{DropItems::HeroFragment, kHero, 1},
+                                        {DropItems::SweepTicket, 0, 1},
+                                        {DropItems::Element, Code::LargeMaterial, 3}});
     screen->show();
     advance(1.5f);
     saveShot("result-elite");

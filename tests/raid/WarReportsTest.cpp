@@ -28,7 +28,8 @@ protected:
     static const _FightingRecordData& newestReport() { return database().defendRecords.front(); }
 
     void lockRevenge(int seconds) {
-        server.patch(kVeteran, fmt::format(R"({{"revengeLocks": {{"{}": {}}}}})", newestReport().attackerId, server.now() + seconds));
+        server.patch(kVeteran, fmt::format(R"({{"revengeLocks": {{"{}": {}}}}})", newestReport().attackerId,
+                                           server.now() + seconds));
         logInAgain();
     }
 };
@@ -54,7 +55,9 @@ TEST_F(WarReports, AReportLeadsToItsReplayAndToTheAttackersTown) {
 
     openReports();
     pressInNewestRow(tr("btn.check"));
-    await("the replayed attackers", [] { return troops().m_warType == WarType::Replay && troops().m_destruction > 0; }, 90);
+    await(
+        "the replayed attackers", [] { return troops().m_warType == WarType::Replay && troops().m_destruction > 0; },
+        90);
 }
 
 TEST_F(WarReports, ARevengeInItsCoolDownIsBoughtAndFought) {
@@ -99,9 +102,25 @@ TEST_F(WarReports, TheOtherTabsShowTheirReportsAndClearTheirCounts) {
     const int then = static_cast<int>(server.now()) - 4000;
     const std::string army = "21000,5,1;25001,1,3,2;22000";
     // Each list is set just before its tab shows it, since the server's answer replaces it.
-    database().cityDefendDatas = {
-        {.id = 1, .attackerName = "甲", .resourceType = 3, .cityCode = 101, .amountLost = 800, .amountGained = 500, .staminaReward = 5, .troops = army, .time = then},
-        {.id = 2, .attackerName = "乙", .resourceType = 4, .cityCode = 999, .amountLost = 70, .staminaReward = 5, .win = 1, .troops = army, .claimed = 1, .time = then}};
+    database().cityDefendDatas = {{.id = 1,
+                                   .attackerName = "甲",
+                                   .resourceType = 3,
+                                   .cityCode = 101,
+                                   .amountLost = 800,
+                                   .amountGained = 500,
+                                   .staminaReward = 5,
+                                   .troops = army,
+                                   .time = then},
+                                  {.id = 2,
+                                   .attackerName = "乙",
+                                   .resourceType = 4,
+                                   .cityCode = 999,
+                                   .amountLost = 70,
+                                   .staminaReward = 5,
+                                   .win = 1,
+                                   .troops = army,
+                                   .claimed = 1,
+                                   .time = then}};
     scene().mainUI()->m_unreadJJCDefendCount = 2;
     tapKey("city.fansoujilu");
     saveShot("reports-territory");

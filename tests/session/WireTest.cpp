@@ -50,9 +50,11 @@ std::string frame(int seqId, const std::string& text = "hello") {
 }
 
 TEST(Wire, FramesMatchTheProtocolByteForByte) {
-    EXPECT_EQ(wire::encode(request::Login{"abc", 102, 102, "", 1}).enpacket(),
-              bytes("FFFF 0000 17000000 204E 0000 00000000 00000000  04000000 61626300 66000000 66000000 0100000000 0100"));
-    EXPECT_EQ(wire::encode(request::Heartbeat{}, 7).enpacket(), bytes("FFFF 0000 00000000 6600 0000 07000000 00000000"));
+    EXPECT_EQ(
+        wire::encode(request::Login{"abc", 102, 102, "", 1}).enpacket(),
+        bytes("FFFF 0000 17000000 204E 0000 00000000 00000000  04000000 61626300 66000000 66000000 0100000000 0100"));
+    EXPECT_EQ(wire::encode(request::Heartbeat{}, 7).enpacket(),
+              bytes("FFFF 0000 00000000 6600 0000 07000000 00000000"));
     EXPECT_EQ(wire::encode(reply::UpgradeStarted{}, 0x102, ErrorId::NoWorker).enpacket(),
               bytes("FFFF 0000 00000000 A79C FAFF 02010000 00000000"));
 }
@@ -101,38 +103,73 @@ TEST(Wire, BuildingsAndHeroesTravelInTheFormOfTheirReply) {
     const auto own = read<reply::Buildings>(
         "0100 C8320000 0100000000000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 "
         "0900 0A00 0B00 0C00 0D000000 0E000000 0F00");
-    const _BuildingDtoData barrack{.uid = 1, .code = 13000, .level = 2, .stateTime = 5, .column = 3, .row = 4,
-        .repairState = 12, .lastActionTime = 6, .silverStorage = 7, .foodStorage = 8, .underConstruction = 9,
-        .gemReward = 10, .expReward = 11, .flagBuildOneMoreSoldier = 13, .ammunition = 14, .extraState = 15};
+    const _BuildingDtoData barrack{.uid = 1,
+                                   .code = 13000,
+                                   .level = 2,
+                                   .stateTime = 5,
+                                   .column = 3,
+                                   .row = 4,
+                                   .repairState = 12,
+                                   .lastActionTime = 6,
+                                   .silverStorage = 7,
+                                   .foodStorage = 8,
+                                   .underConstruction = 9,
+                                   .gemReward = 10,
+                                   .expReward = 11,
+                                   .flagBuildOneMoreSoldier = 13,
+                                   .ammunition = 14,
+                                   .extraState = 15};
     EXPECT_THAT(own.items, ElementsAre(barrack));
 
     const auto raid = read<reply::Opponent>(
-        "01000000 0100000000 02000000 03000000 04000000 05000000 0200 "
-        "0100000000000000 032B0000 02000000 0100 03000000 04000000 DC050000 01000000 "
-        "0200000000000000 E02E0000 02000000 0000 03000000 04000000 64000000 C8000000 "
-        "0100 A8610000 0100000000000000 0200000000000000 03000000 04000000 05000000 06000000 07000000 0800000000000000").value;
-    const _BuildingDtoData crossbow{.uid = 1, .code = 11011, .level = 2, .column = 3, .row = 4, .underConstruction = 1,
-        .ammunition = 1500, .extraState = 1};
-    const _BuildingDtoData mine{.uid = 2, .code = 12000, .level = 2, .column = 3, .row = 4, .silverStorage = 100, .foodStorage = 200};
-    const _HeroDtoData hero{.uid = 1, .code = 25000, .campId = 2, .level = 3, .star = 4, .skillLevel = 5,
-        .talentType = 6, .talentLevel = 7, .cityId = 8};
+                          "01000000 0100000000 02000000 03000000 04000000 05000000 0200 "
+                          "0100000000000000 032B0000 02000000 0100 03000000 04000000 DC050000 01000000 "
+                          "0200000000000000 E02E0000 02000000 0000 03000000 04000000 64000000 C8000000 "
+                          "0100 A8610000 0100000000000000 0200000000000000 03000000 04000000 05000000 06000000 "
+                          "07000000 0800000000000000")
+                          .value;
+    const _BuildingDtoData crossbow{.uid = 1,
+                                    .code = 11011,
+                                    .level = 2,
+                                    .column = 3,
+                                    .row = 4,
+                                    .underConstruction = 1,
+                                    .ammunition = 1500,
+                                    .extraState = 1};
+    const _BuildingDtoData mine{
+        .uid = 2, .code = 12000, .level = 2, .column = 3, .row = 4, .silverStorage = 100, .foodStorage = 200};
+    const _HeroDtoData hero{.uid = 1,
+                            .code = 25000,
+                            .campId = 2,
+                            .level = 3,
+                            .star = 4,
+                            .skillLevel = 5,
+                            .talentType = 6,
+                            .talentLevel = 7,
+                            .cityId = 8};
     EXPECT_THAT((std::array{raid.food, raid.silver, raid.glory}), ElementsAre(3, 4, 5));
     EXPECT_THAT(raid.buildings, ElementsAre(crossbow, mine));
     EXPECT_THAT(raid.heroes, ElementsAre(hero));
 }
 
 TEST(Wire, RecordsThatTravelInAnotherOrderThanTheyAreKept) {
-    const auto item = read<reply::BlackMarket>("0100 02000000 0300 0100 01000000 02000000 03000000 04000000 0500").items.at(0);
+    const auto item =
+        read<reply::BlackMarket>("0100 02000000 0300 0100 01000000 02000000 03000000 04000000 0500").items.at(0);
     EXPECT_THAT((std::array{item.code, item.currency, item.cost, item.count, item.bought}), ElementsAre(1, 2, 3, 4, 5));
 
-    const auto npc = read<reply::Stage>("01000000 0000 0100 01000000 02000000 03000000 04000000 05000000 0600").value.npcs.at(0);
-    EXPECT_THAT((std::array{npc.code, npc.star, npc.level, npc.column, npc.row, npc.side}), ElementsAre(1, 2, 3, 4, 5, 6));
+    const auto npc =
+        read<reply::Stage>("01000000 0000 0100 01000000 02000000 03000000 04000000 05000000 0600").value.npcs.at(0);
+    EXPECT_THAT((std::array{npc.code, npc.star, npc.level, npc.column, npc.row, npc.side}),
+                ElementsAre(1, 2, 3, 4, 5, 6));
 
-    const auto mail = read<reply::Mail>(
-        "0100 01000000 02000000 0300 0400 05000000 06000000 07000000 08000000 09000000 50C30000 0B000000 0C000000 "
-        "0D000000 0E000000 0F000000 10000000 11000000 020000006100 020000006200 12000000 13000000").items.at(0);
-    EXPECT_THAT((std::array{mail.status, mail.type, mail.giftId, mail.exp, mail.gold, mail.sweepTickets, mail.heroCoin}),
-                ElementsAre(4, 5, 6, 7, 50'000, 17, 19));
+    const auto mail =
+        read<reply::Mail>(
+            "0100 01000000 02000000 0300 0400 05000000 06000000 07000000 08000000 09000000 50C30000 0B000000 0C000000 "
+            "0D000000 0E000000 0F000000 10000000 11000000 020000006100 020000006200 12000000 13000000")
+            .items.at(0);
+    EXPECT_THAT(
+        (std::array{mail.status, mail.type, mail.giftId, mail.exp, mail.gold, mail.sweepTickets, mail.heroCoin}),
+        ElementsAre(4, 5, 6, 7, 50'000, 17, 19));
 }
 
 TEST(Wire, ATextEndsAtItsFirstNulButTakesItsWholeCount) {
@@ -188,7 +225,9 @@ TEST(FrameCutting, FramesComeOutWholeWhereverTheStreamIsSplit) {
 }
 
 TEST(FrameCutting, WhatIsNoFrameIsSkipped) {
-    const auto headOfLength = [](const std::string& hex) { return bytes("FFFF 0000 " + hex + " 0100 0000 09000000 00000000"); };
+    const auto headOfLength = [](const std::string& hex) {
+        return bytes("FFFF 0000 " + hex + " 0100 0000 09000000 00000000");
+    };
     for (const std::string& junk : {bytes("01"), bytes("010203"), std::string(25, 'x'), headOfLength("FFFFFFFF"),
                                     headOfLength("00000080"), headOfLength("FFFFFF7F"), headOfLength("ED8F0100")}) {
         FrameCutter cutter;

@@ -41,7 +41,8 @@ TEST_F(BuildingDamage, StarsAndPercentageFollowWhatHasFallen) {
     besiege({{Code::Barrack, {20, 20}}, {Code::Farm, {25, 20}}, {Code::Lab, {20, 25}}, {Code::Wall, {30, 30}}});
     const struct {
         int code, percent, stars;
-    } falls[] = {{Code::Wall, 0, 0}, {Code::TownHall, 25, 1}, {Code::Barrack, 34, 1}, {Code::Farm, 67, 2}, {Code::Lab, 100, 3}};
+    } falls[] = {
+        {Code::Wall, 0, 0}, {Code::TownHall, 25, 1}, {Code::Barrack, 34, 1}, {Code::Farm, 67, 2}, {Code::Lab, 100, 3}};
     for (const auto& [code, percent, stars] : falls) {
         raze(code);
         EXPECT_EQ(troops().m_destruction, percent) << code;

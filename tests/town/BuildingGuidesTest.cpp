@@ -21,7 +21,8 @@ protected:
 
 TEST_F(BuildingGuides, TheBuildingAskedForIsSelected) {
     EXPECT_EQ(codeSelectedBy([] { ShowUtil::unitSelectedGuide(Code::Juyitang); }), Code::Juyitang);
-    EXPECT_TRUE(Const::isObstaclesBuilding(codeSelectedBy([] { ShowUtil::unitSelectedGuide(0, GuideKind::ClearObstacle); })));
+    EXPECT_TRUE(
+        Const::isObstaclesBuilding(codeSelectedBy([] { ShowUtil::unitSelectedGuide(0, GuideKind::ClearObstacle); })));
     EXPECT_TRUE(Const::isCanAtkBuilding(codeSelectedBy([] { ShowUtil::unitSelectedGuide(0); })));
 }
 

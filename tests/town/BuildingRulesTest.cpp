@@ -14,9 +14,7 @@ Grid::Cells wallsOn(const std::vector<CPosition>& cells) {
 }
 
 TEST(Footprint, StaysOffTheOutermostRing) {
-    const struct {
-        int size, first, last;
-    } cases[] = {{1, 1, 39}, {2, 2, 39}, {3, 2, 38}, {4, 3, 38}, {5, 3, 37}};
+    const struct { int size, first, last; } cases[] = {{1, 1, 39}, {2, 2, 39}, {3, 2, 38}, {4, 3, 38}, {5, 3, 37}};
     for (const auto& [size, first, last] : cases) {
         SCOPED_TRACE(size);
         EXPECT_TRUE((Footprint{{first, last}, size}.isBuildable()));
@@ -31,7 +29,9 @@ TEST(Production, IsCappedAndNeverRunsBackwards) {
         float speed;
         int carriedOver, expected;
     } cases[] = {
-        {1800, 1, 0, 300},           {1800, 1.5f, 20, 470}, {1800, 1, 400, 500},
+        {1800, 1, 0, 300},
+        {1800, 1.5f, 20, 470},
+        {1800, 1, 400, 500},
         {-1, 1, 7, 7},                // the server's clock is a second ahead
         {1'800'000'000, 50, 0, 500},  // more than an int holds
         {0, 1, -5, 0},
@@ -63,10 +63,8 @@ TEST(WallLayout, TheNextPieceCarriesTheLineOn) {
         std::vector<CPosition> walls;
         std::optional<CPosition> expected;
     } cases[] = {
-        {std::nullopt, {}, CPosition{11, 10}},
-        {CPosition{10, 9}, {}, CPosition{10, 11}},
-        {CPosition{14, 10}, {}, CPosition{9, 10}},
-        {CPosition{3, 3}, {{10, 11}, {9, 10}}, CPosition{10, 9}},
+        {std::nullopt, {}, CPosition{11, 10}},     {CPosition{10, 9}, {}, CPosition{10, 11}},
+        {CPosition{14, 10}, {}, CPosition{9, 10}}, {CPosition{3, 3}, {{10, 11}, {9, 10}}, CPosition{10, 9}},
         {CPosition{3, 3}, {}, std::nullopt},
     };
     for (const auto& [previous, walls, expected] : cases) {

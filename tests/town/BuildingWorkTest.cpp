@@ -38,7 +38,8 @@ TEST_F(BuildingWork, ATapCollectsWhatFitsAndTheRestWaits) {
     EXPECT_TRUE(mine->collect());
     EXPECT_TRUE(findText(tr("storage.not.enough.silver")));
     expectSameAfterLogin();
-    EXPECT_NEAR(building<EconomicBuilding>(Code::SilverMine)->workOutRes(), row(Code::SilverMine, 1).resourceMax - 200, 5);
+    EXPECT_NEAR(building<EconomicBuilding>(Code::SilverMine)->workOutRes(), row(Code::SilverMine, 1).resourceMax - 200,
+                5);
 }
 
 TEST_F(BuildingWork, AnUpgradeDeliversFirstAndProducesNothing) {

@@ -1,11 +1,11 @@
 #include "engine/core/TouchDispatcher.h"
-#include "support/game/Journey.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/BaseMapLayer.h"
 #include "scene/BattleLoading.h"
 #include "scene/LogicThread.h"
 #include "scene/TextLabelLayer.h"
+#include "support/game/Journey.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
 

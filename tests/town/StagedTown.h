@@ -23,9 +23,9 @@ protected:
         std::string list;
         int id = 1000;
         for (const Lot& lot : lots) {
-            list += fmt::format(R"({}{{"id":{},"code":{},"level":{},"column":{},"row":{}{}{}}})", list.empty() ? "" : ",",
-                                ++id, lot.code, lot.level, lot.cell.column, lot.cell.row, lot.more.empty() ? "" : ",",
-                                lot.more);
+            list += fmt::format(R"({}{{"id":{},"code":{},"level":{},"column":{},"row":{}{}{}}})",
+                                list.empty() ? "" : ",", ++id, lot.code, lot.level, lot.cell.column, lot.cell.row,
+                                lot.more.empty() ? "" : ",", lot.more);
         }
         server.patch(kPlayer, fmt::format(R"({{"silver":{},"food":{},"buildings":[{}]}})", silver, food, list));
         logIn();

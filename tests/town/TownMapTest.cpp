@@ -1,8 +1,8 @@
-#include "support/game/Journey.h"
 #include "pub/AudioInfo.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
 #include "scene/LogicThread.h"
+#include "support/game/Journey.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
 #include "units/soldiers/SoldierBase.h"
@@ -107,7 +107,8 @@ TEST_F(TownMap, TheArmySpreadsEvenlyOverTheCamps) {
     logIn();
     std::map<int, int> figuresByCamp;
     for (const SoldierBase* soldier : troops().getChildrenSoldier()) ++figuresByCamp[soldier->m_stayInCamp];
-    EXPECT_EQ(figuresByCamp, (std::map<int, int>{{building(Code::Camp, 0)->getTag(), 6}, {building(Code::Camp, 1)->getTag(), 5}}));
+    EXPECT_EQ(figuresByCamp,
+              (std::map<int, int>{{building(Code::Camp, 0)->getTag(), 6}, {building(Code::Camp, 1)->getTag(), 5}}));
     EXPECT_EQ(troops().getNowSoldierSpace(), 11);
     EXPECT_EQ(troops().getNextCampId(), building(Code::Camp, 1)->getTag());
 }

@@ -16,16 +16,16 @@
 #include "ui/ShowUtil.h"
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
-#include "units/buildings/Juyitang.h"
 #include "units/GuideTask.h"
+#include "units/buildings/Juyitang.h"
 
 namespace {
 
 // The guide leads to one recruit only.
 bool guideForbids(int kind) {
     const Vars* vars = Vars::getInstance();
-    return vars->m_flagBeginner &&
-           (kind != RecruitKind::Premium || (vars->m_currentTask == GuideTask::kRecruitHero && HeroUtil::isRecruitHeros()));
+    return vars->m_flagBeginner && (kind != RecruitKind::Premium ||
+                                    (vars->m_currentTask == GuideTask::kRecruitHero && HeroUtil::isRecruitHeros()));
 }
 
 bool hallHasRoomFor(int kind) {

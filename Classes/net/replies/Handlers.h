@@ -33,7 +33,8 @@ Handlers::value_type on(void (*handler)(const Body&, const MessageHead&)) {
 // A table row for a reply that only replaces one of Database's lists.
 template <class Body>
 Handlers::value_type replaces(decltype(Body::items) Database::*list) {
-    return {Body::kId, [list](Message& message) { Database::getInstance()->*list = wire::decode<Body>(message).items; }};
+    return {Body::kId,
+            [list](Message& message) { Database::getInstance()->*list = wire::decode<Body>(message).items; }};
 }
 
 inline Database& database() {

@@ -113,7 +113,8 @@ void storeInBeaconTower(int resourceType, int amount) {
     const bool isFood = resourceType == ResourceType::Food;
     const auto store = isFood ? &_BuildingDtoData::foodStorage : &_BuildingDtoData::silverStorage;
     int& stored = (*tower).*store;
-    stored = static_cast<int>(std::min<int64_t>(int64_t{stored} + amount, isFood ? row.maxStoredFood : row.maxStoredGold));
+    stored =
+        static_cast<int>(std::min<int64_t>(int64_t{stored} + amount, isFood ? row.maxStoredFood : row.maxStoredGold));
 
     // By uid, because the map may be showing somebody else's town.
     if (!MainScene::existing()) return;
@@ -132,7 +133,8 @@ void cityUpdateFenghuotaiResReturn(const reply::CityLost& leftover) {
     }
     // The list of towns has just come without this one, and its garrison is free again.
     for (_HeroDtoData& hero : database().heroDtoDatas) {
-        if (hero.cityId != 0 && std::ranges::count(database().cityDatas, hero.cityId, &_CityData::cityId) == 0) hero.cityId = hero.campId = 0;
+        if (hero.cityId != 0 && std::ranges::count(database().cityDatas, hero.cityId, &_CityData::cityId) == 0)
+            hero.cityId = hero.campId = 0;
     }
     postToHud(&MainUILayer::occupateCity);
 }

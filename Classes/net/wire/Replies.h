@@ -28,18 +28,22 @@ struct Player {
     std::string guideData;
     int townHallLevel = 0;
     void fields(auto& io) {
-using wire::u16;
-io(dto.m_playerId, dto.m_playerName, u16(dto.m_level), dto.m_exp, dto.m_glory, dto.m_fightingPower, dto.guradTime, dto.m_gold, dto.m_silver, dto.m_food, u16(dto.m_hasSetPlayerName), wire::u32(dto.m_serverTime));
-io(u16(guideFinished), guideTask, guideStep, guideData);
-io(u16(dto.m_beingAttacked), dto.m_attackEndTime);
-io(dto.m_vipState, u16(dto.m_vipLevel), dto.m_vipExp);
-io(dto.m_signCount, dto.m_reSignCount, townHallLevel);
-io(dto.m_guardBuyCount, dto.m_physicalPower, dto.m_physicalPowerTime, dto.m_physicalPowerBought, dto.m_sweepCount, dto.m_dailyResetTime, u16(dto.m_lunchTaken), u16(dto.m_dinnerTaken));
-io(dto.m_serverNumber, dto.m_honor, dto.m_newbieTime, dto.m_evilInvadeStage, dto.m_evilInvadeTime);
-io(dto.m_citySearchPeriod, dto.m_citySearchDeadline);
-io(dto.m_competitionCount, dto.m_competitionCD, dto.m_competitionResetCount);
-io(dto.m_heroCoin, dto.m_gloryCoin, dto.m_heroShopRefreshCount, dto.m_gloryShopRefreshCount, dto.m_blackMarketRefreshCount);
-}
+        using wire::u16;
+        io(dto.m_playerId, dto.m_playerName, u16(dto.m_level), dto.m_exp, dto.m_glory, dto.m_fightingPower,
+           dto.guradTime, dto.m_gold, dto.m_silver, dto.m_food, u16(dto.m_hasSetPlayerName),
+           wire::u32(dto.m_serverTime));
+        io(u16(guideFinished), guideTask, guideStep, guideData);
+        io(u16(dto.m_beingAttacked), dto.m_attackEndTime);
+        io(dto.m_vipState, u16(dto.m_vipLevel), dto.m_vipExp);
+        io(dto.m_signCount, dto.m_reSignCount, townHallLevel);
+        io(dto.m_guardBuyCount, dto.m_physicalPower, dto.m_physicalPowerTime, dto.m_physicalPowerBought,
+           dto.m_sweepCount, dto.m_dailyResetTime, u16(dto.m_lunchTaken), u16(dto.m_dinnerTaken));
+        io(dto.m_serverNumber, dto.m_honor, dto.m_newbieTime, dto.m_evilInvadeStage, dto.m_evilInvadeTime);
+        io(dto.m_citySearchPeriod, dto.m_citySearchDeadline);
+        io(dto.m_competitionCount, dto.m_competitionCD, dto.m_competitionResetCount);
+        io(dto.m_heroCoin, dto.m_gloryCoin, dto.m_heroShopRefreshCount, dto.m_gloryShopRefreshCount,
+           dto.m_blackMarketRefreshCount);
+    }
 };
 
 struct Resources {
@@ -148,8 +152,8 @@ struct Spells {
     static constexpr auto kId = Reply::Spells;
     std::vector<CodeCount> items;
     void fields(auto& io) {
-io(wire::list(items, [](auto& row, auto& r) { row(r.code, wire::u16(r.count)); }));
-}
+        io(wire::list(items, [](auto& row, auto& r) { row(r.code, wire::u16(r.count)); }));
+    }
 };
 
 struct ResearchStarted {
@@ -195,7 +199,7 @@ struct Heroes {
 struct Recruited {
     static constexpr auto kId = Reply::Recruited;
     std::vector<CodeCount> resources;  // resource type and amount
-    HeroRecords heroes;  // also fragments, materials and pills
+    HeroRecords heroes;                // also fragments, materials and pills
     void fields(auto& io) { io(resources, wire::list(heroes, wire::kRecruitedHero)); }
 };
 
@@ -233,7 +237,9 @@ struct CityGarrison {
     static constexpr auto kId = Reply::CityGarrison;
     BuildingRecords buildings;
     HeroRecords heroes;
-    void fields(auto& io) { io(wire::list(buildings, wire::kDefenceBuilding), wire::list(heroes, wire::kGarrisonHero)); }
+    void fields(auto& io) {
+        io(wire::list(buildings, wire::kDefenceBuilding), wire::list(heroes, wire::kGarrisonHero));
+    }
 };
 
 // What was left in a town that another player has taken.
@@ -266,32 +272,37 @@ struct WarRanking {
     static constexpr auto kId = Reply::WarRanking;
     _RankingData ranking;
     void fields(auto& io) {
-io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra, wire::list(ranking.rows, [](auto& row, auto& r) { row(r.serverNumber, r.playerId, r.name, r.value); }));
-}
+        io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra,
+           wire::list(ranking.rows, [](auto& row, auto& r) { row(r.serverNumber, r.playerId, r.name, r.value); }));
+    }
 };
 
 struct GloryRanking {
     static constexpr auto kId = Reply::GloryRanking;
     _RankingData ranking;
     void fields(auto& io) {
-io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra, wire::list(ranking.rows, [](auto& row, auto& r) { row(r.serverNumber, r.playerId, r.name, r.value, r.secondValue); }));
-}
+        io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra, wire::list(ranking.rows, [](auto& row, auto& r) {
+               row(r.serverNumber, r.playerId, r.name, r.value, r.secondValue);
+           }));
+    }
 };
 
 struct GainRanking {
     static constexpr auto kId = Reply::GainRanking;
     _RankingData ranking;
     void fields(auto& io) {
-io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra, wire::list(ranking.rows, [](auto& row, auto& r) { row(r.playerId, r.name, r.value); }));
-}
+        io(ranking.ownPlace, ranking.ownValue, ranking.ownExtra,
+           wire::list(ranking.rows, [](auto& row, auto& r) { row(r.playerId, r.name, r.value); }));
+    }
 };
 
 struct ArenaRanking {
     static constexpr auto kId = Reply::ArenaRanking;
     _RankingData ranking;
     void fields(auto& io) {
-io(ranking.ownPlace, ranking.ownValue, wire::list(ranking.rows, [](auto& row, auto& r) { row(r.playerId, r.name, r.value, r.secondValue); }));
-}
+        io(ranking.ownPlace, ranking.ownValue,
+           wire::list(ranking.rows, [](auto& row, auto& r) { row(r.playerId, r.name, r.value, r.secondValue); }));
+    }
 };
 
 // Rewards, shops and chat
@@ -300,16 +311,23 @@ struct Mail {
     static constexpr auto kId = Reply::Mail;
     std::vector<_SystemMessage> items;
     void fields(auto& io) {
-io(wire::list(items, [](auto& row, auto& r) { row(r.id, r.deleteTime, wire::i16(r.readFlag), wire::i16(r.status), r.type, r.giftId, r.exp, r.silver, r.food, r.gold, r.heroCode, r.heroCount, r.fragmentCode, r.fragmentCount, r.itemCode, r.itemCount, r.sweepTickets, r.title, r.content, r.gloryCoin, r.heroCoin); }));
-}
+        io(wire::list(items, [](auto& row, auto& r) {
+            row(r.id, r.deleteTime, wire::i16(r.readFlag), wire::i16(r.status), r.type, r.giftId, r.exp, r.silver,
+                r.food, r.gold, r.heroCode, r.heroCount, r.fragmentCode, r.fragmentCount, r.itemCode, r.itemCount,
+                r.sweepTickets, r.title, r.content, r.gloryCoin, r.heroCoin);
+        }));
+    }
 };
 
 struct ActivityMail {
     static constexpr auto kId = Reply::ActivityMail;
     std::vector<_SystemMessage> items;
     void fields(auto& io) {
-io(wire::list(items, [](auto& row, auto& r) { row(r.id, r.deleteTime, wire::i16(r.readFlag), wire::i16(r.status), r.type, r.exp, r.silver, r.food, r.gold, r.extraItemCode, r.extraItemCount, r.title, r.content); }));
-}
+        io(wire::list(items, [](auto& row, auto& r) {
+            row(r.id, r.deleteTime, wire::i16(r.readFlag), wire::i16(r.status), r.type, r.exp, r.silver, r.food, r.gold,
+                r.extraItemCode, r.extraItemCount, r.title, r.content);
+        }));
+    }
 };
 
 struct AchievementClaimed {

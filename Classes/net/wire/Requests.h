@@ -43,7 +43,7 @@ using SetPlayerName = wire::One<Request::SetPlayerName, std::string>;
 using BuyStamina = wire::One<Request::BuyStamina, int>;  // purchases
 using DailyReset = wire::Empty<Request::DailyReset>;
 using HaveMeal = wire::Empty<Request::HaveMeal>;
-using CheckServerTime = wire::One<Request::CheckServerTime, int>;  // the client's idea of it
+using CheckServerTime = wire::One<Request::CheckServerTime, int>;     // the client's idea of it
 using InvasionResult = wire::One<Request::InvasionResult, uint16_t>;  // 1 won, 0 begun or lost
 using InvasionStart = wire::Empty<Request::InvasionStart>;
 
@@ -153,7 +153,7 @@ using TrainSoldiers = SoldierOrder<Request::TrainSoldiers>;
 using CancelSoldiers = SoldierOrder<Request::CancelSoldiers>;
 using FastTrainSoldiers = FastFinish<Request::FastTrainSoldiers>;
 using FastProduceSpells = FastFinish<Request::FastProduceSpells>;
-using StartResearch = wire::One<Request::StartResearch, int>;  // code
+using StartResearch = wire::One<Request::StartResearch, int>;    // code
 using FinishResearch = wire::One<Request::FinishResearch, int>;  // code
 
 // Raids
@@ -181,7 +181,7 @@ struct FastRevenge {
 
 using SearchOpponent = wire::One<Request::SearchOpponent, int16_t>;  // 1 for the next opponent
 using SearchPlayer = wire::One<Request::SearchPlayer, std::string>;  // name
-using StartRaid = wire::One<Request::StartRaid, int>;  // opponent id
+using StartRaid = wire::One<Request::StartRaid, int>;                // opponent id
 using RaidProgress = wire::One<Request::RaidProgress, _EndFightingStatisticsData>;
 using EndRaid = wire::One<Request::EndRaid, _EndFightingStatisticsData>;
 using TakeRaidBonus = wire::Empty<Request::TakeRaidBonus>;
@@ -195,23 +195,29 @@ using Replay = wire::ByUid<Request::Replay>;
 struct EndStage {
     static constexpr auto kId = Request::EndStage;
     _CheckpointsEndFightingStatisticsData result;
-    void fields(auto& io) { io(result.stageId, wire::u16(result.stars), result.silver, result.food, result.drops, result.deadSoldiers, result.heroes, result.sweepTickets); }
+    void fields(auto& io) {
+        io(result.stageId, wire::u16(result.stars), result.silver, result.food, result.drops, result.deadSoldiers,
+           result.heroes, result.sweepTickets);
+    }
 };
 
 struct SweepStage {
     static constexpr auto kId = Request::SweepStage;
     _CheckpointsEndFightingStatisticsData result;
-    void fields(auto& io) { io(result.stageId, result.silver, result.food, result.drops, result.heroes, wire::i16(result.sweepKind), result.sweepTickets); }
+    void fields(auto& io) {
+        io(result.stageId, result.silver, result.food, result.drops, result.heroes, wire::i16(result.sweepKind),
+           result.sweepTickets);
+    }
 };
 
-using Stage = wire::One<Request::Stage, int>;  // stage id
+using Stage = wire::One<Request::Stage, int>;                      // stage id
 using ResetStageCount = wire::One<Request::ResetStageCount, int>;  // stage id
 
 // Heroes
 
 struct Recruit {
     static constexpr auto kId = Request::Recruit;
-    int kind = 0;  // or a ticket's code
+    int kind = 0;   // or a ticket's code
     int price = 0;  // 0 for a free draw
     void fields(auto& io) { io(kind, price); }
 };
@@ -238,7 +244,7 @@ using UpgradeHeroStar = wire::ByUid<Request::UpgradeHeroStar>;
 using RefreshTalent = wire::ByUid<Request::RefreshTalent>;
 using ReplaceTalent = wire::ByUid<Request::ReplaceTalent>;
 using ComposeHero = wire::One<Request::ComposeHero, uint64_t>;  // hero code
-using BuyMaterial = wire::One<Request::BuyMaterial, int>;  // goods code
+using BuyMaterial = wire::One<Request::BuyMaterial, int>;       // goods code
 
 // Territory
 
@@ -253,7 +259,9 @@ struct EndCityFight {
     int stars = 0;
     std::string troopsUsed;
     std::string note;
-    void fields(auto& io) { io(cityId, held, ownerName, resourceType, amount, wire::i16(win), wire::i16(stars), troopsUsed, note); }
+    void fields(auto& io) {
+        io(cityId, held, ownerName, resourceType, amount, wire::i16(win), wire::i16(stars), troopsUsed, note);
+    }
 };
 
 struct PutCityHero {
@@ -291,9 +299,9 @@ struct EndArenaFight {
     void fields(auto& io) { io(opponentId, opponentName, wire::u16(win), lineUp); }
 };
 
-using ArenaOpponents = wire::One<Request::ArenaOpponents, int16_t>;  // 1 after paying to skip the cool-down
-using StartArenaFight = ByPlayer<Request::StartArenaFight>;  // the opponent
-using CancelArenaFight = wire::One<Request::CancelArenaFight, int>;  // opponent id
+using ArenaOpponents = wire::One<Request::ArenaOpponents, int16_t>;      // 1 after paying to skip the cool-down
+using StartArenaFight = ByPlayer<Request::StartArenaFight>;              // the opponent
+using CancelArenaFight = wire::One<Request::CancelArenaFight, int>;      // opponent id
 using SetArenaLineUp = wire::One<Request::SetArenaLineUp, std::string>;  // each hero's id and slot
 using ArenaReports = wire::Empty<Request::ArenaReports>;
 using ResetArena = wire::Empty<Request::ResetArena>;
@@ -362,9 +370,9 @@ using BuyBlackMarket = ShopPurchase<Request::BuyBlackMarket>;
 using RefreshSpecialShop = wire::One<Request::RefreshSpecialShop, int>;  // shop type
 using RefreshBlackMarket = wire::Empty<Request::RefreshBlackMarket>;
 using MarkAchievementsRead = wire::Empty<Request::MarkAchievementsRead>;
-using ReSign = wire::One<Request::ReSign, int>;  // the day's reward kind
+using ReSign = wire::One<Request::ReSign, int>;                      // the day's reward kind
 using ClaimDayRecharge = wire::One<Request::ClaimDayRecharge, int>;  // gift id
-using ClaimMonthCard = wire::One<Request::ClaimMonthCard, int>;  // goods code
+using ClaimMonthCard = wire::One<Request::ClaimMonthCard, int>;      // goods code
 using ChatHistory = wire::Empty<Request::ChatHistory>;
 
 }  // namespace request

@@ -16,7 +16,10 @@ struct FightPlayerInfo {
     BuildingRecords buildings;
     HeroRecords heroes;
 
-    void fields(auto& io) { io(playerId, playerName, level, food, silver, glory, wire::list(buildings, wire::kRaidedBuilding), wire::list(heroes, wire::kRaidedHero)); }
+    void fields(auto& io) {
+        io(playerId, playerName, level, food, silver, glory, wire::list(buildings, wire::kRaidedBuilding),
+           wire::list(heroes, wire::kRaidedHero));
+    }
 };
 
 // A visited player's town, or the garrison of an occupied town (buildings and heroes only).
@@ -28,10 +31,13 @@ struct VisitPlayerInfo {
     int silver = 0;
     int glory = 0;
     BuildingRecords buildings;
-    std::map<int,int> troops;
+    std::map<int, int> troops;
     HeroRecords heroes;
 
-    void fields(auto& io) { io(wire::kUnused32, playerId, level, playerName, food, silver, glory, wire::list(buildings, wire::kVisitedBuilding), troops, wire::list(heroes, wire::kVisitedHero)); }
+    void fields(auto& io) {
+        io(wire::kUnused32, playerId, level, playerName, food, silver, glory,
+           wire::list(buildings, wire::kVisitedBuilding), troops, wire::list(heroes, wire::kVisitedHero));
+    }
 };
 
 // A replay. One without buildings could not be found.
@@ -42,18 +48,21 @@ struct _FightingPlaybackData {
     BuildingRecords buildings;
     HeroRecords heroes;
 
-    void fields(auto& io) { io(attackerId, defenderId, dispatchList, wire::list(buildings, wire::kReplayBuilding), wire::list(heroes, wire::kReplayHero)); }
+    void fields(auto& io) {
+        io(attackerId, defenderId, dispatchList, wire::list(buildings, wire::kReplayBuilding),
+           wire::list(heroes, wire::kReplayHero));
+    }
 };
 
 // The player's progress on one campaign stage.
 struct _PVEDtoServerDataExceptBuilding {
     int stageId = 0;
     int stars = 0;
-    int stageType = 0;  // 2 elite, 0 not open yet
+    int stageType = 0;       // 2 elite, 0 not open yet
     int challengeCount = 0;  // today
-    int resetCount = 0;  // today
-    int sweepExp = 0;  // hero experience of one sweep
-    int dailyCount = 0;  // fragment drops today, kept on the device
+    int resetCount = 0;      // today
+    int sweepExp = 0;        // hero experience of one sweep
+    int dailyCount = 0;      // fragment drops today, kept on the device
 
     void fields(auto& io) { io(stageId, wire::u16(stars), wire::u16(stageType), challengeCount, resetCount, sweepExp); }
 };
@@ -110,7 +119,10 @@ struct _PenetrateData {
     int productionDeadline = 0;
     int readyDeadline = 0;  // until when it may be attacked, local
 
-    void fields(auto& io) { io(cityId, cityCode, held, ownerId, ownerName, baseAmount, productionStart, productionDeadline, wire::list(buildings, wire::kDefenceBuilding), wire::list(heroes, wire::kGarrisonHero)); }
+    void fields(auto& io) {
+        io(cityId, cityCode, held, ownerId, ownerName, baseAmount, productionStart, productionDeadline,
+           wire::list(buildings, wire::kDefenceBuilding), wire::list(heroes, wire::kGarrisonHero));
+    }
 };
 
 // An arena opponent.
@@ -122,7 +134,9 @@ struct _CompetitionPlayersData {
     int townHallLevel = 0;
     HeroRecords heroes;
 
-    void fields(auto& io) { io(playerId, name, rank, fightingPower, townHallLevel, wire::list(heroes, wire::kArenaHero)); }
+    void fields(auto& io) {
+        io(playerId, name, rank, fightingPower, townHallLevel, wire::list(heroes, wire::kArenaHero));
+    }
 };
 
 // How a raid stands or ended. The texts are lists of entries closed by ";", with fields separated by ",".
@@ -146,7 +160,11 @@ struct _EndFightingStatisticsData {
     std::string defendingHeroes;
     std::string robbedList;
 
-    void fields(auto& io) { io(opponentId, opponentName, glory, robbedSilver, robbedFood, robbedStoreSilver, robbedStoreFood, wire::u16(gloryChange), wire::u16(win), wire::u16(stars), wire::u16(destruction), troopsUsed, damageList, crossbowList, attackingHeroes, defendingHeroes, robbedList, deadSoldiers); }
+    void fields(auto& io) {
+        io(opponentId, opponentName, glory, robbedSilver, robbedFood, robbedStoreSilver, robbedStoreFood,
+           wire::u16(gloryChange), wire::u16(win), wire::u16(stars), wire::u16(destruction), troopsUsed, damageList,
+           crossbowList, attackingHeroes, defendingHeroes, robbedList, deadSoldiers);
+    }
 };
 
 // The result of a campaign stage or a sweep; request::EndStage and request::SweepStage have the wire forms.
@@ -159,7 +177,7 @@ struct _CheckpointsEndFightingStatisticsData {
     std::string deadSoldiers;
     std::string heroes;
     int sweepTickets = 0;  // dropped
-    int sweepKind = 0;  // 0 one sweep, 1 ten
+    int sweepKind = 0;     // 0 one sweep, 1 ten
 };
 
 // A raid on the player's town.
@@ -180,7 +198,11 @@ struct _FightingRecordData {
     int seen = 0;
     int time = 0;
 
-    void fields(auto& io) { io(id, value, attackerId, attackerName, attackerLevel, attackerGlory, silverTaken, foodTaken, wire::u16(gloryChange), wire::i16(win), wire::u16(stars), wire::i16(destruction), troops, wire::i16(seen), time); }
+    void fields(auto& io) {
+        io(id, value, attackerId, attackerName, attackerLevel, attackerGlory, silverTaken, foodTaken,
+           wire::u16(gloryChange), wire::i16(win), wire::u16(stars), wire::i16(destruction), troops, wire::i16(seen),
+           time);
+    }
 };
 
 // An attack on a town that the player occupies.
@@ -202,7 +224,10 @@ struct _CityDefendData {
     int claimed = 0;  // the stamina reward
     int time = 0;
 
-    void fields(auto& io) { io(id, defenderId, attackerId, attackerName, cityId, resourceType, cityCode, amountLost, amountGained, staminaReward, wire::u16(win), wire::u16(stars), troops, wire::u16(seen), wire::u16(claimed), time); }
+    void fields(auto& io) {
+        io(id, defenderId, attackerId, attackerName, cityId, resourceType, cityCode, amountLost, amountGained,
+           staminaReward, wire::u16(win), wire::u16(stars), troops, wire::u16(seen), wire::u16(claimed), time);
+    }
 };
 
 // A challenge to the player's arena line-up.
@@ -217,5 +242,7 @@ struct _JJCDefendData {
     int seen = 0;
     int time = 0;
 
-    void fields(auto& io) { io(id, defenderId, attackerId, attackerName, rankChange, wire::u16(win), heroes, wire::u16(seen), time); }
+    void fields(auto& io) {
+        io(id, defenderId, attackerId, attackerName, rankChange, wire::u16(win), heroes, wire::u16(seen), time);
+    }
 };

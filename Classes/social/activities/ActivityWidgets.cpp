@@ -9,7 +9,10 @@
 namespace activityUi {
 
 Sprite* itemIcon(int code, float side) {
-    const char* family = Const::isCard(code) ? "card" : Const::isMaterial(code) ? "com" : Const::isExpPill(code) ? "exp" : nullptr;
+    const char* family = Const::isCard(code)       ? "card"
+                         : Const::isMaterial(code) ? "com"
+                         : Const::isExpPill(code)  ? "exp"
+                                                   : nullptr;
     if (family) return ui::fitted(fmt::format("{}_{}.png", family, code), {side, side});
     Sprite* souls = heroUi::soulHead(code);
     souls->setScale(side / souls->width());
@@ -17,14 +20,19 @@ Sprite* itemIcon(int code, float side) {
 }
 
 Sprite* resourceIcon(int type, float side) {
-    return ui::fitted(type == ResourceType::Yuanbao ? "com_gold.png" : type == ResourceType::Silver ? "com_silver.png" : "com_food.png", {side, side});
+    return ui::fitted(type == ResourceType::Yuanbao  ? "com_gold.png"
+                      : type == ResourceType::Silver ? "com_silver.png"
+                                                     : "com_food.png",
+                      {side, side});
 }
 
 void addHeader(Node* page, std::string_view emblem, std::string_view words) {
-    Node* header = page->place(Sprite::create("yueka-zhaozhi-bg.png"), {.at = {page->width() / 2, page->height() - 12}, .anchor = Anchor::Top});
+    Node* header = page->place(Sprite::create("yueka-zhaozhi-bg.png"),
+                               {.at = {page->width() / 2, page->height() - 12}, .anchor = Anchor::Top});
     header->place(Sprite::create(emblem), {.at = {112, header->height() / 2}});
-    header->place(ui::label(words, {.size = 18, .color = {102, 45, 17}, .stroke = 0, .box = {420, 58}, .align = Align::Left}),
-                  {.at = {216, header->height() / 2}, .anchor = Anchor::Left});
+    header->place(
+        ui::label(words, {.size = 18, .color = {102, 45, 17}, .stroke = 0, .box = {420, 58}, .align = Align::Left}),
+        {.at = {216, header->height() / 2}, .anchor = Anchor::Left});
 }
 
 void setColor(Button* button, ButtonColor color) {
@@ -47,8 +55,10 @@ bool warnIfOverflowing(int type, int amount, const Callback& goOn) {
     if (amount <= 0 || (type != ResourceType::Silver && type != ResourceType::Food)) return false;
     const bool silver = type == ResourceType::Silver;
     const int held = silver ? playerDto().m_silver : playerDto().m_food;
-    if (held + amount <= Util::getTotalStroageAmount(silver ? Code::SilverStorage : Code::FoodStorage, type)) return false;
-    ui::confirm(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"), tr(silver ? "fullRes.silver.content" : "fullRes.food.content"), goOn);
+    if (held + amount <= Util::getTotalStroageAmount(silver ? Code::SilverStorage : Code::FoodStorage, type))
+        return false;
+    ui::confirm(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"),
+                tr(silver ? "fullRes.silver.content" : "fullRes.food.content"), goOn);
     return true;
 }
 

@@ -23,22 +23,30 @@ bool CouponPage::init(MenuBase* centre) {
     m_centre = centre;
     setContentSize(activityUi::kPageSize);
     place(Sprite::create("guiderGirl.png"), {.at = {146, 6}, .anchor = Anchor::Bottom, .scale = 0.9f});
-    place(ui::label(tr("present.getPresentLabel"), {.size = 22, .color = activityUi::kLeaf, .maxWidth = 380}), {.at = {284, 352}, .anchor = Anchor::Left});
+    place(ui::label(tr("present.getPresentLabel"), {.size = 22, .color = activityUi::kLeaf, .maxWidth = 380}),
+          {.at = {284, 352}, .anchor = Anchor::Left});
 
-    Button* frame = place(ui::button(ui::slice("message_editbox.png", {390, 56}), {this, [this] { m_field->openKeyboard(); }}, {.silent = true}),
+    Button* frame = place(ui::button(ui::slice("message_editbox.png", {390, 56}),
+                                     {this, [this] { m_field->openKeyboard(); }}, {.silent = true}),
                           {.at = {474, 300}});
     frame->setZoomOnTouchDown(false);
-    m_field = frame->place(TextField::create(tr("present.placeholder"), StrokeLabel::getCharacterFont(), 25, {360, 38}), {.at = frame->centre()});
+    m_field = frame->place(TextField::create(tr("present.placeholder"), StrokeLabel::getCharacterFont(), 25, {360, 38}),
+                           {.at = frame->centre()});
     m_field->setPlaceholderColor(kWhite);
-    place(ui::textButton(tr("present.exchange"), {this, [this] { ask(m_field->getText(), false); }}, {.size = {140, 60}}), {.at = {598, 220}});
+    place(
+        ui::textButton(tr("present.exchange"), {this, [this] { ask(m_field->getText(), false); }}, {.size = {140, 60}}),
+        {.at = {598, 220}});
     return true;
 }
 
 void CouponPage::ask(const std::string& code, bool use) {
     const PlayerDto& player = playerDto();
-    const std::string query = fmt::format("/coupon/activate?code={}&account={}&char_name={}&gs_num={}&active={:d}", HttpUtil::urlEncode(code),
-                                          player.m_playerId, HttpUtil::urlEncode(player.m_playerName), player.m_serverNumber, use);
-    HttpUtil::httpGet(WebServices::address(query), this, [this, code](const HttpResponse& response) { sendOK(code, response); }, "1000");
+    const std::string query =
+        fmt::format("/coupon/activate?code={}&account={}&char_name={}&gs_num={}&active={:d}", HttpUtil::urlEncode(code),
+                    player.m_playerId, HttpUtil::urlEncode(player.m_playerName), player.m_serverNumber, use);
+    HttpUtil::httpGet(
+        WebServices::address(query), this, [this, code](const HttpResponse& response) { sendOK(code, response); },
+        "1000");
     ShowUtil::showNetLoading();
 }
 
@@ -54,7 +62,8 @@ void CouponPage::sendOK(const std::string& code, const HttpResponse& response) {
 
     if (result == kValid) {
         const int levelNeeded = infos().giftInfo->getGiftModelData(items[1]).townhallLv;
-        if (Vars::getInstance()->m_townHallLevel < levelNeeded) return ui::toast(tr("player.townHallLevel.notEnough", levelNeeded));
+        if (Vars::getInstance()->m_townHallLevel < levelNeeded)
+            return ui::toast(tr("player.townHallLevel.notEnough", levelNeeded));
         return ask(code, true);
     }
     DataInteraction::getInstance()->exchangePresent(code, items[1]);

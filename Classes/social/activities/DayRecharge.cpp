@@ -12,7 +12,8 @@ namespace {
 
 using Activities::kRechargeTiers;
 
-constexpr const char* kPresents[] = {"dayIncharge_present.png", "dayIncharge_middlePresent.png", "dayIncharge_maxPresent.png"};
+constexpr const char* kPresents[] = {"dayIncharge_present.png", "dayIncharge_middlePresent.png",
+                                     "dayIncharge_maxPresent.png"};
 
 // The index of the first tier above an amount, or of the last tier.
 size_t tierAbove(int amount) {
@@ -38,18 +39,23 @@ void DayRecharge::initUI() {
     removeAllChildren();
     place(Sprite::create("dayIncharge_bg.png"), {.at = centre()});
     addGoal(bought);
-    place(ui::label(tr("dayRecharge.gift", tier), {.size = 22, .color = ui::kGold}), {.at = {36, 184}, .anchor = Anchor::Left});
+    place(ui::label(tr("dayRecharge.gift", tier), {.size = 22, .color = ui::kGold}),
+          {.at = {36, 184}, .anchor = Anchor::Left});
     addItems(row);
-    Button* claim = place(ui::textButton(tr("dayRecharge.claim"), {this, [this, row] { getReward(row); }}, {.size = {130, 70}}), {.at = {596, 100}});
+    Button* claim =
+        place(ui::textButton(tr("dayRecharge.claim"), {this, [this, row] { getReward(row); }}, {.size = {130, 70}}),
+              {.at = {596, 100}});
     activityUi::setUsable(claim, tier > claimedTier && bought >= tier);
-    place(ui::textButton(tr("dayRecharge.recharge"), Callback::unbound([] { ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures); }),
+    place(ui::textButton(tr("dayRecharge.recharge"),
+                         Callback::unbound([] { ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures); }),
                          {.size = {110, 54}, .color = ButtonColor::Yellow}),
           {.at = {614, 226}});
 }
 
 void DayRecharge::addGoal(int bought) {
     const size_t goal = tierAbove(bought);
-    place(ui::label(tr("dayRecharge.goal"), {.size = 32, .color = ui::kGold, .stroke = 3, .maxWidth = 440}), {.at = {484, 424}, .anchor = Anchor::Right});
+    place(ui::label(tr("dayRecharge.goal"), {.size = 32, .color = ui::kGold, .stroke = 3, .maxWidth = 440}),
+          {.at = {484, 424}, .anchor = Anchor::Right});
     place(Sprite::create(fmt::format("dayIncharge_{}.png", kRechargeTiers[goal])), {.at = {580, 424}});
     place(ui::label(tr("dayRecharge.today", bought), {.size = 22}), {.at = {656, 372}, .anchor = Anchor::Right});
     place(Sprite::create(kPresents[goal]), {.at = {474, 254}, .scale = 1.2f});
@@ -58,7 +64,9 @@ void DayRecharge::addGoal(int bought) {
 void DayRecharge::addItems(const giftModelData& row) {
     float x = 90;
     for (const gift& item : row.items) {
-        Node* plate = place(ui::holding(Sprite::create("dayIncharge_small_bg.png"), activityUi::itemIcon(item.code, 72)), {.at = {x, 100}});
+        Node* plate =
+            place(ui::holding(Sprite::create("dayIncharge_small_bg.png"), activityUi::itemIcon(item.code, 72)),
+                  {.at = {x, 100}});
         plate->place(ui::digits(item.count, {.size = 28}), {.at = {90, 22}, .anchor = Anchor::Right});
         x += 110;
     }

@@ -11,7 +11,9 @@ public:
     static constexpr Size kSize{850, 156};
 
     // `onSettled` runs a moment after the claim, when the list may be rebuilt.
-    static EmailCell* create(const _SystemMessage& mail, Callback onSettled) { return make<EmailCell>(mail, std::move(onSettled)); }
+    static EmailCell* create(const _SystemMessage& mail, Callback onSettled) {
+        return make<EmailCell>(mail, std::move(onSettled));
+    }
     bool init(const _SystemMessage& mail, Callback onSettled);
 
 private:

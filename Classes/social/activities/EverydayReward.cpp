@@ -75,10 +75,13 @@ void toastSouls(const Prize& prize) {
 void dress(Node* cell, std::string_view heading, const Prize& prize, Color ink, bool done) {
     const float x = cell->width() / 2;
     const auto caption = [&](std::string_view words, float size, float y) {
-        cell->place(ui::label(words, {.size = size, .color = done ? kDoneInk : ink, .stroke = 0, .maxWidth = 112}), {.at = {x, y}});
+        cell->place(ui::label(words, {.size = size, .color = done ? kDoneInk : ink, .stroke = 0, .maxWidth = 112}),
+                    {.at = {x, y}});
     };
     caption(heading, 18, cell->height() - 26);
-    cell->place(prize.type ? activityUi::resourceIcon(prize.type, 66) : activityUi::itemIcon(prize.itemCode, 70), {.at = {x, 116}})->setGrey(done);
+    cell->place(prize.type ? activityUi::resourceIcon(prize.type, 66) : activityUi::itemIcon(prize.itemCode, 70),
+                {.at = {x, 116}})
+        ->setGrey(done);
     caption(fmt::format("{} x{}", prize.isSouls() ? Util::aiCode2Name(prize.itemCode) : "", prize.amount), 19, 63);
     if (done) cell->place(Sprite::create("message_mrfl_get.png"), {.at = {x, 26}});
 }
@@ -135,8 +138,11 @@ Node* EverydayReward::dayCell(int day) {
         EffectUtil::setNodeHeartBeat(cell, true);
     } else {
         addRibbon(cell, "message_mrfl_blue.png",
-                  ui::row({ui::label(tr("everydayReward.reSign"), {.size = 16, .maxWidth = 60}), ui::amount("com_gold.png", reSignPrice(), {.size = 16})}, 3));
-        cell->place(Sprite::create("message_mrfl_pass.png"), {.at = {cell->width() - 8, cell->height() - 8}, .scale = 0.8f});
+                  ui::row({ui::label(tr("everydayReward.reSign"), {.size = 16, .maxWidth = 60}),
+                           ui::amount("com_gold.png", reSignPrice(), {.size = 16})},
+                          3));
+        cell->place(Sprite::create("message_mrfl_pass.png"),
+                    {.at = {cell->width() - 8, cell->height() - 8}, .scale = 0.8f});
     }
     return cell;
 }
@@ -148,9 +154,11 @@ Node* EverydayReward::bonusCell() {
     dress(cell, tr("everydayReward.bonus", step.value), prizeOf(step), kBonusInk, step.claimed);
     if (step.claimed) return cell;
 
-    addRibbon(cell, "message_mrfl_yellow.png", ui::label(tr("everydayReward.getRewardCount", signedDays), {.size = 16, .maxWidth = 112}));
+    addRibbon(cell, "message_mrfl_yellow.png",
+              ui::label(tr("everydayReward.getRewardCount", signedDays), {.size = 16, .maxWidth = 112}));
     if (signedDays >= step.value) {
-        cell->place(Sprite::create("message_mrfl_box.png"), {.at = cell->centre()})->runAction(act::forever(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f))));
+        cell->place(Sprite::create("message_mrfl_box.png"), {.at = cell->centre()})
+            ->runAction(act::forever(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f))));
     }
     return cell;
 }
@@ -187,9 +195,11 @@ void EverydayReward::signToday() {
 
 void EverydayReward::offerReSign(int day) {
     const Callback doSignUp{this, [this, day] {
-                                ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, reSignPrice(), {this, [this, day] { signUpCallBack(day); }});
+                                ResourceUsingForm::getInstance()->useResource(
+                                    ResourceType::Yuanbao, reSignPrice(), {this, [this, day] { signUpCallBack(day); }});
                             }};
-    ui::confirm(tr("messagePanel.signUp.title"), tr("messagePanel.signUp.content", reSignPrice(), dayName(day)), doSignUp);
+    ui::confirm(tr("messagePanel.signUp.title"), tr("messagePanel.signUp.content", reSignPrice(), dayName(day)),
+                doSignUp);
 }
 
 void EverydayReward::signUpCallBack(int day) {
@@ -209,5 +219,7 @@ void EverydayReward::sign(int day) {
     } else {
         Database::getInstance()->addItem(prize.itemCode, prize.amount);
     }
-    if (!prize.isSouls()) activityUi::playCollect(this, prize.type ? prize.type : CollectKind::Material, positionOf(day) + Vec2{0, 20}, 0.8f);
+    if (!prize.isSouls())
+        activityUi::playCollect(this, prize.type ? prize.type : CollectKind::Material, positionOf(day) + Vec2{0, 20},
+                                0.8f);
 }

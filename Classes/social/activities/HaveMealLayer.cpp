@@ -30,7 +30,8 @@ Meal waitingMeal() {
 }
 
 Node* createTimeLogo(int from, int to) {
-    Node* line = ui::row({Sprite::create("com_time.png"), ui::label(tr("havemeal.hours", from, to), {.size = 20, .color = {220, 245, 165}})});
+    Node* line = ui::row({Sprite::create("com_time.png"),
+                          ui::label(tr("havemeal.hours", from, to), {.size = 20, .color = {220, 245, 165}})});
     return ui::holding(ui::slice("main_bg_progress.png", {210, 42}), line);
 }
 
@@ -42,10 +43,13 @@ int& HaveMealLayer::eatenFlag(Meal meal) {
 
 bool HaveMealLayer::init() {
     setContentSize(activityUi::kPageSize);
-    place(RichText::htmlColorLabels(tr("info.HAVEMEAL", staminaPerMeal()), StrokeLabel::getCharacterFont(), 24, 4), {.at = {80, height() - 38}});
+    place(RichText::htmlColorLabels(tr("info.HAVEMEAL", staminaPerMeal()), StrokeLabel::getCharacterFont(), 24, 4),
+          {.at = {80, height() - 38}});
     addTable(m_tables[0], width() / 2 - 160);
     addTable(m_tables[1], width() / 2 + 160);
-    m_eatButton = place(ui::textButton(tr("havemeal.eat"), {this, &HaveMealLayer::haveMealCallback}, {.size = {160, 60}}), {.at = {width() / 2, 54}});
+    m_eatButton =
+        place(ui::textButton(tr("havemeal.eat"), {this, &HaveMealLayer::haveMealCallback}, {.size = {160, 60}}),
+              {.at = {width() / 2, 54}});
     initState();
     schedule(&HaveMealLayer::scheduleCallback, 0.5f);
     return true;
@@ -62,7 +66,9 @@ void HaveMealLayer::initState() {
     m_shownHour = hourNow();
     for (const Table& table : m_tables) {
         const int opens = Activities::openingHour(table.meal);
-        const DishState state = table.meal == waitingMeal() ? Served : m_shownHour >= opens && eatenFlag(table.meal) ? Eaten : Covered;
+        const DishState state = table.meal == waitingMeal()                     ? Served
+                                : m_shownHour >= opens && eatenFlag(table.meal) ? Eaten
+                                                                                : Covered;
         table.dish->setPicture(fmt::format("{}-state-{}.png", table.name, static_cast<int>(state)));
         table.hours->setVisible(m_shownHour < opens || state == Served);
     }

@@ -24,14 +24,16 @@ bool LibaoLayer::init() {
     for (const Pack& pack : kPacks) {
         Node* face = m_faces[pack.code] = PaidGoods::packFace(pack.code);
         face->setScale(0.85f);
-        place(ui::button(face, {this, [this, pack] { offer(pack.code, pack.questionKey); }}, {.inList = true}), {.at = {x, height() / 2 - 40}});
+        place(ui::button(face, {this, [this, pack] { offer(pack.code, pack.questionKey); }}, {.inList = true}),
+              {.at = {x, height() / 2 - 40}});
         x += 220;
     }
     return true;
 }
 
 void LibaoLayer::onEnter() {
-    for (const Pack& pack : kPacks) PaidGoods::observePurchase(pack.code, {this, [this, code = pack.code] { purchaseSecceed(code); }});
+    for (const Pack& pack : kPacks)
+        PaidGoods::observePurchase(pack.code, {this, [this, code = pack.code] { purchaseSecceed(code); }});
 }
 
 void LibaoLayer::offer(int code, std::string_view questionKey) {
@@ -39,7 +41,9 @@ void LibaoLayer::offer(int code, std::string_view questionKey) {
     const Callback purchase{this, [code] {
                                 if (PaidGoods::checkHeroRoom(code)) OCBridge::buy(code);
                             }};
-    Navigator::show(PromptBox::create(tr("libao.purchase.title"), tr(questionKey), tr("btn.confirm"), tr("btn.cancel"), purchase, {}), false);
+    Navigator::show(PromptBox::create(tr("libao.purchase.title"), tr(questionKey), tr("btn.confirm"), tr("btn.cancel"),
+                                      purchase, {}),
+                    false);
 }
 
 void LibaoLayer::purchaseSecceed(int code) {

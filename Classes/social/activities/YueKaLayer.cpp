@@ -22,8 +22,10 @@ std::string reminderKey(int code, int daysLeft) {
 }
 
 Node* createLeftDaysLabel(int days) {
-    return ui::row({ui::label(tr("yueka.left"), {.size = 22}), ui::digits(days, {.size = 23, .color = activityUi::kLeaf}),
-                    ui::label(tr("yueka.left.days"), {.size = 22})}, 4);
+    return ui::row(
+        {ui::label(tr("yueka.left"), {.size = 22}), ui::digits(days, {.size = 23, .color = activityUi::kLeaf}),
+         ui::label(tr("yueka.left.days"), {.size = 22})},
+        4);
 }
 
 void refreshHud() {
@@ -44,7 +46,8 @@ bool YueKaLayer::init() {
 }
 
 void YueKaLayer::onEnter() {
-    for (const MonthCard& card : kMonthCards) PaidGoods::observePurchase(card.code, {this, [this, &card] { purchaseSecceed(card.code); }});
+    for (const MonthCard& card : kMonthCards)
+        PaidGoods::observePurchase(card.code, {this, [this, &card] { purchaseSecceed(card.code); }});
 }
 
 void YueKaLayer::showCards() {
@@ -55,12 +58,18 @@ void YueKaLayer::showCards() {
 
 void YueKaLayer::addCard(const MonthCard& card, float x) {
     const std::string infoKey = fmt::format("yueka.detail.info{}", card.code - kMonthCards[0].code + 1);
-    const Callback showInfo{this, [infoKey](Node* button) { TopLayer::get()->showInfoWiget(tr(infoKey), button, {-100, 100}); }};
+    const Callback showInfo{this, [infoKey](Node* button) {
+                                TopLayer::get()->showInfoWiget(tr(infoKey), button, {-100, 100});
+                            }};
     m_cards->place(ui::button(createYueKaSprite(card), showInfo), {.at = {x, 226}})->setZoomOnTouchDown(false);
 
     const int days = PaidGoods::getLeftDays(card.code);
-    Button* claim = m_cards->place(ui::textButton(tr("yueka.recieve"), {this, [this, &card](Node* button) { receiveRewardCallback(card, static_cast<Button*>(button)); }}, {.size = {125, 54}}),
-                                   {.at = {days > 0 ? x + 68 : x, 40}});
+    Button* claim = m_cards->place(
+        ui::textButton(
+            tr("yueka.recieve"),
+            {this, [this, &card](Node* button) { receiveRewardCallback(card, static_cast<Button*>(button)); }},
+            {.size = {125, 54}}),
+        {.at = {days > 0 ? x + 68 : x, 40}});
     activityUi::setUsable(claim, PaidGoods::secondsLeft(card.code) >= 0 && !PaidGoods::claimedFlag(card.code));
     if (days > 0) m_cards->place(createLeftDaysLabel(days), {.at = {x, 42}, .anchor = Anchor::Right});
 }
@@ -70,10 +79,13 @@ Node* YueKaLayer::createYueKaSprite(const MonthCard& card) {
     const auto add = [face](Node* node, float y) { face->place(node, {.at = {face->width() / 2, y}}); };
     add(ui::label(tr("yueka.click.info"), {.size = 19, .maxWidth = 208}), 316);
     add(ui::label(tr("yueka.daily.get"), {.size = 21, .outline = {131, 22, 22}, .maxWidth = 208}), 152);
-    add(ui::holding(Sprite::create("yueka-red1.png"), ui::amount("com_gold.png", card.daily, {.size = 26, .outline = {65, 13, 13}}), {0, 4}), 110);
+    add(ui::holding(Sprite::create("yueka-red1.png"),
+                    ui::amount("com_gold.png", card.daily, {.size = 26, .outline = {65, 13, 13}}), {0, 4}),
+        110);
 
     // Ahead of the card's own button, which lies under it.
-    Button* buy = ui::textButton("", {this, [this, &card] { offer(card); }}, {.size = {190, 64}, .priority = TouchPriority::kSimpleMenu});
+    Button* buy = ui::textButton("", {this, [this, &card] { offer(card); }},
+                                 {.size = {190, 64}, .priority = TouchPriority::kSimpleMenu});
     Node* words = ui::label(tr("yueka.purchase"), {.size = 24, .color = {41, 90, 21}, .outline = kWhite});
     add(ui::holding(buy, PaidGoods::priceLine(infos().shopInfo->getShopModelData(card.code).price, words), {0, 2}), 52);
     face->setScale(0.8f);
@@ -81,12 +93,14 @@ Node* YueKaLayer::createYueKaSprite(const MonthCard& card) {
 }
 
 void YueKaLayer::offer(const MonthCard& card) {
-    if (PaidGoods::checkRenewable(card.code)) ask(card.code, tr("yueka.purchase.title"), tr(fmt::format("yueka.purchase.{}", card.price)), {});
+    if (PaidGoods::checkRenewable(card.code))
+        ask(card.code, tr("yueka.purchase.title"), tr(fmt::format("yueka.purchase.{}", card.price)), {});
 }
 
 void YueKaLayer::ask(int code, std::string_view title, std::string_view question, Callback onCancel) {
     const Callback purchase{this, [code] { OCBridge::buy(code); }};
-    Navigator::show(PromptBox::create(title, question, tr("btn.confirm"), tr("btn.cancel"), purchase, std::move(onCancel)), false);
+    Navigator::show(
+        PromptBox::create(title, question, tr("btn.confirm"), tr("btn.cancel"), purchase, std::move(onCancel)), false);
 }
 
 void YueKaLayer::receiveRewardCallback(const MonthCard& card, Button* button) {
@@ -106,7 +120,8 @@ void YueKaLayer::tishiUpdate() {
         const int days = PaidGoods::secondsLeft(card.code) / kDay;
         if (days < 0 || days >= PaidGoods::kRenewalDays || Settings::getInt(reminderKey(card.code, days))) continue;
         Settings::setInt(reminderKey(card.code, days), 1);
-        return ask(card.code, tr("yueka.purchase"), tr("yueka.xufei.tishi1", card.price, days), {this, [this] { scheduleOnce(&YueKaLayer::tishiUpdate, 0.5f); }});
+        return ask(card.code, tr("yueka.purchase"), tr("yueka.xufei.tishi1", card.price, days),
+                   {this, [this] { scheduleOnce(&YueKaLayer::tishiUpdate, 0.5f); }});
     }
 }
 

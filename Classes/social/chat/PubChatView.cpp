@@ -20,8 +20,10 @@ Node* messageRow(const _PublicChatData& message) {
     const bool own = message.playerId == playerDto().m_playerId;
     row->place(Sprite::create("chat_msg_line.png"), {.at = {kRowWidth / 2, 4}});
     row->place(Sprite::create("chat_msg_01.png"), {.at = {44, row->height() - 44}});
-    row->place(ui::plain(message.name, 25, own ? Color{38, 116, 40} : Color{160, 44, 28}), {.at = {95, nameLine}, .anchor = Anchor::Left});
-    row->place(ui::plain(PubChatView::getTimeDesc(message.time), 18, {124, 89, 62}), {.at = {kRowWidth - 12, nameLine}, .anchor = Anchor::Right});
+    row->place(ui::plain(message.name, 25, own ? Color{38, 116, 40} : Color{160, 44, 28}),
+               {.at = {95, nameLine}, .anchor = Anchor::Left});
+    row->place(ui::plain(PubChatView::getTimeDesc(message.time), 18, {124, 89, 62}),
+               {.at = {kRowWidth - 12, nameLine}, .anchor = Anchor::Right});
     row->place(text, {.at = {95, 16}, .anchor = Anchor::BottomLeft});
     return row;
 }
@@ -34,7 +36,8 @@ bool PubChatView::init(Size size) {
     Button* input = place(Button::create(ui::slice("chat_msg_input.png", {700, 62})), {.at = {382, inputLine}});
     input->setZoomOnTouchDown(false);
     input->on(Button::Event::TouchDown, {this, &PubChatView::inputMsg});
-    m_field = place(TextField::create("", StrokeLabel::getCharacterFont(), 30, {670, 44}), {.at = {48, inputLine}, .anchor = Anchor::Left});
+    m_field = place(TextField::create("", StrokeLabel::getCharacterFont(), 30, {670, 44}),
+                    {.at = {48, inputLine}, .anchor = Anchor::Left});
     place(ui::button("chat_send_btn.png", {this, &PubChatView::sendPubMsg}), {.at = {780, inputLine}});
     m_list = place(ScrollView::create({kRowWidth, height() - 106}, ScrollView::Direction::Vertical), {.at = {30, 24}});
     setData();
@@ -45,7 +48,8 @@ void PubChatView::setData() {
     Node* rows = m_list->getContainer();
     rows->removeAllChildren();
     float y = 0;
-    for (const _PublicChatData& message : Database::getInstance()->publicChatDatas) y += rows->place(messageRow(message), {.at = {0, y}})->height();
+    for (const _PublicChatData& message : Database::getInstance()->publicChatDatas)
+        y += rows->place(messageRow(message), {.at = {0, y}})->height();
     m_list->setContainerSize({kRowWidth, y});
     m_list->scrollToTop();
 }
@@ -69,8 +73,10 @@ void PubChatView::sendPubMsg() {
     if (typed.empty()) return;
     const std::string text = SensitiveWords::masked(typed.size() > kLongestShown ? tr("chat.msghint") : typed);
     const PlayerDto& player = playerDto();
-    Database::getInstance()->publicChatDatas.push_back({player.m_playerId, StringUtil::getSecondsServerCurrentTime(), tr("chat.me"), text});
+    Database::getInstance()->publicChatDatas.push_back(
+        {player.m_playerId, StringUtil::getSecondsServerCurrentTime(), tr("chat.me"), text});
     setData();
-    if (text.size() <= kLongestSent) DataInteraction::getInstance()->sendPublicMsg(player.m_playerId, player.m_playerName, text);
+    if (text.size() <= kLongestSent)
+        DataInteraction::getInstance()->sendPublicMsg(player.m_playerId, player.m_playerName, text);
     m_field->setText("");
 }

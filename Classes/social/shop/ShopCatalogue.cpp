@@ -37,7 +37,8 @@ std::vector<int> codesOf(int category) {
 }
 
 int roomFor(int category) {
-    if (category != ShopCategory::Affairs && category != ShopCategory::War && category != ShopCategory::Defence) return 0;
+    if (category != ShopCategory::Affairs && category != ShopCategory::War && category != ShopCategory::Defence)
+        return 0;
     int room = 0;
     for (const int code : codesOf(category)) {
         room += Building::allowedCount(code) - static_cast<int>(troopsLayer().getBuildingsByCode(code).size());

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/rules/Activities.h"
 #include "social/shop/ShopBuildingItem.h"
 #include "social/shop/ShopCatalogue.h"
 #include "social/shop/ShopGoodsItem.h"
-#include "data/rules/Activities.h"
 #include "social/shop/ShopLiBaoItem.h"
 #include "social/shop/ShopYueKaItem.h"
 #include "ui/ShowUtil.h"
@@ -44,6 +44,7 @@ Node* ShopDetailLayer::getItemByCode(int code) {
 Node* ShopDetailLayer::createItem(int code) const {
     if (Activities::findMonthCard(code)) return make<ShopYueKaItem>(code);
     if (Activities::isGiftPack(code)) return make<ShopLiBaoItem>(code);
-    if (m_category == ShopCategory::Treasures || m_category == ShopCategory::Protection) return make<ShopGoodsItem>(code);
+    if (m_category == ShopCategory::Treasures || m_category == ShopCategory::Protection)
+        return make<ShopGoodsItem>(code);
     return make<ShopBuildingItem>(code);
 }

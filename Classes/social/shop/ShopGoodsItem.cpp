@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
@@ -17,7 +18,6 @@
 #include "ui/ResourceUsingForm.h"
 #include "ui/Ui.h"
 #include "ui/ValidateBox.h"
-#include "data/rules/Const.h"
 
 namespace {
 
@@ -93,8 +93,9 @@ void ShopGoodsItem::dressGoods(Node* face) {
         face->place(ui::row({CommponentGen::newPriceIcon(m_row.resourceType), m_amountLabel}), {.at = amountAt});
     }
     if (m_row.freeGive != 0) {
-        face->place(ui::digits(fmt::format("+{}", m_row.freeGive), {.size = 27, .color = {246, 115, 74}, .outline = kWhite}),
-                    {.at = {face->width() / 2, kNoteHeight}});
+        face->place(
+            ui::digits(fmt::format("+{}", m_row.freeGive), {.size = 27, .color = {246, 115, 74}, .outline = kWhite}),
+            {.at = {face->width() / 2, kNoteHeight}});
     }
     if (Util::getVIPLevel() < vipLevelNeeded()) {
         addCondition(face, tr("shop.unavailable.building", vipLevelNeeded()), kNoteHeight);
@@ -156,7 +157,8 @@ void ShopGoodsItem::buyTreasureOrProtectionCallBack() {
     if (m_row.costType != ResourceType::Yuanbao) return;
     if (!resIsEnough()) return ui::toast(tr("shop.yuanbao.notenough"));
     if (m_row.resourceType == kShield) {
-        DataInteraction::getInstance()->buyGood(m_code - kFirstShield + 1, Callback::unbound([] { buyShopItemCallBack(); }));
+        DataInteraction::getInstance()->buyGood(m_code - kFirstShield + 1,
+                                                Callback::unbound([] { buyShopItemCallBack(); }));
     } else if (m_row.resourceType == kMaterial || m_row.resourceType == kExpPill) {
         buyItem();
     } else {
@@ -177,7 +179,8 @@ void ShopGoodsItem::buyResource() {
     const int amount = getRecieveNum() + m_row.freeGive;
     book(ResourceType::Yuanbao, -getCostNum());
     book(m_row.resourceType, amount);
-    DataInteraction::getInstance()->yuanbaoToResourceTime(playerDto().m_playerId, kShopPack, m_row.resourceType, amount);
+    DataInteraction::getInstance()->yuanbaoToResourceTime(playerDto().m_playerId, kShopPack, m_row.resourceType,
+                                                          amount);
     m_priceLabel->setNumber(getCostNum());
     m_amountLabel->setNumber(getRecieveNum());
 }

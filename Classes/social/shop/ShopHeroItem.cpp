@@ -41,8 +41,10 @@ void ShopHeroItem::dress() {
     const int code = getCode();
     m_face->removeAllChildren();
     ui::holding(m_face, ShopUtil::getItemBg(getBuyState()));
-    m_face->place(ui::label(getTitle(), {.size = 26, .color = kInk, .stroke = 0, .maxWidth = 200}), {.at = {middle, kSize.height - 36}});
-    m_face->place(ui::row({ShopUtil::getHeroFragSprite(code, getBuyState()), ui::digits(fmt::format("X{}", getNum()), {.color = kInk, .stroke = 0})}),
+    m_face->place(ui::label(getTitle(), {.size = 26, .color = kInk, .stroke = 0, .maxWidth = 200}),
+                  {.at = {middle, kSize.height - 36}});
+    m_face->place(ui::row({ShopUtil::getHeroFragSprite(code, getBuyState()),
+                           ui::digits(fmt::format("X{}", getNum()), {.color = kInk, .stroke = 0})}),
                   {.at = {middle, 245}});
     m_face->place(ShopUtil::getDescripeWight(code), {.at = {middle, 140}});
     m_face->place(ShopUtil::getHeroFragNumLabel(code), {.at = {middle, 94}});

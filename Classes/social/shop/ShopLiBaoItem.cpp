@@ -16,8 +16,9 @@ bool ShopLiBaoItem::init(int code) {
 
 void ShopLiBaoItem::libaoCallback() {
     if (!PaidGoods::checkUnsold(m_code) || !PaidGoods::checkHeroRoom(m_code)) return;
-    Navigator::show(ValidateBox::createWithResourceValidateBox(tr("libao.purchase.title"), tr("libao.purchase.content"), CommponentGen::kRealMoney,
-                                                               infos().shopInfo->getShopModelData(m_code).price, {this, [this] { OCBridge::buy(m_code); }}),
+    Navigator::show(ValidateBox::createWithResourceValidateBox(
+                        tr("libao.purchase.title"), tr("libao.purchase.content"), CommponentGen::kRealMoney,
+                        infos().shopInfo->getShopModelData(m_code).price, {this, [this] { OCBridge::buy(m_code); }}),
                     false);
 }
 

@@ -19,7 +19,8 @@ bool ShopMainMenuItem::init(ShopMainDisplay* shop, int category) {
 
     m_picture = makePicture();
     place(ui::button(m_picture, {this, &ShopMainMenuItem::buttonCallback}, {.silent = true}), {.at = centre()});
-    place(ui::holding(Sprite::create("shop_main_text_bg.png"), ui::label(Util::aiCode2Name(m_id), {.size = 26, .maxWidth = 160})),
+    place(ui::holding(Sprite::create("shop_main_text_bg.png"),
+                      ui::label(Util::aiCode2Name(m_id), {.size = 26, .maxWidth = 160})),
           {.at = {width() / 2, -20}});
     return true;
 }

@@ -30,7 +30,8 @@ StrokeLabel* ShopMenuItem::blueLabel(std::string_view words, float size, float m
 }
 
 void ShopMenuItem::addTitle(Node* face, float size) const {
-    face->place(blueLabel(Util::aiCode2Name(m_code), size, 176), {.at = {face->width() / 2, face->height() - 44}, .z = 1});
+    face->place(blueLabel(Util::aiCode2Name(m_code), size, 176),
+                {.at = {face->width() / 2, face->height() - 44}, .z = 1});
 }
 
 StrokeLabel* ShopMenuItem::addPrice(Node* face, int currency, int price, bool affordable) {

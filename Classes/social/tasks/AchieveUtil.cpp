@@ -32,7 +32,8 @@ Node* unitLogo(int code) {
 }
 
 Node* stageIcon(const AchieveInfo& row) {
-    if (row.questTarget == 0) return ui::picture(row.code == Tasks::kWinEliteStages ? "gameStages_blue_flag.png" : "gameStages_red_flag.png");
+    if (row.questTarget == 0)
+        return ui::picture(row.code == Tasks::kWinEliteStages ? "gameStages_blue_flag.png" : "gameStages_red_flag.png");
     const int enemy = infos().pveCheckpointsInfo->getPveCheckpointsData(row.questTarget).attackID;
     if (Const::whatCode(enemy) != CodeKind::Soldier) return ui::picture("gameStages_red_flag.png");
     return badge(unitLogo(enemy));
@@ -118,7 +119,8 @@ void showCollected(Node* parent, Vec2 at, int kind) {
 Node* getAchieveRewardSprite(const AchieveInfo& row, Color color) {
     std::vector<Node*> pairs;
     const auto add = [&](int amount, Node* icon) {
-        if (amount != 0) pairs.push_back(ui::row({squeezed(icon, kRewardIcon), ui::plain(std::to_string(amount), 24, color)}, 2));
+        if (amount != 0)
+            pairs.push_back(ui::row({squeezed(icon, kRewardIcon), ui::plain(std::to_string(amount), 24, color)}, 2));
     };
     add(row.expReward, ui::picture("achievement_level.png"));
     add(row.goldReward, CommponentGen::newYuanBaoIcon());
@@ -126,7 +128,8 @@ Node* getAchieveRewardSprite(const AchieveInfo& row, Color color) {
     add(row.foodReward, CommponentGen::newFoodIcon());
     if (row.heroNum != 0) add(row.heroNum, heroReward(row));
     if (row.materialNum != 0) {
-        add(row.materialNum, ui::holding(ui::picture("heroManager-jineng-bg-back.png"), HeroUtil::getHeroLogo(row.materialID)));
+        add(row.materialNum,
+            ui::holding(ui::picture("heroManager-jineng-bg-back.png"), HeroUtil::getHeroLogo(row.materialID)));
     }
     add(row.cleanNum, ui::picture("sweep.png"));
     if (row.danNum != 0) add(row.danNum, ui::picture(fmt::format("exp_{}.png", row.danID)));
@@ -135,14 +138,16 @@ Node* getAchieveRewardSprite(const AchieveInfo& row, Color color) {
 }
 
 Node* getVIPSweepLogo() {
-    return ui::row({ui::fitted("sweep.png", {kRewardIcon, kRewardIcon}), ui::digits(dailySweepTickets(), {.outline = {63, 19, 2}})});
+    return ui::row({ui::fitted("sweep.png", {kRewardIcon, kRewardIcon}),
+                    ui::digits(dailySweepTickets(), {.outline = {63, 19, 2}})});
 }
 
 Node* starBadge(int stars) {
     constexpr Vec2 kPlaces[] = {{22, 20}, {54, 35}, {87, 20}};
     Node* sockets = ui::picture("achievement_star_bg.png");
     for (int i = 0; i < std::min<int>(stars, std::ssize(kPlaces)); ++i) {
-        sockets->place(Sprite::create(i == 1 ? "achievement_star_big.png" : "achievement_star_small.png"), {.at = kPlaces[i]});
+        sockets->place(Sprite::create(i == 1 ? "achievement_star_big.png" : "achievement_star_small.png"),
+                       {.at = kPlaces[i]});
     }
     return ui::holding(ui::picture("achievement-logo-bg.png"), sockets);
 }

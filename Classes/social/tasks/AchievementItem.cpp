@@ -26,16 +26,23 @@ bool AchievementItem::init(const _Achivement& record) {
     setContentSize({ListWindow::kCardWidth, kHeight});
     ui::holding(this, ListWindow::card(kHeight));
     place(iconOf(record, row), {.at = {100, kHeight / 2}});
-    place(ui::plain(AchieveUtil::nameOf(row), 26, {81, 29, 24}), {.at = {kTextLeft, kHeight - 38}, .anchor = Anchor::Left});
-    place(ui::plain(AchieveUtil::descriptionOf(row), 20, ui::kInk, {350, 58}), {.at = {kTextLeft, kHeight - 62}, .anchor = Anchor::TopLeft});
+    place(ui::plain(AchieveUtil::nameOf(row), 26, {81, 29, 24}),
+          {.at = {kTextLeft, kHeight - 38}, .anchor = Anchor::Left});
+    place(ui::plain(AchieveUtil::descriptionOf(row), 20, ui::kInk, {350, 58}),
+          {.at = {kTextLeft, kHeight - 62}, .anchor = Anchor::TopLeft});
 
     const bool tickets = row.type == TaskType::Daily && row.questType == Quest::SweepTickets;
-    place(ui::row({AchieveUtil::getAchieveRewardSprite(row, {107, 53, 11}), tickets ? AchieveUtil::getVIPSweepLogo() : nullptr}, 10),
+    place(ui::row({AchieveUtil::getAchieveRewardSprite(row, {107, 53, 11}),
+                   tickets ? AchieveUtil::getVIPSweepLogo() : nullptr},
+                  10),
           {.at = {width() * 0.8f, 132}});
     if (tickets) {
-        m_button = ui::textButton(tr("achievement.item.LQJL"), {this, &AchievementItem::recieveShaoDangQuan}, {.color = ButtonColor::Yellow, .inList = true});
+        m_button = ui::textButton(tr("achievement.item.LQJL"), {this, &AchievementItem::recieveShaoDangQuan},
+                                  {.color = ButtonColor::Yellow, .inList = true});
     } else {
-        m_button = ui::textButton(tr("achievement.item.btn.title"), {this, [this] { AchievementChangeSence::jump(m_record.code, m_record.level); }}, {.inList = true});
+        m_button = ui::textButton(tr("achievement.item.btn.title"),
+                                  {this, [this] { AchievementChangeSence::jump(m_record.code, m_record.level); }},
+                                  {.inList = true});
         addProgress(row);
     }
     place(m_button, {.at = {width() * 0.8f, 60}});
@@ -47,7 +54,8 @@ void AchievementItem::addProgress(const AchieveInfo& row) {
     auto* bar = CommponentGen::newSimpleProcessBar1(m_record.progress, target);
     bar->setSize(250, 45);
     place(bar, {.at = {kTextLeft + 125, 44}});
-    place(ui::label(fmt::format("{}/{}", m_record.progress, target), {.size = 22, .outline = {78, 24, 0}}), {.at = bar->getPosition()});
+    place(ui::label(fmt::format("{}/{}", m_record.progress, target), {.size = 22, .outline = {78, 24, 0}}),
+          {.at = bar->getPosition()});
 }
 
 void AchievementItem::recieveShaoDangQuan() {

@@ -12,6 +12,7 @@ void ListWindow::build(const std::vector<std::string>& captions, int openTab) {
     addCloseButton(TouchPriority::kPanelButton);
     m_list = place(ScrollView::create({904, height() - 114}, ScrollView::Direction::Vertical), {.at = {28, 24}});
     const auto showTab = [this](int tab) { ui::fillList(m_list, cardsOf(tab), kGap); };
-    place(TabBar::create(captions, showTab, {.mutex = this}), {.at = {60, height() - TabBar::kBelowTop}})->select(openTab);
+    place(TabBar::create(captions, showTab, {.mutex = this}), {.at = {60, height() - TabBar::kBelowTop}})
+        ->select(openTab);
     if (openTab >= 0 && openTab < std::ssize(captions)) showTab(openTab);
 }

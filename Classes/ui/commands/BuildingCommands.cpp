@@ -42,7 +42,8 @@ Refund cancelRefund(const Building& building) {
 Refund saleRefund(const Building& building) {
     const int code = building.getCode();
     const auto share = [code](const auto& row) {
-        return Refund{row.buildResource, static_cast<int>(static_cast<float>(row.buildCost) * FormulaUtil::getSellRate(code))};
+        return Refund{row.buildResource,
+                      static_cast<int>(static_cast<float>(row.buildCost) * FormulaUtil::getSellRate(code))};
     };
     if (!Const::isTrapsBuilding(code)) return share(building.getModel());
     return share(infos().onceBuildingsInfo->getOnceBuildingModelData(code, building.getLv()));
@@ -53,7 +54,8 @@ void pay(const Refund& refund) {
 }
 
 void takeOffMap(Building* building) {
-    std::erase_if(Database::getInstance()->buildingDtoDatas, [&](const auto& record) { return record.uid == building->getUid(); });
+    std::erase_if(Database::getInstance()->buildingDtoDatas,
+                  [&](const auto& record) { return record.uid == building->getUid(); });
     troopsLayer().removeAi(building, true);
     refreshTownLayout();
     mainScene().m_textLabelLayer->clearTipText();

@@ -69,8 +69,9 @@ void MenuSet::close() {
         CommonMenu* button = m_buttons[i];
         const Vec2 below{button->getPositionX(), button->getPositionY() - 2 * kRise};
         button->runAction(act::sequence(
-            act::together(act::eased(act::moveTo(1.5f * genTime(i), below), ease::exponentialIn),
-                          act::sequence(act::delay(0.35f), act::call([button] { button->setOpacity(kSinkingOpacity); }))),
+            act::together(
+                act::eased(act::moveTo(1.5f * genTime(i), below), ease::exponentialIn),
+                act::sequence(act::delay(0.35f), act::call([button] { button->setOpacity(kSinkingOpacity); }))),
             act::call(Callback{this, &MenuSet::finishClosing})));
     }
 }

@@ -1,12 +1,12 @@
 #include "units/buildings/EconomicBuilding.h"
 
+#include "data/rules/Conf.h"
 #include "data/rules/Production.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/Ledger.h"
-#include "data/rules/Conf.h"
 #include "pub/TouchPriority.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
@@ -110,7 +110,8 @@ void EconomicBuilding::setStorage() {
 }
 
 int EconomicBuilding::roomInStorages() const {
-    if (m_code == Code::Farm) return Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food) - playerDto().m_food;
+    if (m_code == Code::Farm)
+        return Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food) - playerDto().m_food;
     return Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver) - playerDto().m_silver;
 }
 

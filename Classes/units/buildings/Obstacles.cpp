@@ -1,9 +1,9 @@
 #include "units/buildings/Obstacles.h"
 
+#include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
 #include "net/DataInteraction.h"
 #include "platform/sdk/Analytics.h"
-#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
 #include "scene/Navigator.h"
@@ -59,7 +59,8 @@ MenuButtons Obstacles::genMenuBtns() {
 
 void Obstacles::moveOffStart() {
     if (m_workState != WorkState::Idle || Navigator::hasValidateBoxing()) return;
-    ResourceUsingForm::getInstance()->useWorkerAndResource(m_model.buildResource, m_model.buildCost, {this, &Obstacles::doMoveOff});
+    ResourceUsingForm::getInstance()->useWorkerAndResource(m_model.buildResource, m_model.buildCost,
+                                                           {this, &Obstacles::doMoveOff});
 }
 
 void Obstacles::doMoveOff() {

@@ -1,9 +1,9 @@
 #include "units/buildings/StorageBuilding.h"
 
 #include "data/TownFormulas.h"
+#include "data/rules/Conf.h"
 #include "data/rules/Production.h"
 #include "data/rules/ResourceType.h"
-#include "data/rules/Conf.h"
 #include "pub/Util.h"
 #include "ui/ResourceUsingForm.h"
 #include "units/AIFactory.h"
@@ -24,14 +24,30 @@ struct FillLook {
 };
 
 constexpr FillLook kFillLooks[] = {
-    {Code::SilverMine, 1, 1, {0, 0}},      {Code::Farm, 1, 1, {0, 0}},            {Code::Farm, 8, 8, {0, 0}},
-    {Code::SilverStorage, 1, 1, {1, -8}},  {Code::SilverStorage, 2, 1, {2, 2}},   {Code::SilverStorage, 3, 1, {2, 8}},
-    {Code::SilverStorage, 5, 5, {0, -14}}, {Code::SilverStorage, 6, 5, {0, -12}}, {Code::SilverStorage, 7, 5, {0, -10}},
-    {Code::SilverStorage, 8, 5, {0, -8}},  {Code::SilverStorage, 9, 5, {0, -6}},  {Code::SilverStorage, 10, 5, {-1, 1}},
-    {Code::SilverStorage, 11, 5, {-1, 20}}, {Code::SilverStorage, 12, 5, {0, 0}}, {Code::FoodStorage, 1, 1, {0, -16}},
-    {Code::FoodStorage, 2, 1, {0, -10}},   {Code::FoodStorage, 3, 3, {0, -16}},   {Code::FoodStorage, 4, 3, {0, -12}},
-    {Code::FoodStorage, 5, 3, {2, -6}},    {Code::FoodStorage, 6, 3, {2, -5}},    {Code::FoodStorage, 8, 3, {2, -4}},
-    {Code::FoodStorage, 10, 3, {2, 14}},   {Code::FoodStorage, 11, 3, {2, 26}},   {Code::FoodStorage, 12, 3, {0, 0}},
+    {Code::SilverMine, 1, 1, {0, 0}},
+    {Code::Farm, 1, 1, {0, 0}},
+    {Code::Farm, 8, 8, {0, 0}},
+    {Code::SilverStorage, 1, 1, {1, -8}},
+    {Code::SilverStorage, 2, 1, {2, 2}},
+    {Code::SilverStorage, 3, 1, {2, 8}},
+    {Code::SilverStorage, 5, 5, {0, -14}},
+    {Code::SilverStorage, 6, 5, {0, -12}},
+    {Code::SilverStorage, 7, 5, {0, -10}},
+    {Code::SilverStorage, 8, 5, {0, -8}},
+    {Code::SilverStorage, 9, 5, {0, -6}},
+    {Code::SilverStorage, 10, 5, {-1, 1}},
+    {Code::SilverStorage, 11, 5, {-1, 20}},
+    {Code::SilverStorage, 12, 5, {0, 0}},
+    {Code::FoodStorage, 1, 1, {0, -16}},
+    {Code::FoodStorage, 2, 1, {0, -10}},
+    {Code::FoodStorage, 3, 3, {0, -16}},
+    {Code::FoodStorage, 4, 3, {0, -12}},
+    {Code::FoodStorage, 5, 3, {2, -6}},
+    {Code::FoodStorage, 6, 3, {2, -5}},
+    {Code::FoodStorage, 8, 3, {2, -4}},
+    {Code::FoodStorage, 10, 3, {2, 14}},
+    {Code::FoodStorage, 11, 3, {2, 26}},
+    {Code::FoodStorage, 12, 3, {0, 0}},
 };
 
 FillLook fillLook(int code, int pictureLevel) {

@@ -1,7 +1,7 @@
 #include "units/buildings/TownHall.h"
 
-#include "pub/Tags.h"
 #include "data/rules/Conf.h"
+#include "pub/Tags.h"
 #include "scene/TopLayer.h"
 #include "social/NewGuideTouchHandle.h"
 #include "ui/MainUILayer.h"

@@ -21,7 +21,8 @@ bool TrackBullet::init(Node* missile, BaseAI* target, Owner owner) {
     m_missile = missile;
     m_target = target;
     m_baseScale = missile->getScale();
-    m_shadow = missile->place(Sprite::create("so-shadow.png"), {.at = missile->centre() + kShadowOffset * m_baseScale, .scale = 0.9f});
+    m_shadow = missile->place(Sprite::create("so-shadow.png"),
+                              {.at = missile->centre() + kShadowOffset * m_baseScale, .scale = 0.9f});
     m_shadow->setOpacity(100);
     launch(Battlefield::overUnits(), std::move(owner));
     return true;

@@ -36,7 +36,8 @@ void SkillCast::stunAllAround() const {
 // The living of the hero's side, without the hero.
 std::vector<SoldierBase*> SkillCast::allies() const {
     std::vector<SoldierBase*> soldiers = troopsLayer().getChildrenSoldier();
-    std::erase_if(soldiers, [this](const SoldierBase* unit) { return unit == m_hero || unit->getSide() != m_hero->getSide(); });
+    std::erase_if(soldiers,
+                  [this](const SoldierBase* unit) { return unit == m_hero || unit->getSide() != m_hero->getSide(); });
     return soldiers;
 }
 
@@ -48,11 +49,13 @@ bool SkillCast::isFighterOrTower(const BaseAI& unit) {
 Action SkillCast::frames(int sheet, int loops) const {
     const std::string name = sheet == 0 ? std::to_string(m_row.image) : fmt::format("{}-{}", m_row.image, sheet);
     AIFactory::getInstance()->checkPlistInit(name + ".plist");
-    return EffectUtil::animateEffect(name + "-%d.png", SkillUtil::getMaxFrameInPlist(name + ".plist"), 0.1f, loops, true);
+    return EffectUtil::animateEffect(name + "-%d.png", SkillUtil::getMaxFrameInPlist(name + ".plist"), 0.1f, loops,
+                                     true);
 }
 
 Sprite* SkillCast::addOverBody(BaseAI* unit, int tag) {
-    return unit->place(Sprite::create(), {.at = {0, unit->getBodyHeight()}, .z = unit->getBody()->getZOrder() + 1, .tag = tag});
+    return unit->place(Sprite::create(),
+                       {.at = {0, unit->getBodyHeight()}, .z = unit->getBody()->getZOrder() + 1, .tag = tag});
 }
 
 void SkillCast::playOnHero(const Action& animation) const {
@@ -62,7 +65,8 @@ void SkillCast::playOnHero(const Action& animation) const {
 Sprite* SkillCast::addAura(SoldierBase* unit, int tag, std::function<void()> onEnd) const {
     Sprite* aura = addOverBody(unit, tag);
     aura->runAction(frames(0, kForever));
-    aura->runAction(act::sequence(act::delay(duration()), onEnd ? act::call(std::move(onEnd)) : act::delay(0), act::removeSelf()));
+    aura->runAction(
+        act::sequence(act::delay(duration()), onEnd ? act::call(std::move(onEnd)) : act::delay(0), act::removeSelf()));
     return aura;
 }
 
@@ -71,7 +75,8 @@ void SkillCast::raiseAttack(SoldierBase* unit, int sheet, float delay) const {
     unit->m_damageFactors[giver] = 1 + m_row.addATK / 100.0f;
     Sprite* glow = addOverBody(unit);
     glow->runAction(act::sequence(act::delay(delay), frames(sheet, kForever)));
-    glow->runAction(act::sequence(act::delay(delay + duration()), act::call([unit, giver] { unit->m_damageFactors.erase(giver); }), act::removeSelf()));
+    glow->runAction(act::sequence(act::delay(delay + duration()),
+                                  act::call([unit, giver] { unit->m_damageFactors.erase(giver); }), act::removeSelf()));
 }
 
 void SkillCast::tick(Node* effect, void (SkillCast::*member)(const Node&) const) const {
@@ -79,5 +84,6 @@ void SkillCast::tick(Node* effect, void (SkillCast::*member)(const Node&) const)
     const Action once = act::call([cast = *this, member, effect] {
         if (cast.m_hero) (cast.*member)(*effect);
     });
-    effect->runAction(act::repeat(act::sequence(once, act::delay(m_row.interval / 1000.0f)), m_row.duration / m_row.interval));
+    effect->runAction(
+        act::repeat(act::sequence(once, act::delay(m_row.interval / 1000.0f)), m_row.duration / m_row.interval));
 }

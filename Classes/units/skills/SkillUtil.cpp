@@ -8,10 +8,20 @@ namespace {
 
 // From model 1.
 constexpr bool (SkillCast::*kModels[])() const = {
-    &SkillCast::batchShoot1, &SkillCast::suckDamage2, &SkillCast::keepHealth, &SkillCast::startChangeAtkAtkspdSpeed,
-    &SkillCast::oneAreaDamage, &SkillCast::thunderStrike, &SkillCast::aroundAreaDamage, &SkillCast::addSelfAtk,
-    &SkillCast::addHurt, &SkillCast::brokenWide, &SkillCast::singleAttackInfluenceOneArea, &SkillCast::addHpAtk,
-    &SkillCast::hurtAddHp, &SkillCast::addAngAtk,
+    &SkillCast::batchShoot1,
+    &SkillCast::suckDamage2,
+    &SkillCast::keepHealth,
+    &SkillCast::startChangeAtkAtkspdSpeed,
+    &SkillCast::oneAreaDamage,
+    &SkillCast::thunderStrike,
+    &SkillCast::aroundAreaDamage,
+    &SkillCast::addSelfAtk,
+    &SkillCast::addHurt,
+    &SkillCast::brokenWide,
+    &SkillCast::singleAttackInfluenceOneArea,
+    &SkillCast::addHpAtk,
+    &SkillCast::hurtAddHp,
+    &SkillCast::addAngAtk,
 };
 
 }  // namespace
@@ -23,7 +33,8 @@ bool SkillUtil::releaseSkill(SoldierBase* hero) {
 }
 
 void SkillUtil::setStun(const BaseAI* attacker, SoldierBase* target, int until) {
-    if (!Const::isHero(target->getCode()) || FormulaUtil::getStunPercent(attacker->getLv(), target->getLv())) target->setStunTime(until);
+    if (!Const::isHero(target->getCode()) || FormulaUtil::getStunPercent(attacker->getLv(), target->getLv()))
+        target->setStunTime(until);
 }
 
 int SkillUtil::getMaxFrameInPlist(const std::string& sheet) {

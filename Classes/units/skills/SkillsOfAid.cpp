@@ -11,7 +11,7 @@ using namespace Battlefield;
 namespace {
 // The gift shows on those who receive it this long after the giver's gesture.
 constexpr float kGiftDelay = 0.3f;
-}
+}  // namespace
 
 // The next volley fires several arrows.
 bool SkillCast::batchShoot1() const {
@@ -51,7 +51,8 @@ void SkillCast::keepHealthYou(const Node&) const {
     if (!isAlive(m_hero)) return;
     std::vector<BaseAI*> wounded = unitsWhere([this](const BaseAI* unit) {
         if (unit->getSide() != m_hero->getSide() || !isAlive(unit) || unit->getHp() >= unit->getMaxHp()) return false;
-        return isFighterOrTower(*unit) && static_cast<int>(distance(*m_hero, *unit) * kRangeScale * 0.01f) <= m_row.attackRange;
+        return isFighterOrTower(*unit) &&
+               static_cast<int>(distance(*m_hero, *unit) * kRangeScale * 0.01f) <= m_row.attackRange;
     });
     wounded.resize(std::min<size_t>(wounded.size(), m_row.impactNum + 1));
     for (BaseAI* unit : wounded) unit->treatMe(healing(), true);
@@ -87,7 +88,9 @@ bool SkillCast::addHpAtk() const {
     if (hasEffectInProgress()) return false;
     playOnHero(frames(2, 1));
     std::vector<SoldierBase*> weakest = allies();
-    std::ranges::sort(weakest, {}, [](const SoldierBase* unit) { return std::pair(static_cast<float>(unit->getHp()) / unit->getMaxHp(), unit->getAiId()); });
+    std::ranges::sort(weakest, {}, [](const SoldierBase* unit) {
+        return std::pair(static_cast<float>(unit->getHp()) / unit->getMaxHp(), unit->getAiId());
+    });
     weakest.resize(std::min<size_t>(weakest.size(), m_row.impactNum));
     for (SoldierBase* unit : weakest) {
         unit->treatMe(healing(), true);

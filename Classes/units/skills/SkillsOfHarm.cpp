@@ -10,7 +10,7 @@ using namespace Battlefield;
 
 namespace {
 
-constexpr int kAroundHero = 2;      // a range type
+constexpr int kAroundHero = 2;     // a range type
 constexpr int kBoltImage = 26008;  // borrows the bolt of the rock spell
 constexpr const char* kBoltSheet = "31000-leidian.plist";
 constexpr int kShakeFrames = 24;
@@ -24,10 +24,12 @@ bool SkillCast::oneAreaDamage() const {
     const std::optional<Vec2> centre = findAreaCentre();
     if (!centre) return false;
 
-    Sprite* fire = m_row.rangeType == kAroundHero ? addOverBody(m_hero, SoldierBase::kSkillEffectTag) : underUnits().place(Sprite::create(), {.at = *centre});
+    Sprite* fire = m_row.rangeType == kAroundHero ? addOverBody(m_hero, SoldierBase::kSkillEffectTag)
+                                                  : underUnits().place(Sprite::create(), {.at = *centre});
     fire->setScale(2);
     fire->runAction(frames(0, kForever));
-    fire->runAction(act::sequence(act::delay(duration() - kFireFadeSeconds), act::fadeOut(kFireFadeSeconds), act::removeSelf()));
+    fire->runAction(
+        act::sequence(act::delay(duration() - kFireFadeSeconds), act::fadeOut(kFireFadeSeconds), act::removeSelf()));
     tick(fire, &SkillCast::oneAreaDamageCallback);
     stunAllAround();
     return true;
@@ -37,7 +39,8 @@ std::optional<Vec2> SkillCast::findAreaCentre() const {
     const BaseAI* centre = m_row.rangeType == kAroundHero ? m_hero : m_hero->getTarget();
     if (!centre) {
         centre = roughlyNearest(m_hero->getPosition(), [this](const BaseAI* unit) {
-            return AIUtil::canAttack(m_hero, unit) && (m_row.attackRange == 0 || distance(*m_hero, *unit) <= m_row.attackRange);
+            return AIUtil::canAttack(m_hero, unit) &&
+                   (m_row.attackRange == 0 || distance(*m_hero, *unit) <= m_row.attackRange);
         });
     }
     return centre ? std::optional(centre->getPosition()) : std::nullopt;
@@ -89,7 +92,10 @@ bool SkillCast::aroundAreaDamage() const {
 
 void SkillCast::aroundAreaDamgeCallback(const Node&) const {
     if (!isAlive(m_hero) || Random::between(1, 100) >= m_row.effectRate) return;
-    AIUtil::explodeHurt({.sideToSpare = m_hero->getSide(), .radius = m_row.damageRadius, .damage = std::max(1, damage()), .centre = m_hero->getPosition()});
+    AIUtil::explodeHurt({.sideToSpare = m_hero->getSide(),
+                         .radius = m_row.damageRadius,
+                         .damage = std::max(1, damage()),
+                         .centre = m_hero->getPosition()});
 }
 
 // One heavy blow in place of an ordinary one.
@@ -134,7 +140,8 @@ bool SkillCast::singleAttackInfluenceOneArea() const {
     const BaseAI* target = m_hero->getTarget();
     if (!target || hasEffectInProgress() || !isAtAnimationStart()) return false;
     playOnHero(frames(2, 2));
-    playOverUnits(act::sequence(act::delay(0.6f), act::call([cast = *this] { cast.thnderStrikeHurt(); }), frames(1, 1)), target->getPosition());
+    playOverUnits(act::sequence(act::delay(0.6f), act::call([cast = *this] { cast.thnderStrikeHurt(); }), frames(1, 1)),
+                  target->getPosition());
     return true;
 }
 
@@ -143,8 +150,11 @@ bool SkillCast::hurtAddHp() const {
     if (hasEffectInProgress()) return false;
     playOnHero(act::sequence(act::delay(0.2f), frames(1, 1)));
 
-    std::vector<BaseAI*> victims = unitsWhere([this](const BaseAI* unit) { return unit->getCode() != Code::Wall && AIUtil::canAttack(m_hero, unit); });
-    std::ranges::sort(victims, {}, [this](const BaseAI* unit) { return std::pair(static_cast<int>(distance(*m_hero, *unit) * kRangeScale * 0.01f), unit->getAiId()); });
+    std::vector<BaseAI*> victims = unitsWhere(
+        [this](const BaseAI* unit) { return unit->getCode() != Code::Wall && AIUtil::canAttack(m_hero, unit); });
+    std::ranges::sort(victims, {}, [this](const BaseAI* unit) {
+        return std::pair(static_cast<int>(distance(*m_hero, *unit) * kRangeScale * 0.01f), unit->getAiId());
+    });
     victims.resize(std::min<size_t>(victims.size(), m_row.impactNum));
     const int blow = std::max(1, damage());
     for (BaseAI* unit : victims) {

@@ -20,16 +20,24 @@ bool isWounded(const BaseAI* unit) {
 
 bool DanceLady::init(int code, int level, int side) {
     if (!SoldierBase::init(code, level, side)) return false;
-    takeTraits({.attackSound = Sound::kDanceLadyHeal, .bodyHeight = 100, .hpBarLift = 140, .shadowScale = 0.8f, .shadowOpacity = kFaintShadow, .cheerSeconds = 1});
+    takeTraits({.attackSound = Sound::kDanceLadyHeal,
+                .bodyHeight = 100,
+                .hpBarLift = 140,
+                .shadowScale = 0.8f,
+                .shadowOpacity = kFaintShadow,
+                .cheerSeconds = 1});
     return true;
 }
 
 Goal DanceLady::findTarget(bool) {
-    const auto allies = unitsWhere([this](const BaseAI* unit) { return unit != this && unit->getSide() == m_side && AIUtil::canBeat(this, unit); });
+    const auto allies = unitsWhere([this](const BaseAI* unit) {
+        return unit != this && unit->getSide() == m_side && AIUtil::canBeat(this, unit);
+    });
     BaseAI* patient = nearestAmong(allies, getPosition(), [](const BaseAI* unit, float) { return isWounded(unit); });
     if (!patient) patient = nearestAmong(allies, getPosition(), [](const BaseAI*, float) { return true; });
     if (!patient) return std::nullopt;
-    return AIUtil::isInRange(this, m_stats.attackRange, patient) ? GoalRoad{.target = patient} : roadS2(patient, kLongSearch);
+    return AIUtil::isInRange(this, m_stats.attackRange, patient) ? GoalRoad{.target = patient}
+                                                                 : roadS2(patient, kLongSearch);
 }
 
 void DanceLady::attackEffect() {
@@ -43,7 +51,8 @@ void DanceLady::attackEffect() {
 
 void DanceLady::treatYou(Vec2 point) {
     playAttackSound();
-    underUnits().runEffect(act::sequence(EffectUtil::dlTreatExplodeEffect(), act::fadeOut(0.02f)), point + kEffectOffset);
+    underUnits().runEffect(act::sequence(EffectUtil::dlTreatExplodeEffect(), act::fadeOut(0.02f)),
+                           point + kEffectOffset);
     AIUtil::explodeTreat(this, point);
     addAngry(kAngerPerHit, true);
 }

@@ -10,7 +10,11 @@ using namespace Battlefield;
 
 bool FlyBoom::init(int code, int level, int side) {
     if (!SoldierBase::init(code, level, side)) return false;
-    takeTraits({.attackSound = Sound::kFlyBoomAttack, .bodyHeight = 120, .hpBarLift = 150, .shadowOpacity = kFaintShadow, .cheerSeconds = 1});
+    takeTraits({.attackSound = Sound::kFlyBoomAttack,
+                .bodyHeight = 120,
+                .hpBarLift = 150,
+                .shadowOpacity = kFaintShadow,
+                .cheerSeconds = 1});
     return true;
 }
 
@@ -33,6 +37,7 @@ void FlyBoom::boomOK() {
 void FlyBoom::destroy() {
     if (m_deathTime != 0) return;
     m_deathTime = Util::millisecondNow();
-    m_body->runAction(act::sequence(act::scaleTo(0.05f, 1.7f), act::together(act::moveBy(0.25f, {0, -m_bodyHeight}), act::scaleTo(0.25f, 0.3f))));
+    m_body->runAction(act::sequence(act::scaleTo(0.05f, 1.7f),
+                                    act::together(act::moveBy(0.25f, {0, -m_bodyHeight}), act::scaleTo(0.25f, 0.3f))));
     runAction(act::sequence(act::delay(0.4f), act::call([this] { die(); })));
 }

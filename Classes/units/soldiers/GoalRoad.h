@@ -11,7 +11,6 @@ struct GoalRoad {
     std::vector<CPosition> path;  // in walking order
     CPosition goalCell;
     int status = RoadResult::Found;
-
 };
 
 using Goal = std::optional<GoalRoad>;

@@ -83,7 +83,8 @@ bool Hero::isInCircle(const BaseAI& unit) {
     const SoldierBase& self = soldier();
     // At home the camp can be moved.
     if (!m_post || warType() == WarType::Home) m_post = findPost(self.getCode());
-    return m_post && AIUtil::isInRange(*m_post, self.getSoAttackRangeOptimize() + self.m_stats.moveRadius, unit.getPosition());
+    return m_post &&
+           AIUtil::isInRange(*m_post, self.getSoAttackRangeOptimize() + self.m_stats.moveRadius, unit.getPosition());
 }
 
 bool Hero::hasEnmenyInScopeView() {
@@ -97,7 +98,8 @@ void Hero::genMyPatrol(Vec2 centre) {
     const int radius = atPeace ? soldier().m_stats.moveRadius - Grid::kTileWidth : kWarPatrolRadius;
     RSPackage ring{.result = 0};
     for (int stop = 0; stop < kPatrolStops; ++stop) {
-        if (const auto cell = genPosition(centre, radius, stop * std::numbers::pi_v<float> / 4)) ring.path.push_back(*cell);
+        if (const auto cell = genPosition(centre, radius, stop * std::numbers::pi_v<float> / 4))
+            ring.path.push_back(*cell);
     }
     vars().m_heroPatrolPaths[soldier().getAiId()] = std::move(ring);
     if (!atPeace) m_post = findPost(soldier().getCode());

@@ -16,7 +16,11 @@ constexpr float kStrikeSeconds = 0.3f;
 
 bool Imortal::init(int code, int level, int side) {
     if (!SoldierBase::init(code, level, side)) return false;
-    takeTraits({.attackSound = Sound::kImortalAttack, .bodyHeight = 100, .hpBarLift = 130, .shadowScale = 1.2f, .shadowOpacity = kFaintShadow});
+    takeTraits({.attackSound = Sound::kImortalAttack,
+                .bodyHeight = 100,
+                .hpBarLift = 130,
+                .shadowScale = 1.2f,
+                .shadowOpacity = kFaintShadow});
     return true;
 }
 

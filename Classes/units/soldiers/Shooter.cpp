@@ -38,7 +38,11 @@ bool Shooter::init(int code, int level, int side) {
     if (!SoldierBase::init(code, level, side)) return false;
     if (isHeroic()) m_shotHeight = 46;
     if (m_stats.isFlying) {
-        takeTraits({.attackSound = Sound::kShooterAttack, .bodyHeight = 120, .hpBarLift = 150, .shadowScale = 1.5f, .shadowOpacity = kFaintShadow});
+        takeTraits({.attackSound = Sound::kShooterAttack,
+                    .bodyHeight = 120,
+                    .hpBarLift = 150,
+                    .shadowScale = 1.5f,
+                    .shadowOpacity = kFaintShadow});
         Sprite* cloud = place(Sprite::create(), {.at = {0, m_bodyHeight}, .z = 0});
         cloud->setOpacity(220);
         cloud->runAction(EffectUtil::animateEffect("aiyun-0000%d.png", 3, 0.35f, kForever, true));
@@ -61,7 +65,8 @@ void Shooter::attackEffect() {
         const int fromMiddle = arrow - m_arrowsInFlight / 2;
         const Vec2 fan{fromMiddle, fromMiddle};
         start += fan * kStartSpread;
-        ArrowBullet::create(start, aim + fan * kEndSpread, spriteOf(missile), missile.speed, {this, [this] { hurtYou(); }});
+        ArrowBullet::create(start, aim + fan * kEndSpread, spriteOf(missile), missile.speed,
+                            {this, [this] { hurtYou(); }});
     }
     m_shotInFlight = true;
 }

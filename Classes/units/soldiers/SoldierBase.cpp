@@ -148,12 +148,14 @@ bool SoldierBase::sufferStun(int now) {
 }
 
 bool SoldierBase::castSkill(int now) {
-    if (m_anger < kFullAnger || !Const::isHero(m_code) || isReplay() || now < troopsLayer().m_scoutDeadline) return false;
+    if (m_anger < kFullAnger || !Const::isHero(m_code) || isReplay() || now < troopsLayer().m_scoutDeadline)
+        return false;
     if (!SkillUtil::releaseSkill(this)) return false;
 
     setAnger(0);
     RecordMaker::getInstance()->heroSkill(m_side, m_code, m_skillLevel);
-    place(AIUtil::flyNum(m_heroRow.skill, FlyStyle::kSkillName, 23, 2, {}), {.at = {0, 80}, .z = m_hpBar->getZOrder() + 11});
+    place(AIUtil::flyNum(m_heroRow.skill, FlyStyle::kSkillName, 23, 2, {}),
+          {.at = {0, 80}, .z = m_hpBar->getZOrder() + 11});
     m_body->runAction(act::repeat(act::sequence(act::tintTo(0.5f, {255, 130, 16}), act::tintTo(0.8f, kWhite)), 2));
     return true;
 }

@@ -18,8 +18,8 @@ enum : int { None = -1, Idle, Cheer, Walk, Attack, Ready };
 }
 
 // The base of every moving fighter: soldiers, heroes and computer heroes. SoldierBase.cpp builds it and runs its frame;
-// the rest is by topic in SoldierAnimation, SoldierWalking, SoldierTargeting, SoldierHits, SoldierHero and SoldierDeath.
-// Animations and tints run on the body; moves and scaling on the soldier. Times are milliseconds.
+// the rest is by topic in SoldierAnimation, SoldierWalking, SoldierTargeting, SoldierHits, SoldierHero and
+// SoldierDeath. Animations and tints run on the body; moves and scaling on the soldier. Times are milliseconds.
 // Directions 0 to 2 face up-right, right and down-right; 3 to 5 are the same pictures mirrored.
 class SoldierBase : public BaseAI {
 public:

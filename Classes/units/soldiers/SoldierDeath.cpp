@@ -106,7 +106,8 @@ void SoldierBase::leaveRemains() const {
 
     const auto [column, row] = getCell();
     const Tombstone grave{static_cast<float>(column), static_cast<float>(row)};
-    if (vars().hasObstacle(column, row, Vars::kForDeploying) || !underUnits().addTombstone(grave, getPosition())) return;
+    if (vars().hasObstacle(column, row, Vars::kForDeploying) || !underUnits().addTombstone(grave, getPosition()))
+        return;
     if (warType() != WarType::Campaign) Database::getInstance()->newTombstones.push_back(grave);
 }
 
@@ -117,7 +118,8 @@ void SoldierBase::endBattleIfDecided() const {
     if (!hasLivingAttacker() && !hasTroopsLeft()) troops.battleRestult(true);
     if (warType() == WarType::Invasion && !troops.ecHasMoreEnemy()) troops.battleRestult(false);
     const auto isWipedOut = [](int side) { return !AIUtil::getHeroByCode(TroopsLayer::kAnyCode, side); };
-    if (warType() == WarType::Arena && (isWipedOut(Side::Attacker) || isWipedOut(Side::Defender))) troops.battleRestult(true);
+    if (warType() == WarType::Arena && (isWipedOut(Side::Attacker) || isWipedOut(Side::Defender)))
+        troops.battleRestult(true);
 }
 
 void SoldierBase::doDestroy() {

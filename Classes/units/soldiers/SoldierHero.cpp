@@ -21,7 +21,7 @@ constexpr int kStarCountTag = 101;
 constexpr int kStarTag = 102;
 constexpr int kLevelTag = 103;
 // The talents that work all the time, and so show their badge at the start.
-constexpr int kLastingTalents[] = {Talent::kReadyAnger, Talent::kMight,     Talent::kVigour,
+constexpr int kLastingTalents[] = {Talent::kReadyAnger, Talent::kMight,      Talent::kVigour,
                                    Talent::kQuickHands, Talent::kAngerDrain, Talent::kToughness,
                                    Talent::kLifeSteal,  Talent::kFleetFoot,  Talent::kMightAndVigour};
 
@@ -95,7 +95,8 @@ void SoldierBase::setHeroDto(const _HeroDtoData* record) {
 
 // Destinies count on the bare values, so they do not compound with the talent.
 void SoldierBase::setHeroDtoByTalentDestiny() {
-    const auto destinies = infos().destinyInfo->getAvailableDestiny(m_code, companionsOf(m_side), warType() == WarType::Arena);
+    const auto destinies =
+        infos().destinyInfo->getAvailableDestiny(m_code, companionsOf(m_side), warType() == WarType::Arena);
     const auto bonus = [&](DestinyBonus kind, int bare) {
         return static_cast<int>(bare * double{DestinyInfo::getDestinyXByType(destinies, kind)} / 100);
     };
@@ -132,13 +133,15 @@ void SoldierBase::initAngerBar(int y) {
     m_angerBar = SimpleProcessBar::create("hero_bloodbg.png", "hero_bloodfore_anger.png", m_anger, kFullAnger);
     m_angerBar->processInFont();
     place(m_angerBar.get(), {.at = {0, y}, .anchor = Anchor::Bottom, .z = 999});
-    m_angerBar->setVisible(warType() != WarType::Home && warType() != WarType::Visit && warType() != WarType::Garrison && !isReplay());
+    m_angerBar->setVisible(warType() != WarType::Home && warType() != WarType::Visit &&
+                           warType() != WarType::Garrison && !isReplay());
 }
 
 void SoldierBase::addAngry(int amount, bool fromHit) {
     if (!isHeroic()) return;
     const bool defendsOwnTown = m_side == Side::Defender && warType() != WarType::Arena && !isTerritoryWar();
-    if (amount == kAngerPerHit && fromHit && defendsOwnTown) amount += infos().vrlConst->getConstValue("behurt.angry.add");
+    if (amount == kAngerPerHit && fromHit && defendsOwnTown)
+        amount += infos().vrlConst->getConstValue("behurt.angry.add");
     setAnger(m_anger + amount);
 }
 

@@ -57,7 +57,8 @@ void SoldierBase::hurtYou() {
 
 int SoldierBase::damageAgainst(const BaseAI& target) const {
     int damage = m_stats.damagePerHit;
-    if (isFavourite(target.getCode()) || std::ranges::count(m_heroRow.preferedHurtBuildingCodes, target.getCode()) > 0) {
+    if (isFavourite(target.getCode()) ||
+        std::ranges::count(m_heroRow.preferedHurtBuildingCodes, target.getCode()) > 0) {
         damage = static_cast<int>(damage * m_stats.preferedTargetDamageMod);
     }
     for (const auto& [giver, factor] : m_damageFactors) damage = static_cast<int>(damage * factor);

@@ -133,7 +133,8 @@ void SoldierBase::pickGuardTarget(int now) {
     if (m_goalRoad) return reFindTarget();
     const Vec2 post = getPositionInBattleField();
     setTarget(nearestAmong(troopsLayer().allSoldiers(), post, [&](const BaseAI* unit, float) {
-        return AIUtil::canAttack(this, unit) && AIUtil::isInRange(post, getSoAttackRangeOptimize(unit), unit->getPosition());
+        return AIUtil::canAttack(this, unit) &&
+               AIUtil::isInRange(post, getSoAttackRangeOptimize(unit), unit->getPosition());
     }));
     m_targetTime = now;
 }
@@ -167,7 +168,8 @@ void SoldierBase::chase(int now, const BaseAI& target) {
     const Vec2 here = getPositionInBattleField();
     const Vec2 there = target.getPosition();
     const bool behindWalls = isBanGrid((here + there) / 2) && isBanGrid(there);
-    const bool worthChasing = isSoldier(target) && now - m_targetTime < kSearchGapMs && here.distanceTo(there) < kChaseDistance;
+    const bool worthChasing =
+        isSoldier(target) && now - m_targetTime < kSearchGapMs && here.distanceTo(there) < kChaseDistance;
     if (behindWalls || !worthChasing) return setTaget();
     const CPosition cell = Util::cellAt(there);
     walkToRS(cell.column, cell.row);
@@ -176,7 +178,8 @@ void SoldierBase::chase(int now, const BaseAI& target) {
 // An old goal is given up when it is only a wall, or a fighter while deaths have been changing the field.
 void SoldierBase::reFindTarget() {
     const int now = Util::millisecondNow();
-    if (now - m_targetTime <= kReconsiderMs || !m_goalRoad || !troopsLayer().m_inWar || isReplay() || !isTicking()) return;
+    if (now - m_targetTime <= kReconsiderMs || !m_goalRoad || !troopsLayer().m_inWar || isReplay() || !isTicking())
+        return;
     const BaseAI* target = getTarget();
     const bool atWall = target && target->getCode() == Code::Wall && m_code != Code::Boomer;
     const bool fieldChanged = now - vars().m_targetCacheClearTime < kReconsiderMs;

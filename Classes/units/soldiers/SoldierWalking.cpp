@@ -51,7 +51,8 @@ bool SoldierBase::walkToRS(const std::vector<CPosition>& path) {
 void SoldierBase::walkToRS(int column, int row) {
     m_reservedCell = {column, row};
     std::vector<CPosition> path =
-        Util::roadSeek(getCell(), m_reservedCell, {.ignoreBlocks = ifICanFly(), .wallsBlock = m_side == Side::Attacker})->path;
+        Util::roadSeek(getCell(), m_reservedCell, {.ignoreBlocks = ifICanFly(), .wallsBlock = m_side == Side::Attacker})
+            ->path;
     path.push_back(m_reservedCell);
     walkToRS(path);
 }
@@ -100,7 +101,8 @@ void SoldierBase::walk(int elapsedMs, bool thinks) {
 
 // False when the path leads back to where the unit stands.
 bool SoldierBase::faceAlongPath(CPosition from) {
-    const CPosition ahead = m_path.empty() ? Util::cellAt(*m_destination) : m_path[std::min<size_t>(m_path.size() - 1, 1)];
+    const CPosition ahead =
+        m_path.empty() ? Util::cellAt(*m_destination) : m_path[std::min<size_t>(m_path.size() - 1, 1)];
     if (ahead == from) return m_path.empty();
     walkAction(adjustFace(Util::radian(from.column, from.row, ahead.column, ahead.row)));
     return true;
@@ -164,5 +166,6 @@ CPosition SoldierBase::findNoonePlace(const Building& camp) const {
     std::vector<CPosition> unclaimed = cells;
     std::erase_if(unclaimed, isClaimed);
     if (unclaimed.empty()) return cells.empty() ? here : cells[Random::below(static_cast<int>(cells.size()))];
-    return std::ranges::max(unclaimed, {}, [here](CPosition cell) { return std::hypot(cell.column - here.column, cell.row - here.row); });
+    return std::ranges::max(
+        unclaimed, {}, [here](CPosition cell) { return std::hypot(cell.column - here.column, cell.row - here.row); });
 }

@@ -24,7 +24,8 @@ void Taoist::attackEffect() {
     if (!landsBlow()) return;
     BaseAI* target = getTarget();
     if (!target) return;
-    ArrowBullet::create(getPositionInBattleField(), aimPoint(*target, 13), Sprite::create("fireball00000.png"), kFireballSpeed, {this, [this] { hurtYou(); }});
+    ArrowBullet::create(getPositionInBattleField(), aimPoint(*target, 13), Sprite::create("fireball00000.png"),
+                        kFireballSpeed, {this, [this] { hurtYou(); }});
     m_shotInFlight = true;
 }
 
@@ -36,7 +37,8 @@ void Taoist::hurtYou() {
     const BaseAI* target = getTarget();
     if (!target || !isOnTower()) return;
     const auto bystanders = unitsWhere([&](const BaseAI* unit) {
-        return unit != target && isSoldier(*unit) && AIUtil::canAttack(this, unit) && distance(*unit, *target) <= kTowerSplashRadius;
+        return unit != target && isSoldier(*unit) && AIUtil::canAttack(this, unit) &&
+               distance(*unit, *target) <= kTowerSplashRadius;
     });
     for (BaseAI* unit : bystanders) unit->hurtMe(m_stats.damagePerHit);
 }

@@ -96,7 +96,8 @@ std::vector<GoalRoad> TargetSearch::roadsToCandidates() {
 }
 
 Goal TargetSearch::shortestOf(std::vector<GoalRoad> roads) const {
-    if (m_isBomber && std::ranges::any_of(roads, leadsToClosedWall)) std::erase_if(roads, std::not_fn(leadsToClosedWall));
+    if (m_isBomber && std::ranges::any_of(roads, leadsToClosedWall))
+        std::erase_if(roads, std::not_fn(leadsToClosedWall));
     GoalRoad& shortest = *std::ranges::min_element(roads, {}, [](const GoalRoad& road) { return road.path.size(); });
     if (Goal spot = shootOverWall(shortest.target)) return spot;
     return std::move(shortest);
@@ -120,7 +121,9 @@ Goal TargetSearch::shootOverWall(BaseAI* target) const {
     }
     if (!spot) return std::nullopt;
 
-    const auto found = Util::roadSeek(here, ring[*spot], {.ignoreBlocks = m_soldier.ifICanFly(), .wallsBlock = m_soldier.getSide() == Side::Attacker});
+    const auto found =
+        Util::roadSeek(here, ring[*spot],
+                       {.ignoreBlocks = m_soldier.ifICanFly(), .wallsBlock = m_soldier.getSide() == Side::Attacker});
     if (found->result != RoadResult::Found) return std::nullopt;
     if (building->m_takenShootingSpots.size() >= kShootingSpots) building->m_takenShootingSpots.clear();
     building->m_takenShootingSpots.insert(*spot);
@@ -140,7 +143,10 @@ Goal TargetSearch::roadToWallAround(Building& building) {
 // Tries the walls on the straight way to the building, the innermost first.
 Goal TargetSearch::roadToWallOnTheWay(Building& building) {
     const auto way = Util::roadSeek(m_soldier.getCell(), building.getCell(),
-                                    {.excludedId = building.getAiId(), .ignoreBlocks = true, .iterationLimit = kStraightSearch, .wallsBlock = true});
+                                    {.excludedId = building.getAiId(),
+                                     .ignoreBlocks = true,
+                                     .iterationLimit = kStraightSearch,
+                                     .wallsBlock = true});
     Building* innermost = nullptr;
     size_t wallsMet = 0;
     for (auto cell = way->path.rbegin(); cell != way->path.rend(); ++cell) {
@@ -165,7 +171,8 @@ Goal TargetSearch::lastResort(const BaseAI* nearest) {
     BaseAI* closest = AIUtil::getNearestAI(&m_soldier, TroopsLayer::kAnyCode);
     if (closest->getCode() == Code::Wall) {
         const int side = m_soldier.getSide();
-        BaseAI* neighbour = nearest ? AIUtil::getNearestAI(nearest->getPosition(), side, Code::HeroCamp, nearest->getAiId()) : nullptr;
+        BaseAI* neighbour =
+            nearest ? AIUtil::getNearestAI(nearest->getPosition(), side, Code::HeroCamp, nearest->getAiId()) : nullptr;
         if (Goal road = tryRoad(neighbour, kLongSearch)) return road;
         BaseAI* closedWall = AIUtil::getNearestCloseWall(m_soldier.getPosition(), side);
         if (closedWall != closest && tryRoad(closedWall, kShortSearch)) closest = closedWall;

@@ -30,7 +30,8 @@ void FireworksTower::attackEffect() {
                                     .end = m_target->getPosition() + Vec2{0, 170},
                                     .duration = 2 * static_cast<int>(distance(*this, *m_target)),
                                     .height = 4};
-    BulletUtil::fireBullet(overUnits(), Sprite::create("fireWorksTower_bullt00001.png"), flight, {this, [this] { attackExplode(); }});
+    BulletUtil::fireBullet(overUnits(), Sprite::create("fireWorksTower_bullt00001.png"), flight,
+                           {this, [this] { attackExplode(); }});
 }
 
 void FireworksTower::attackExplode() {

@@ -39,7 +39,9 @@ int Mortar::adjustFace(float angle) const {
 }
 
 void Mortar::attackEffect() {
-    if (m_shotInFlight || m_animationFrame != kShootFrame || !isDue(m_lastShellTime, Util::millisecondNow(), kShellGapMs)) return;
+    if (m_shotInFlight || m_animationFrame != kShootFrame ||
+        !isDue(m_lastShellTime, Util::millisecondNow(), kShellGapMs))
+        return;
     const int size = AIFactory::getAiLevelImage(m_level, m_code);
     auto* stone = Sprite::create();
     stone->runAction(EffectUtil::flyingStone("11003-1-bullet%d.png"));
@@ -56,7 +58,8 @@ void Mortar::explode(Vec2 landing) {
 
     const int dustTag = kDustTagBase + m_aiId;
     if (!overUnits().getChildByTag(dustTag)) {
-        overUnits().place(EffectUtil::newCommParticle("rock_explode.plist"), {.at = landing, .z = dustTag, .tag = dustTag, .scale = 2});
+        overUnits().place(EffectUtil::newCommParticle("rock_explode.plist"),
+                          {.at = landing, .z = dustTag, .tag = dustTag, .scale = 2});
     }
     playOverUnits(EffectUtil::animateEffect("toushita-0000%d.png", 9, 0.08f, 1, true), landing);
     overUnits().place(EffectUtil::newstoneOfBombParticle(100, "war_piceofbomb001.png"), {.at = landing});

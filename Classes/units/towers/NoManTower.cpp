@@ -31,7 +31,8 @@ void NoManTower::initialize() {
     if (m_level == 0) return;
     for (int direction = 0; direction < m_directions; ++direction) {
         Animation& animation = m_animations.emplace_back(Animation{.frameSeconds = 0.15f});
-        for (int frame = 0; frame < m_framesPerDirection; ++frame) animation.frames.push_back(renderFrame(frame, direction, kTurretCanvas));
+        for (int frame = 0; frame < m_framesPerDirection; ++frame)
+            animation.frames.push_back(renderFrame(frame, direction, kTurretCanvas));
     }
 }
 
@@ -52,10 +53,13 @@ void NoManTower::update(float) {
 }
 
 bool NoManTower::goalInAttackRange(int now) {
-    if (AIUtil::isInRange(this, m_model.minAttackRange, m_target) || !AIUtil::isInRange(this, m_model.attackRange, m_target)) return false;
+    if (AIUtil::isInRange(this, m_model.minAttackRange, m_target) ||
+        !AIUtil::isInRange(this, m_model.attackRange, m_target))
+        return false;
     if (!m_attacking && isDue(m_lastAttackTime, now, m_model.attackSpeed)) {
         m_attacking = true;
-        const float angle = Util::radian2(getPositionX(), getPositionY(), m_target->getPositionX(), m_target->getPositionY());
+        const float angle =
+            Util::radian2(getPositionX(), getPositionY(), m_target->getPositionX(), m_target->getPositionY());
         if (!std::isnan(angle)) m_facingAngle = angle;
         attack(adjustFace(m_facingAngle));
     }

@@ -50,11 +50,13 @@ void OnceBuilding::afterFight() {
 }
 
 std::vector<BaseAI*> OnceBuilding::enemiesWithin(int radius) const {
-    return unitsWhere([&](const BaseAI* unit) { return AIUtil::canAttack(this, unit) && distance(*this, *unit) <= radius; });
+    return unitsWhere(
+        [&](const BaseAI* unit) { return AIUtil::canAttack(this, unit) && distance(*this, *unit) <= radius; });
 }
 
 void OnceBuilding::swellAndBurst(const Action& explosion) {
-    runAction(act::sequence(act::scaleTo(0.06f, 1.4f), act::scaleTo(0.06f, 1), act::scaleTo(0.2f, 1.1f), act::scaleTo(0.2f, 1), act::delay(0.5f),
+    runAction(act::sequence(act::scaleTo(0.06f, 1.4f), act::scaleTo(0.06f, 1), act::scaleTo(0.2f, 1.1f),
+                            act::scaleTo(0.2f, 1), act::delay(0.5f),
                             act::call([this, explosion] { boomAction(explosion); })));
 }
 
@@ -67,5 +69,10 @@ void OnceBuilding::boomAction(const Action& explosion) {
 }
 
 void OnceBuilding::hurtNearboby() {
-    AIUtil::explodeHurt({.sideToSpare = m_side, .radius = m_trap.damageRadius, .damage = m_trap.damage, .centre = getPosition(), .knocksBack = true, .groundOnly = true});
+    AIUtil::explodeHurt({.sideToSpare = m_side,
+                         .radius = m_trap.damageRadius,
+                         .damage = m_trap.damage,
+                         .centre = getPosition(),
+                         .knocksBack = true,
+                         .groundOnly = true});
 }

@@ -25,14 +25,16 @@ void OncePageryMandarin::attackEffect() {
     m_body->setVisible(false);
     m_shadow = place(Sprite::create("so-shadow.png"), {.z = m_effectNode->getZOrder() - 1, .scale = 0.5f});
     m_shadow->setOpacity(100);
-    m_effectNode->runAction(act::sequence(EffectUtil::animateEffect("kmd-%d.png", 3, 0.3f, 1, true, 1024), act::hide(), act::call([this] { readyShoot(); })));
+    m_effectNode->runAction(act::sequence(EffectUtil::animateEffect("kmd-%d.png", 3, 0.3f, 1, true, 1024), act::hide(),
+                                          act::call([this] { readyShoot(); })));
 }
 
 void OncePageryMandarin::readyShoot() {
     const float zoom = mainScene().m_allWarLayer->getScale();
     overUnits()
         .place(Sprite::create("11008-1-bullet.png"), {.at = getPosition() + Vec2{0, 50}, .scale = 0.5f})
-        ->runAction(act::sequence(act::jumpBy(0.8f * zoom, {}, 40 * zoom), act::call(Callback{this, &OncePageryMandarin::shootX})));
+        ->runAction(act::sequence(act::jumpBy(0.8f * zoom, {}, 40 * zoom),
+                                  act::call(Callback{this, &OncePageryMandarin::shootX})));
 }
 
 void OncePageryMandarin::shootX(Node* lantern) {

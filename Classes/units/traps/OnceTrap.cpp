@@ -9,9 +9,10 @@ bool OnceTrap::init() {
 
 void OnceTrap::attackEffect() {
     m_body->runAction(act::sequence(EffectUtil::animate4TrapEffect("11006-1-0000%d.png"), act::call([this] {
-        Battlefield::overUnits().place(EffectUtil::newTigerAttackSmoke(), {.at = getPosition()});
-        afterFight();
-    })));
+                                        Battlefield::overUnits().place(EffectUtil::newTigerAttackSmoke(),
+                                                                       {.at = getPosition()});
+                                        afterFight();
+                                    })));
     goalsAnimate();
 }
 

@@ -1,12 +1,12 @@
 #include <stdexcept>
 
+#include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "social/ShopMainDisplay.h"
 #include "social/shop/ShopDetailLayer.h"
 #include "social/shop/ShopMainMenuItem.h"
 #include "support/game/Journey.h"
-#include "pub/Tags.h"
 #include "ui/MainUILayer.h"
 #include "ui/ShowUtil.h"
 #include "ui/ValidateBox.h"
@@ -27,7 +27,8 @@ CommonMenu* Journey::command(std::string_view captionKey) {
 }
 
 void Journey::tapCommand(std::string_view captionKey) {
-    await(captionKey, [&] { return command(captionKey) && command(captionKey)->numberOfRunningActions() == 0; }, 5);
+    await(
+        captionKey, [&] { return command(captionKey) && command(captionKey)->numberOfRunningActions() == 0; }, 5);
     tap(command(captionKey));
     advance(kRest);
 }
@@ -38,14 +39,16 @@ void Journey::tapHud(int hudTag) {
 }
 
 void Journey::confirm() {
-    await("a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
+    await(
+        "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
     advance(kRest);
     tap(Navigator::find<ValidateBox>()->getMainButton());
     advance(kRest);
 }
 
 void Journey::closePanel() {
-    await("a panel", [] { return !Navigator::panels().empty(); }, 5);
+    await(
+        "a panel", [] { return !Navigator::panels().empty(); }, 5);
     tap(findPicture("com_close.png", Navigator::panels().back()));
     advance(kRest);
 }

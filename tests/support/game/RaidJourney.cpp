@@ -8,7 +8,8 @@
 #include "ui/MainUILayer.h"
 
 void RaidJourney::waitForBattlefield() {
-    await("the battlefield", [] { return troops().m_inWar && !BattleLoading::current() && scene().isEnterActionDone(); });
+    await("the battlefield",
+          [] { return troops().m_inWar && !BattleLoading::current() && scene().isEnterActionDone(); });
     settle();
 }
 
@@ -44,7 +45,8 @@ CPosition RaidJourney::freeCellTowards(CPosition edge) {
     constexpr int kMiddle = Grid::kSize / 2;
     CPosition free = edge;
     for (int step = kMiddle; step > 0; --step) {
-        const CPosition cell{kMiddle + (edge.column - kMiddle) * step / kMiddle, kMiddle + (edge.row - kMiddle) * step / kMiddle};
+        const CPosition cell{kMiddle + (edge.column - kMiddle) * step / kMiddle,
+                             kMiddle + (edge.row - kMiddle) * step / kMiddle};
         if (troops().isRestrictionGrid(cell.column, cell.row)) break;
         free = cell;
     }
@@ -52,7 +54,8 @@ CPosition RaidJourney::freeCellTowards(CPosition edge) {
 }
 
 BarrackResultLayer* RaidJourney::waitForResult(float seconds) {
-    await("the end of the battle", [] { return !troops().m_inWar; }, seconds);
+    await(
+        "the end of the battle", [] { return !troops().m_inWar; }, seconds);
     await("the result's buttons", [this] {
         auto* screen = find<BarrackResultLayer>();
         return screen && find<Button>(screen);
