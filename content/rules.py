@@ -34,7 +34,7 @@ CONSTANTS = [
     ("openWarReportUser", "all_players_vandrel", "who may watch replays"),
 ]
 # A reply with one of these errors ends the session with a prompt.
-FATAL_ERRORS = ["账号错误", "时间同步错误", "返回建筑ID错误", "数据库错误", "消息包错误", "服务器维护中", "禁登录", "数据异常",
+FATAL_ERRORS = ["账号错误", "账号在线", "时间同步错误", "返回建筑ID错误", "数据库错误", "消息包错误", "服务器维护中", "禁登录", "数据异常",
                 # The client has already acted on a request that gets one of these, so only a new login puts it right.
                 "缺少资源", "缺少空间", "非卖品", "建筑数目超额", "建筑不在建造中"]
 

@@ -32,7 +32,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     options.dataDir = std::filesystem::absolute(dataDir);
 
+    // A closed socket and a file at its size limit are failed writes, not the end of the server.
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
     server::Server server(options);
     // Only now is the directory known to be ours.
     Log::toFile(options.dataDir / "server.log");

@@ -11,6 +11,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kMinWidth = 480, kMinHeight = 320, kMaxSide = 8192;
 constexpr int kMaxPort = 65535;
+constexpr int kChinese = 1, kEnglish = 2;
 
 std::filesystem::path defaultDataDir() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -48,6 +49,15 @@ std::string checkAccount(const std::string& text) {
 
 }  // namespace
 
+int Options::languageOfLocale() {
+    // Read from the environment, which also works for a locale that is not installed.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(name);
+        if (locale && *locale) return std::string_view(locale).starts_with("zh") ? kChinese : kEnglish;
+    }
+    return kEnglish;
+}
+
 std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     Options options;
     std::string dataDir = defaultDataDir();
@@ -67,7 +77,8 @@ std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     app.add_option("--server", options.server, "Use these web services instead of the local ones")
         ->type_name("HOST:PORT")
         ->check(checkServer);
-    app.add_option("--lang", language, "The language, remembered from then on")->check(CLI::IsMember({"zh", "en"}));
+    app.add_option("--lang", language, "The language, remembered from then on (at first the locale's)")
+        ->check(CLI::IsMember({"zh", "en"}));
     app.add_flag("--verbose", options.verbose, "Print the log as well as writing it to game.log");
 
     try {
@@ -79,6 +90,6 @@ std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
         return kUsageError;
     }
     options.dataDir = dataDir;
-    if (!language.empty()) options.language = language == "zh" ? 1 : 2;
+    if (!language.empty()) options.language = language == "zh" ? kChinese : kEnglish;
     return options;
 }

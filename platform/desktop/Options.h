@@ -10,6 +10,9 @@ struct Options {
     // The options, or the status to exit with once the help or an error has been printed.
     static std::variant<Options, int> parse(int argc, const char* const* argv);
 
+    // For a first start without a choice: Chinese in a Chinese locale, else English.
+    static int languageOfLocale();
+
     std::filesystem::path dataDir;
     int width = 1136;
     int height = 640;

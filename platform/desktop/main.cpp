@@ -24,7 +24,7 @@ void play(const Options& options) {
     openDataDir(options.dataDir);
     Log::toFile(Files::writableDir() / "game.log");
     Log::toConsole(options.verbose);
-    if (options.language) Settings::setInt("local", *options.language);
+    Settings::setInt("local", options.language.value_or(Settings::getInt("local", Options::languageOfLocale())));
 
     DesktopWindow window("Walled Town 三国城寨", {options.width, options.height});
     if (!launchOnDesktop(options.account, options.server)) throw std::runtime_error("cannot start; see game.log");

@@ -85,6 +85,8 @@ void Server::handle(ConnectionId connection, Message& request) {
     } catch (const std::exception& failure) {
         errorId = ErrorId::StorageFailure;
         Log::write("request {} failed: {}", head.m_msgId, failure.what());
+        // A full disk has no room for the log either.
+        std::fputs(fmt::format("walledtown-server: {}\n", failure.what()).c_str(), stderr);
     }
     refusal.setPacketHead({refusal.getHead().m_msgId, static_cast<int16_t>(errorId), head.m_seqId});
     m_loop.send(connection, refusal.enpacket());

@@ -10,7 +10,19 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
+[[noreturn]] void failAsDamaged(sqlite3* database) {
+    throw std::runtime_error(
+        fmt::format("{} is damaged and was left as it is; restore a copy, or move it away to start anew",
+                    sqlite3_db_filename(database, "main")));
+}
+
 [[noreturn]] void fail(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) failAsDamaged(database);
+    if (code == SQLITE_FULL || code == SQLITE_IOERR) {
+        throw std::runtime_error(
+            fmt::format("cannot write to {}; is the disk full?", sqlite3_db_filename(database, "main")));
+    }
     throw std::runtime_error(fmt::format("database error: {}", sqlite3_errmsg(database)));
 }
 
@@ -66,7 +78,11 @@ Store::Store(const std::filesystem::path& directory) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open((directory / "world.db").c_str(), &database);
     m_database.reset(database);
-    if (opened != SQLITE_OK) fail(database);
+    if (opened != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("cannot open the database in {}", directory.string()));
+    }
+    // Closing would write the journal of a killed server into the file, so not before that is known to be sound.
+    keepJournalOnClose(true);
 
     // The exclusive lock is what keeps a second server out; the system drops it when this process dies.
     const char* const kSettings =
@@ -76,8 +92,19 @@ Store::Store(const std::filesystem::path& directory) {
         throw std::runtime_error(fmt::format("another server is already using {}", directory.string()));
     }
     if (locked != SQLITE_OK) fail(database);
+    if (Statement(database, "SELECT quick_check = 'ok' FROM pragma_quick_check").firstNumber() == 0) reportDamage();
     prepareSchema();
     commit();
+    keepJournalOnClose(false);
+}
+
+void Store::reportDamage() {
+    keepJournalOnClose(true);
+    failAsDamaged(m_database.get());
+}
+
+void Store::keepJournalOnClose(bool keep) {
+    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{keep}, nullptr);
 }
 
 void Store::prepareSchema() {

@@ -30,8 +30,11 @@ public:
     // Stores a document under a number that its kind has never had, and returns that number.
     int64_t add(std::string_view kind, std::string_view bytes);
     void erase(std::string_view kind, int64_t id);
+    // For whoever finds a document unreadable: throws the message for a damaged database.
+    [[noreturn]] void reportDamage();
 
 private:
+    void keepJournalOnClose(bool keep);
     void execute(const char* sql);
     void prepareSchema();
 

@@ -17,8 +17,12 @@ constexpr int kFirstPlayerId = 1001;
 World::World(Store& store, const Features& features, Sender sender)
     : store(store), features(features), m_sender(std::move(sender)) {
     for (const std::string& document : store.all(kPlayerKind)) {
-        auto player = Json::to<Player>(document);
-        m_players[player.id] = std::move(player);
+        try {
+            auto player = Json::to<Player>(document);
+            m_players[player.id] = std::move(player);
+        } catch (const std::exception&) {
+            store.reportDamage();
+        }
     }
 }
 

@@ -25,4 +25,17 @@ expect_refusal --account --account a,b
 expect_refusal "cannot write" --data-dir /dev/null/town
 expect_refusal display --data-dir "$data"
 "$game" --help | grep -q -- --data-dir || failures=1
+
+# The language is settled before the window opens. expect_language SETTING LOCALE FOLDER OPTION...
+expect_language() {
+    LC_ALL= LC_MESSAGES= LANG=$2 expect_refusal display --data-dir "$data/$3" "${@:4}"
+    grep -q "key=\"local\" value=\"$1\"" "$data/$3/settings.xml" || { echo "wrong language: $*" && failures=1; }
+}
+
+expect_language 1 zh_CN.UTF-8 first
+expect_language 1 de_DE.UTF-8 first
+expect_language 2 zh_CN.UTF-8 first --lang en
+expect_language 2 de_DE.UTF-8 second
+echo '<settings><setting key="lo' >"$data/second/settings.xml"
+expect_language 1 zh_TW.UTF-8 second
 exit $failures

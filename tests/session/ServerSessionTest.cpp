@@ -1,5 +1,3 @@
-#include <sys/wait.h>
-
 #include <fstream>
 
 #include "data/rules/Conf.h"
@@ -104,12 +102,7 @@ TEST_F(ServerSession, WhatWasAnsweredSurvivesAKill) {
 }
 
 TEST_F(ServerSession, ASecondServerOnTheSameDirectoryIsRefused) {
-    const std::filesystem::path errors = server.dataDir() / "errors.txt";
-    const int status = std::system(fmt::format("'{}' --control --data-dir '{}' </dev/null 2>'{}'",
-                                               LocalServer::program(), server.dataDir().string(), errors.string())
-                                       .c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_THAT(engine::Files::read(errors).value_or(""), HasSubstr("another server is already using"));
+    EXPECT_THAT(server.refusalToStart(), HasSubstr("another server is already using"));
 }
 
 TEST_F(ServerSession, EverySeededTownIsSound) {

@@ -10,6 +10,7 @@
 #include "net/UDIDUtil.h"
 #include "pub/OCBridge.h"
 #include "support/game/Journey.h"
+#include "support/game/WireClient.h"
 #include "units/Building.h"
 
 using testing::HasSubstr;
@@ -56,6 +57,14 @@ TEST_F(Session, AServerThatStaysDownPromptsAndTheWayBackDoublesNothing) {
     server.start();
     confirmAndReturn();
     EXPECT_EQ(std::pair(snapshot(), counts()), before);
+}
+
+TEST_F(Session, ALoginElsewhereEndsItWithAPrompt) {
+    logIn();
+    const WireClient elsewhere(server, kPlayer);
+    await("the prompt", [this] { return findText(tr("network.error.3")) != nullptr; });
+    saveShot("playing_elsewhere");
+    confirmAndReturn();
 }
 
 TEST_F(Session, TwelveMinutesWithoutATouchEndIt) {

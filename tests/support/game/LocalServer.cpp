@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,24 @@ void LocalServer::kill() {
 void LocalServer::restart() {
     stop();
     start();
+}
+
+void LocalServer::setDiskFull(bool full) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (full) limit.rlim_cur = 0;
+    if (prlimit(m_process, RLIMIT_FSIZE, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot limit the server's files");
+}
+
+std::string LocalServer::refusalToStart() const {
+    const std::string line =
+        fmt::format("'{}' --control --data-dir '{}' </dev/null 2>&1", program(), m_dataDir.string());
+    std::FILE* output = popen(line.c_str(), "r");
+    std::string said(4096, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), output));
+    if (const int status = pclose(output); WEXITSTATUS(status) != 1) throw std::runtime_error("no refusal: " + said);
+    return said;
 }
 
 int LocalServer::reap() {

@@ -31,6 +31,10 @@ public:
     void stop();
     void kill();
     void restart();
+    // While set, the running server can write to no file.
+    void setDiskFull(bool full);
+    // Runs a further server on the same directory, which is to refuse to start, and returns its complaint.
+    std::string refusalToStart() const;
     bool running() const { return m_process > 0; }
 
     static const char* program();

@@ -45,8 +45,12 @@ int WireClient::sendMessage(const Message& message) {
     return reply == m_heads.end() ? ErrorId::None : reply->m_errorId;
 }
 
-void WireClient::sendBytes(std::string_view bytes) {
+void WireClient::write(std::string_view bytes) {
     ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void WireClient::sendBytes(std::string_view bytes) {
+    write(bytes);
     receive();
 }
 

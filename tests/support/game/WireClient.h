@@ -28,6 +28,11 @@ public:
     int send(const Body& body) {
         return sendMessage(wire::encode(body, Body::kId == Request::Login ? 0 : ++m_seqId));
     }
+    // Sends a request and does not wait for the server.
+    template <class Body>
+    void post(const Body& body) {
+        write(wire::encode(body, ++m_seqId).enpacket());
+    }
     void sendBytes(std::string_view bytes);
     // Takes in what the server has pushed.
     void receive();
@@ -59,6 +64,7 @@ public:
 
 private:
     int sendMessage(const Message& message);
+    void write(std::string_view bytes);
 
     LocalServer& m_server;
     int m_socket;
