@@ -25,6 +25,10 @@ protected:
         pressStart();
         waitForTown();
     }
+    // The platform's dialogs have texts of their own.
+    void tapSdkButton(const char* chinese, const char* english) {
+        tapText(Settings::getInt("local", 1) == 1 ? chinese : english);
+    }
     static NotificationLayer& session() { return *NotificationLayer::getInstance(); }
 };
 
@@ -148,7 +152,7 @@ TEST_F(Session, TheBackKeyAsksBeforeLeaving) {
     frames(3);
     EXPECT_FALSE(Director::get().hasEnded());
     pressBack();
-    tapText("退出");
+    tapSdkButton("退出", "Leave");
     EXPECT_TRUE(Director::get().hasEnded());
 }
 
@@ -157,7 +161,7 @@ TEST_F(Session, ACancelledPaymentCostsNothingAndLeavesTheHooksWorking) {
     const int before = player().m_gold;
     OCBridge::buy(10100);
     saveShot("payment");
-    tapText("取消");
+    tapSdkButton("取消", "Cancel");
     settle();
     EXPECT_EQ(player().m_gold, before);
     EXPECT_FALSE(vars().m_sdkScreenShown);
