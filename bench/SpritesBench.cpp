@@ -11,7 +11,7 @@ namespace {
 void MovingSprites(benchmark::State& state) {
     constexpr int kSprites = 2000;
     constexpr float kPoints = 64;
-    const std::vector<std::string> names = Pictures::framesOf("common.plist");
+    const std::vector<std::string> names = Pictures::framesOf("temp.plist");
     Scene* scene = Scene::create();
     for (int i = 0; i < kSprites; ++i) {
         auto* sprite = Sprite::create(names.at(i % names.size()));

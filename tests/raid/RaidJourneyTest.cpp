@@ -301,6 +301,7 @@ TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
     ASSERT_EQ(database().defendRecords.size(), 1u);
     EXPECT_EQ(database().defendRecords[0].destruction, raid.destruction);
 
+    Navigator::closeAll();  // the greeting that waited behind the alert
     AIFactory::getInstance()->swift2record(database().defendRecords[0].id);
     waitForBattlefield();
     saveShot("replay");
