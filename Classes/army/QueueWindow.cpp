@@ -151,6 +151,16 @@ void QueueWindow::guide(int code) {
     if (Arm* button = buttonOf(code); button && !vars().m_flagBeginner) ui::pointAt(button);
 }
 
+void QueueWindow::handleTrainSoldierSubstract(size_t position) {
+    if (isBound() && !card() && position < queue().size()) handleTrainSoldierTouch(position);
+}
+
+int QueueWindow::findTheTrainNumberBySoldierId(int code) const {
+    int total = 0;
+    for (const auto [queued, count] : queue()) total += queued == code ? count : 0;
+    return total;
+}
+
 void QueueWindow::showInfoCard(int code) {
     while (!m_presses.empty()) cancelPress(m_presses.begin()->first);
     if (!card()) showCard(makeCard(code, Util::getLevelBySoldierSpellCode(code)));
@@ -160,12 +170,11 @@ bool QueueWindow::handleSoldierTouch(int index) {
     const auto [code, unlocked] = m_offers[index];
     if (!unlocked) {
         offerUnlock(index);
-    } else if (!hasRoomFor(code)) {
-        tellNoRoom();
-    } else {
-        return payAndOrder(index);
+        return false;
     }
-    return false;
+    if (hasRoomFor(code)) return payAndOrder(index);
+    tellNoRoom();
+    return true;
 }
 
 void QueueWindow::offerUnlock(int index) {

@@ -15,6 +15,10 @@ class QueueWindow : public ArmyWindow {
 public:
     // Rebuilds the buttons from what is unlocked now.
     void initSoldierUI();
+    // Takes one unit off an entry of the queue, unless a card covers it.
+    void handleTrainSoldierSubstract(size_t position);
+    // How many of a code are queued.
+    int findTheTrainNumberBySoldierId(int code) const;
     void refresh() override;
     void countdownAndLeftTimeUpdate() override;
     // Points at the button of a code.
@@ -55,7 +59,7 @@ protected:
     virtual void refreshDetails() = 0;
     virtual Node* makeCard(int code, int level) const = 0;
 
-    // False when a held button should stop repeating.
+    // False when a held button should stop repeating, as when a dialog has opened.
     virtual bool handleSoldierTouch(int index);
     virtual void handleTrainSoldierTouch(size_t position) = 0;
     virtual void tellNoRoom() const = 0;

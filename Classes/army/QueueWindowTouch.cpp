@@ -94,6 +94,6 @@ void QueueWindow::cancelPress(int finger) {
 bool QueueWindow::actOn(const Press& press) {
     if (!isBound()) return false;
     if (!press.onQueue) return handleSoldierTouch(press.index);
-    handleTrainSoldierTouch(press.index);
+    handleTrainSoldierSubstract(press.index);
     return true;
 }

@@ -57,7 +57,7 @@ int SpellPanel::queueSeconds() const {
 }
 
 int SpellPanel::shownCount(int code) const {
-    return std::ranges::count(m_forge->m_produceQueue, code) > 0 ? 1 : 0;
+    return std::min(findTheTrainNumberBySoldierId(code), 1);
 }
 
 bool SpellPanel::hasRoomFor(int) const {

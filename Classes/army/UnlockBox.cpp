@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kTailHeight = 14;
 constexpr int kShowZ = 20;
+constexpr int kIdsPerChapter = 1000;
 
 float backInOut(float t) {
     return t < 0.5f ? ease::backIn(2 * t) / 2 : 0.5f + ease::backOut(2 * t - 1) / 2;
@@ -19,7 +20,7 @@ float backInOut(float t) {
 
 Action breakLock() {
     const Action shake = act::sequence(act::rotateBy(0.35f, 60), act::rotateBy(0.35f, -60));
-    return act::sequence(act::delay(1), act::rotateBy(0.01f, -30), act::repeat(shake, 2), act::rotateTo(0, 0),
+    return act::sequence(act::hide(), act::delay(1), act::show(), act::rotateBy(0.01f, -30), act::repeat(shake, 2), act::rotateTo(0, 0),
                          EffectUtil::barractResultSuoEffect());
 }
 
@@ -34,7 +35,7 @@ bool UnlockBox::init(int code, int level, bool below, Callback onBuy) {
     if (!stages.isPveCheckpointsDataExist(row.unlockStage)) return true;
 
     const Vec2 foot(width() / 2, below ? 0 : kTailHeight);
-    place(ui::label(tr("lab.qjb.stage2", stages.getChapterIdById(row.unlockStage) / 1000,
+    place(ui::label(tr("lab.qjb.stage2", stages.getChapterIdById(row.unlockStage) / kIdsPerChapter,
                        stages.getPveCheckpointsData(row.unlockStage).name),
                     {.size = 22, .stroke = 0, .box = {176, 80}}),
           {.at = foot + Vec2(0, 136)});

@@ -26,20 +26,20 @@ bool HeroInfoWidget::init(const _HeroDtoData& hero) {
     const heroModelData row = HeroUtil::baseRow(hero.code);
     setCustomerDefinePriority(TouchPriority::kPopup);
     addWindow({700, 450}, row.name, TouchPriority::kPanelButton);
-    addHeroImage(hero, row.quality);
+    createHeroImage(hero, row.quality);
     place(ui::plain(row.memo, 22, heroUi::kInk, {390, 120}), {.at = {460, 275}});
-    addFightDescription(row);
+    createFightDescripe(row);
     return true;
 }
 
-void HeroInfoWidget::addHeroImage(const _HeroDtoData& hero, int quality) {
+void HeroInfoWidget::createHeroImage(const _HeroDtoData& hero, int quality) {
     auto* frame = Sprite::create(fmt::format("recruit_hero_bg{}.png", quality));
     place(ui::holding(frame, heroUi::painting(hero.code)), {.at = {140, 207}});
     if (!HeroUtil::getHeroDto(hero.code)) return;
     place(ui::plain(tr("hero.info.power", HeroUtil::getPowerValue(hero)), 20, heroUi::kInk), {.at = {140, 46}});
 }
 
-void HeroInfoWidget::addFightDescription(const heroModelData& row) {
+void HeroInfoWidget::createFightDescripe(const heroModelData& row) {
     auto* box = place(ui::slice("soldierInfoBg.png", {400, 130}), {.at = {460, 130}});
     const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, float top) {
         box->place(ui::plain(tr(titleKey), 18, heroUi::kInk, {112, 50}), {.at = {16, top}, .anchor = Anchor::TopLeft});

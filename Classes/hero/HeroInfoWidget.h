@@ -16,6 +16,6 @@ public:
     bool onTouchBegan(const Touch&) override { return true; }
 
 private:
-    void addHeroImage(const _HeroDtoData& hero, int quality);
-    void addFightDescription(const heroModelData& row);
+    void createHeroImage(const _HeroDtoData& hero, int quality);
+    void createFightDescripe(const heroModelData& row);
 };

@@ -63,15 +63,15 @@ void HeroPanel::addTabs() {
 }
 
 void HeroPanel::addCampArrows() {
-    const auto addArrow = [this](int step, float x) {
+    const auto addArrow = [this](Callback onClick, bool mirrored, float x) {
         auto* picture = Sprite::create("camp_button_left.png");
-        picture->setFlipX(step > 0);
-        auto* arrow = ui::button(picture, {this, [this, step] { stepToCamp(step); }}, {.mutex = this});
+        picture->setFlipX(mirrored);
+        auto* arrow = ui::button(picture, std::move(onClick), {.mutex = this});
         arrow->setVisible(false);
         return place(arrow, {.at = {x, 400}, .z = 10});
     };
-    m_leftArrow = addArrow(-1, 46);
-    m_rightArrow = addArrow(1, width() - 46);
+    m_leftArrow = addArrow({this, &HeroPanel::heroSelectLeftScroll}, false, 46);
+    m_rightArrow = addArrow({this, &HeroPanel::heroSelectRightScroll}, true, width() - 46);
 }
 
 void HeroPanel::openTab(Tab tab) {

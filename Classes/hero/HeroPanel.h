@@ -52,6 +52,8 @@ private:
     void openTab(Tab tab);
     void removePage();
     Node* makePage(Tab tab, uint64_t selectedHero) const;
+    void heroSelectLeftScroll() { stepToCamp(-1); }
+    void heroSelectRightScroll() { stepToCamp(1); }
     void stepToCamp(int step);
 
     TabBar* m_tabs = nullptr;

@@ -130,5 +130,5 @@ void HeroUtil::addFightingPower(int change) {
 }
 
 void HeroUtil::notePowerChange(const _HeroDtoData& before, const _HeroDtoData& after) {
-    if (after.campId != 0 && after.cityId == 0) addFightingPower(getPowerValue(after) - getPowerValue(before));
+    if (isHeroFighting(after) && after.cityId == 0) addFightingPower(getPowerValue(after) - getPowerValue(before));
 }

@@ -65,6 +65,10 @@ Node* figure(int code, float scale) {
     return stand;
 }
 
+void showHeroDetail(int code) {
+    Navigator::show(HeroInfoWidget::create(code), false);
+}
+
 Node* detailButton(const _HeroDtoData& hero, Size size, SimpleTouchMutex* mutex) {
     return ui::button(Node::create(size),
                       Callback::unbound([hero] { Navigator::show(HeroInfoWidget::create(hero), false); }),

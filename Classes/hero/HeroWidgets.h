@@ -28,6 +28,8 @@ Sprite* stars(int count, bool small, bool grey = false);
 Node* nameAndLevel(const _HeroDtoData& hero, float size, Color color);
 // The hero standing as on the map, on a shadow, with its feet at the node's origin.
 Node* figure(int code, float scale = 1);
+// Opens the detail popup of a hero, owned or not, over the other panels.
+void showHeroDetail(int code);
 // An invisible button that opens the hero's detail popup.
 Node* detailButton(const _HeroDtoData& hero, Size size, SimpleTouchMutex* mutex);
 

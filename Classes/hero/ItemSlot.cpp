@@ -44,12 +44,14 @@ bool ItemSlot::pick(int change, const Node* target) {
     if (change > 0 ? m_picked >= held() : m_picked == 0) return false;
     m_picked += change;
     refresh();
-
-    const Vec2 away = convertToNodeSpace(target->worldBox().centre());
-    auto* icon = place(ui::fitted(m_options.icon, {66, 66}), {.at = change > 0 ? centre() : away, .z = 3});
-    icon->setOpacity(128);
-    icon->runAction(act::sequence(act::moveTo(kFlightSeconds, change > 0 ? away : centre()), act::removeSelf()));
+    addExpAnimate(convertToNodeSpace(target->worldBox().centre()), change > 0);
     return true;
+}
+
+void ItemSlot::addExpAnimate(Vec2 away, bool forward) {
+    auto* icon = place(ui::fitted(m_options.icon, {66, 66}), {.at = forward ? centre() : away, .z = 3});
+    icon->setOpacity(128);
+    icon->runAction(act::sequence(act::moveTo(kFlightSeconds, forward ? away : centre()), act::removeSelf()));
 }
 
 void ItemSlot::consume() {

@@ -36,6 +36,7 @@ public:
 
 private:
     void refresh();
+    void addExpAnimate(Vec2 away, bool forward);
 
     Options m_options;
     int m_picked = 0;

@@ -12,6 +12,14 @@
 #include "social/BeginnerGuider.h"
 #include "units/buildings/HeroCamp.h"
 
+namespace {
+
+bool isRecovering(const _HeroDtoData& hero) {
+    return hero.healEndTime > StringUtil::getSecondsServerCurrentTime();
+}
+
+}  // namespace
+
 bool HeroScrollItem::init(const _HeroDtoData& hero, bool grey) {
     HeroCell::init(hero, grey);
     Sprite* head = getHead();
@@ -19,7 +27,7 @@ bool HeroScrollItem::init(const _HeroDtoData& hero, bool grey) {
     m_badge = head->place(ui::holding(Sprite::create("hero-yishangzhen.png"), caption, {0, 3}),
                           {.at = {head->width() - 28, head->height() - 28}, .z = 3});
     m_badge->setRotation(45);
-    m_badge->setVisible(grey && !(HeroSystemPanel::isInCity() && hero.healEndTime != 0));
+    m_badge->setVisible(grey && !(HeroSystemPanel::isInCity() && isRecovering(hero)));
 
     m_countdown = ui::digits("", {.size = 24, .color = {246, 243, 151}});
     m_countdownPlate = ui::holding(Sprite::create("daojishi-bg.png"), m_countdown);
@@ -30,11 +38,10 @@ bool HeroScrollItem::init(const _HeroDtoData& hero, bool grey) {
 }
 
 void HeroScrollItem::showRecovery() {
-    const int healEnd = getHeroDto().healEndTime;
-    const bool recovering = healEnd > StringUtil::getSecondsServerCurrentTime();
+    const bool recovering = isRecovering(getHeroDto());
     m_countdownPlate->setVisible(recovering);
     if (!recovering) return unschedule(&HeroScrollItem::showRecovery);
-    m_countdown->setText(StringUtil::restTime4English(healEnd - StringUtil::serverTimeOffset()));
+    m_countdown->setText(StringUtil::restTime4English(getHeroDto().healEndTime - StringUtil::serverTimeOffset()));
 }
 
 void HeroScrollItem::setSelected(bool selected) {
@@ -50,7 +57,7 @@ bool HeroSystemPanel::init(HeroCamp* camp) {
     m_camp = camp;
     setContentSize(ui::kFullWindow);
     if (Vars::getInstance()->m_flagBeginner) camp->setSelectedEffect(false);
-    m_card = place(HeroInfoDisplay::create(camp->getHeroDtoData()), {.at = {0, 240}});
+    m_card = place(HeroInfoDisplay::create(getSelectedHero()), {.at = {0, 240}});
 
     // The available heroes come first.
     std::vector<std::pair<_HeroDtoData, bool>> entries;
@@ -65,28 +72,36 @@ bool HeroSystemPanel::init(HeroCamp* camp) {
 }
 
 bool HeroSystemPanel::isGray(const _HeroDtoData& hero) const {
-    if (isInCity() && hero.healEndTime > StringUtil::getSecondsServerCurrentTime()) return true;
+    if (isInCity() && isRecovering(hero)) return true;
     if (m_camp && m_camp->holds(hero)) return false;
     if (isInCity()) return hero.cityId != 0 || hero.campId != 0;
+    return haveSameCodeHeroOnCamp(hero.code);
+}
+
+bool HeroSystemPanel::haveSameCodeHeroOnCamp(int code) {
     return std::ranges::any_of(Database::getInstance()->heroDtoDatas,
-                               [&](const _HeroDtoData& other) { return other.code == hero.code && other.campId != 0; });
+                               [code](const _HeroDtoData& hero) { return hero.code == code && hero.campId != 0; });
+}
+
+const _HeroDtoData* HeroSystemPanel::getSelectedHero() const {
+    return m_camp ? m_camp->getHeroDtoData() : nullptr;
 }
 
 Node* HeroSystemPanel::makeItem(const _HeroDtoData& hero, bool grey) {
     auto* item = HeroScrollItem::create(hero, grey);
-    item->onClick({this, [this, item] { choose(item); }});
+    item->onClick({this, [this, item] { buttonCallback(item); }});
     // An item may be made after the camp has changed hands.
-    const _HeroDtoData* occupant = m_camp ? m_camp->getHeroDtoData() : nullptr;
+    const _HeroDtoData* occupant = getSelectedHero();
     if (!grey && occupant && occupant->uid == hero.uid) (m_selected = item)->setSelected(true);
     return item;
 }
 
 int HeroSystemPanel::powerOfOccupant() const {
-    const _HeroDtoData* occupant = m_camp->getHeroDtoData();
+    const _HeroDtoData* occupant = getSelectedHero();
     return occupant ? HeroUtil::getPowerValue(*occupant) : 0;
 }
 
-void HeroSystemPanel::choose(HeroScrollItem* item) {
+void HeroSystemPanel::buttonCallback(HeroScrollItem* item) {
     if (!m_camp || HeroPanel::isGone()) return;
     if (Vars::getInstance()->m_flagBeginner) {
         if (HeroUtil::isHeroOnCamp(0)) return;
@@ -101,5 +116,5 @@ void HeroSystemPanel::choose(HeroScrollItem* item) {
     const int powerBefore = powerOfOccupant();
     m_camp->putHero(item->getHeroDto().uid, put);
     if (!isInCity()) HeroUtil::addFightingPower(powerOfOccupant() - powerBefore);
-    m_card->updateUI(m_camp->getHeroDtoData());
+    m_card->updateUI(getSelectedHero());
 }

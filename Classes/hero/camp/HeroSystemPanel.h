@@ -32,10 +32,13 @@ public:
     Node* getSelecterItem(int index) const { return m_list->getItem(index); }
     // Whether a hero cannot be chosen for this camp.
     bool isGray(const _HeroDtoData& hero) const;
+    static bool haveSameCodeHeroOnCamp(int code);
+    // The camp's present hero, or null.
+    const _HeroDtoData* getSelectedHero() const;
 
 private:
     Node* makeItem(const _HeroDtoData& hero, bool grey);
-    void choose(HeroScrollItem* item);
+    void buttonCallback(HeroScrollItem* item);
     int powerOfOccupant() const;
 
     Weak<HeroCamp> m_camp;

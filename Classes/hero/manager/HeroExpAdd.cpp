@@ -33,12 +33,13 @@ bool HeroExpAdd::mayGrowFrom(int level) {
 
 bool HeroExpAdd::init(const _HeroDtoData& hero) {
     m_hero = hero;
+    Log::write("m_juniorExpPill ===  {}", HeroGrowth::expOfItem(Code::SmallExpPill));
     setCustomerDefinePriority(TouchPriority::kPopup);
     addWindow({740, 560}, tr("heroExpAdd.title"), TouchPriority::kPopup);
     addHero();
     addBar();
     place(ui::plain(tr("dan.eat.tip"), 20), {.at = {370, 280}});
-    addPills();
+    initExpButton();
     place(ui::textButton(tr("heroExpAdd.use"), {this, &HeroExpAdd::useCallBack},
                          {.size = {180, 70}, .priority = TouchPriority::kPopup, .mutex = this}),
           {.at = {370, 66}});
@@ -69,7 +70,7 @@ void HeroExpAdd::addBar() {
     m_bar->setForeAndBack("progress-bar-fore1.png", "progress-bar-bg1.png");
 }
 
-void HeroExpAdd::addPills() {
+void HeroExpAdd::initExpButton() {
     for (int code = Code::SmallExpPill; code <= Code::LargeExpPill; ++code) {
         auto* slot = ItemSlot::create({.code = code,
                                        .icon = fmt::format("exp_{}.png", code),
@@ -77,7 +78,7 @@ void HeroExpAdd::addPills() {
                                        .priority = TouchPriority::kPopup,
                                        .mutex = this,
                                        .onAdd = [this](ItemSlot& pills) { addExpCallBack(pills); },
-                                       .onTakeBack = [this](ItemSlot& pills) { changePick(pills, -1); }});
+                                       .onTakeBack = [this](ItemSlot& pills) { reduceExpCallBack(pills); }});
         m_slots.push_back(place(slot, {.at = {170 + 200 * (code - Code::SmallExpPill), 180}, .z = 2}));
     }
 }
@@ -149,10 +150,12 @@ void HeroExpAdd::animationOfLvUp(const _HeroDtoData& before) {
     for (size_t index = 0; index < later.size(); ++index) {
         const int gain = later[index].value - earlier[index].value;
         if (gain < 1) continue;
-        runAction(act::sequence(act::delay(kGainSeconds * (index + 1)), act::call([this, top, index, gain] {
-                                    m_head->place(AIUtil::flyNum(tr(kGainKeys[index], gain), 60, kGainSeconds),
-                                                  {.at = top - Vec2(0, 40), .z = 10});
-                                })));
+        runAction(act::sequence(act::delay(kGainSeconds * (index + 1)),
+                                act::call([this, words = tr(kGainKeys[index], gain)] { showFlyAttrNum(words); })));
     }
     runAction(act::sequence(act::delay(kGainSeconds * (later.size() + 1)), act::call([this] { m_animating = false; })));
+}
+
+void HeroExpAdd::showFlyAttrNum(const std::string& gain) {
+    m_head->place(AIUtil::flyNum(gain, 60, kGainSeconds), {.at = {m_head->width() / 2, m_head->height() - 40}, .z = 10});
 }

@@ -23,13 +23,15 @@ public:
 private:
     void addHero();
     void addBar();
-    void addPills();
+    void initExpButton();
     void addExpCallBack(ItemSlot& slot);
+    void reduceExpCallBack(ItemSlot& slot) { changePick(slot, -1); }
     bool changePick(ItemSlot& slot, int change);
     HeroGrowth::Progress preview() const;
     void refreshUI();
     void useCallBack();
     void animationOfLvUp(const _HeroDtoData& before);
+    void showFlyAttrNum(const std::string& gain);
 
     _HeroDtoData m_hero;
     std::vector<ItemSlot*> m_slots;

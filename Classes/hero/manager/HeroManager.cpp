@@ -26,12 +26,12 @@ Node* HeroManager::makeCell(int index) {
     }
     auto* cell = HeroCell::create(heroes[index]);
     cell->setTouchMutex(HeroPanel::existing());
-    cell->onClick({this, [this, cell] { select(cell); }});
+    cell->onClick({this, [this, cell] { displayCalback(cell); }});
     if (index == 0) (m_selected = cell)->setSelected(true);
     return cell;
 }
 
-void HeroManager::select(HeroCell* cell) {
+void HeroManager::displayCalback(HeroCell* cell) {
     m_selected->setSelected(false);
     (m_selected = cell)->setSelected(true);
     m_card->updateDisplay(cell->getHeroDto());

@@ -23,7 +23,7 @@ public:
 
 private:
     Node* makeCell(int index);
-    void select(HeroCell* cell);
+    void displayCalback(HeroCell* cell);
 
     HeroManagerDisplay* m_card = nullptr;
     HeroManagerSkill* m_skillArea = nullptr;

@@ -100,7 +100,7 @@ void HeroManagerSkill::rebuild() {
     if (m_page == TalentPage) return addTalentPage();
     if (m_page == DestinyPage) return addDestinyPage();
     addTexts(skill.name, m_hero.skillLevel, skill.description);
-    m_board->place(ui::textButton(tr("hero.skill.upgrade"), {HeroPanel::existing(), &HeroPanel::showSkillUpgrade},
+    m_board->place(ui::textButton(tr("hero.skill.upgrade"), {this, &HeroManagerSkill::skillUpgradeCallback},
                                   {.size = {136, 60}, .mutex = HeroPanel::existing()}),
                    {.at = kButtonPlace});
 }
@@ -119,7 +119,7 @@ void HeroManagerSkill::addTab(Page page, const char* captionKey, Node* icon) {
 void HeroManagerSkill::addLockedTab() {
     auto* look =
         ui::holding(Sprite::create("heroManager-jineng-bg-back.png"), Sprite::create("heroManager-lock-small.png"));
-    place(ui::button(look, Callback::unbound([] { ui::toast(tr("hero.not.free")); })), {.at = tabPlace(3)});
+    place(ui::button(look, {this, &HeroManagerSkill::notFreeCallback}), {.at = tabPlace(3)});
 }
 
 void HeroManagerSkill::addTexts(std::string_view name, int level, std::string_view description) {
@@ -153,17 +153,25 @@ void HeroManagerSkill::addDestinyPage() {
     ui::fillList(list, {ui::column(lines, 4)});
 }
 
+void HeroManagerSkill::skillUpgradeCallback() {
+    if (!HeroPanel::isGone()) HeroPanel::existing()->showSkillUpgrade();
+}
+
+void HeroManagerSkill::notFreeCallback() {
+    ui::toast(tr("hero.not.free"));
+}
+
 void HeroManagerSkill::talentRefresh() {
     if (HeroPanel::isGone()) return;
     // Once paid for, the roll is sent whatever has become of this page.
-    const Callback onRolled = Callback::taking<_HeroDtoData>(this, &HeroManagerSkill::offerTalent);
+    const Callback onRolled = Callback::taking<_HeroDtoData>(this, &HeroManagerSkill::talentRefreshSecceed);
     ResourceUsingForm::getInstance()->useResource(
         ResourceType::Yuanbao, rollPrice(), Callback::unbound([heroId = m_hero.uid, onRolled] {
             DataInteraction::getInstance()->refreshHeroTalent(heroId, onRolled);
         }));
 }
 
-void HeroManagerSkill::offerTalent(const _HeroDtoData& rolled) {
+void HeroManagerSkill::talentRefreshSecceed(const _HeroDtoData& rolled) {
     const _HeroDtoData* hero = Database::getInstance()->findHero(rolled.uid);
     if (!hero || HeroPanel::isGone()) return;
     const auto nameOf = [](const _HeroDtoData& bearer) {

@@ -29,8 +29,10 @@ private:
     void addTexts(std::string_view name, int level, std::string_view description);
     void addTalentPage();
     void addDestinyPage();
+    void skillUpgradeCallback();
+    void notFreeCallback();
     void talentRefresh();
-    void offerTalent(const _HeroDtoData& rolled);
+    void talentRefreshSecceed(const _HeroDtoData& rolled);
     void talentReplaceSecceed(const _HeroDtoData& hero);
 
     _HeroDtoData m_hero;

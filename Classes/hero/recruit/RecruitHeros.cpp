@@ -33,6 +33,10 @@ bool hallHasRoomFor(int kind) {
     return room >= (kind == RecruitKind::Grand ? HeroGrowth::kHeroesOfGrandRecruit : 1);
 }
 
+void gotoVip() {
+    ShowUtil::showVipPanel();
+}
+
 }  // namespace
 
 bool RecruitHeros::init() {
@@ -97,7 +101,7 @@ void RecruitHeros::clickButtonCallBack(RecruitButton* button) {
     const int ticket = button->ticket();
     if (ticket == 0) return payAndRecruit(button);
     Database::getInstance()->addItem(ticket, -1);
-    request(ticket, button->offer()->price);
+    doRecruit(ticket, button->offer()->price);
 }
 
 void RecruitHeros::recruitForFree(RecruitButton* button) {
@@ -106,7 +110,7 @@ void RecruitHeros::recruitForFree(RecruitButton* button) {
     offer.freeCount = silver ? offer.freeCount - 1 : 0;
     offer.nextFreeTime = StringUtil::getSecondsServerCurrentTime() +
                          (silver ? HeroGrowth::kSilverRecruitWait : HeroGrowth::kPremiumRecruitWait);
-    request(button->kind(), 0);
+    doRecruit(button->kind(), 0);
 }
 
 void RecruitHeros::payAndRecruit(RecruitButton* button) {
@@ -115,16 +119,16 @@ void RecruitHeros::payAndRecruit(RecruitButton* button) {
     if (silver && price > HeroGrowth::kSilverPriceWithoutVip && Util::getVIPLevel() == 0) {
         return ui::confirm(tr("recruitHeros.vip1CanSilverRecruit.title"),
                            tr("recruitHeros.vip1CanSilverRecruit.content"),
-                           Callback::unbound([] { ShowUtil::showVipPanel(); }));
+                           Callback::unbound([] { gotoVip(); }));
     }
-    const auto doRecruit = [this, button, price, silver] {
+    const auto whenPaid = [this, button, price, silver] {
         if (silver && button->offer()) button->offer()->price *= 2;
-        request(button->kind(), price);
+        doRecruit(button->kind(), price);
     };
-    ResourceUsingForm::getInstance()->useResource(button->resource(), price, {this, doRecruit});
+    ResourceUsingForm::getInstance()->useResource(button->resource(), price, {this, whenPaid});
 }
 
-void RecruitHeros::request(int kind, int price) {
+void RecruitHeros::doRecruit(int kind, int price) {
     // Silver and food are credited here, since the page may be gone when the answer comes.
     const Callback show(this, &RecruitHeros::refreshUI);
     DataInteraction::getInstance()->requestRecruitHeros(

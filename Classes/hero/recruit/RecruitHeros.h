@@ -15,7 +15,7 @@ public:
     // Null for the soul box while the player's VIP level hides it.
     RecruitButton* getButton(int kind) const;
     // Sends a recruit that has been paid for. The kind may be a ticket's code.
-    void request(int kind, int price);
+    void doRecruit(int kind, int price);
 
     void onExit() override;
     void scrollViewInitPage(Node* page, int index) override;
@@ -31,8 +31,8 @@ private:
 
     void refreshUI();
     void showResults(bool fresh);
-    void showSingleResult();
-    void showPages();
+    void recruitAnimate();
+    void initScrollview();
     void nextPage();
     void setPointColor(int page);
     void queueSpeeches();

@@ -19,6 +19,8 @@ constexpr Vec2 kStageCentre{480, 387};
 constexpr float kPageSeconds = 3;
 constexpr float kRevealSecondsPerPage = 3.2f;
 constexpr float kSpeechSeconds = 8;
+constexpr Color kCurrentDot{111, 106, 96};
+constexpr Color kOtherDot{176, 170, 158};
 
 // True once for each player.
 bool isFirstTime(const char* occasion) {
@@ -54,7 +56,7 @@ void RecruitHeros::showResults(bool fresh) {
         queueSpeeches();
         setLocked(true);
     }
-    count == 1 ? showSingleResult() : showPages();
+    count == 1 ? recruitAnimate() : initScrollview();
 }
 
 void RecruitHeros::queueSpeeches() {
@@ -70,13 +72,13 @@ void RecruitHeros::queueSpeeches() {
     }
 }
 
-void RecruitHeros::showSingleResult() {
+void RecruitHeros::recruitAnimate() {
     m_stage->place(Sprite::create("recruit_black_bg.png"), {.at = kStageCentre});
     auto* card = m_stage->place(RecruitCard::create(m_results.front()), {.at = kStageCentre});
     if (m_animate) card->reveal(0, true, {this, [this] { animateCallBack(true); }});
 }
 
-void RecruitHeros::showPages() {
+void RecruitHeros::initScrollview() {
     const int pageCount = static_cast<int>((m_results.size() + kCardsPerPage - 1) / kCardsPerPage);
     for (int page = 0; page < pageCount; ++page) {
         m_dots.push_back(
@@ -111,13 +113,13 @@ void RecruitHeros::nextPage() {
 }
 
 void RecruitHeros::setPointColor(int page) {
-    for (int index = 0; Node * dot : m_dots)
-        dot->setColor(index++ == page ? Color{111, 106, 96} : Color{176, 170, 158});
+    for (int index = 0; Node * dot : m_dots) {
+        dot->setColor(index++ == page ? kCurrentDot : kOtherDot);
+    }
 }
 
 void RecruitHeros::animateCallBack(bool lastCard) {
-    if (!lastCard) return;
-    setLocked(false);
+    if (lastCard) setLocked(false);
     // One speech takes the other's place, so they are said together.
     std::string words;
     for (const std::string& speech : std::exchange(m_speeches, {})) words += (words.empty() ? "" : "\n") + speech;

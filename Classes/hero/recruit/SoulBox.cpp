@@ -2,7 +2,6 @@
 
 #include "data/rules/HeroGrowth.h"
 #include "data/tables/HeroInfo.h"
-#include "hero/HeroInfoWidget.h"
 #include "hero/HeroPanel.h"
 #include "hero/HeroUtil.h"
 #include "hero/HeroWidgets.h"
@@ -21,11 +20,11 @@ bool isOpenToPlayer() {
     return Util::getVIPLevel() >= HeroGrowth::kSoulBoxVipLevel;
 }
 
-Node* heroButton(int code, int souls) {
+Node* getButton(int code, int souls) {
     auto* look = ui::holding(Sprite::create("packet_bg.png"), heroUi::soulHead(code));
     look->place(ui::digits(fmt::format("{}{}", souls, souls < kMostSouls ? "+" : ""), {.size = 30}),
                 {.at = {114, 20}, .anchor = Anchor::Right});
-    return ui::button(look, Callback::unbound([code] { Navigator::show(HeroInfoWidget::create(code), false); }),
+    return ui::button(look, Callback::unbound([code] { heroUi::showHeroDetail(code); }),
                       {.priority = TouchPriority::kPopup});
 }
 
@@ -52,11 +51,11 @@ bool SoulBox::init() {
 void SoulBox::addHeroes(Node* shelf) {
     const std::vector<int>& codes = Database::getInstance()->soulBoxHeros;
     if (codes.empty()) return;
-    shelf->place(heroButton(codes[0], HeroGrowth::soulsOfWeekHero(HeroUtil::baseRow(codes[0]).quality)),
+    shelf->place(getButton(codes[0], HeroGrowth::soulsOfWeekHero(HeroUtil::baseRow(codes[0]).quality)),
                  {.at = {92, 128}});
     shelf->place(signboard("soulbox_bg_yellow.png", "soulbox.week"), {.at = {92, 38}});
     for (size_t index = 1; index < std::min(codes.size(), kHeroesShown); ++index) {
-        shelf->place(heroButton(codes[index], HeroGrowth::kSoulsOfDayHero), {.at = {110 + 148 * index, 128}});
+        shelf->place(getButton(codes[index], HeroGrowth::kSoulsOfDayHero), {.at = {110 + 148 * index, 128}});
     }
     shelf->place(signboard("soulbox_bg_blue.png", "soulbox.day"), {.at = {406, 38}});
 }
@@ -71,5 +70,5 @@ void SoulBox::recruitCallBack() {
     if (!page || isClosing()) return;
     ResourceUsingForm::getInstance()->useResource(
         ResourceType::Yuanbao, HeroGrowth::kSoulBoxPrice,
-        {page, [page] { page->request(RecruitKind::SoulBox, HeroGrowth::kSoulBoxPrice); }});
+        {page, [page] { page->doRecruit(RecruitKind::SoulBox, HeroGrowth::kSoulBoxPrice); }});
 }

@@ -49,8 +49,9 @@ void HeroUpgradeInfo::addSkillBox() {
     m_skillIcon = box->place(HeroUtil::getSkillLogo(m_skill), {.at = {72, 104}});
 
     std::vector<int> ladder;
-    for (int level = 2; level <= topLevel(); ++level)
+    for (int level = 2; level <= topLevel(); ++level) {
         ladder.push_back(infos().heroSkillUp->getLimitExp(m_hero.quality, level));
+    }
     m_bar = box->place(ScrollProcessBar::create(0, std::move(ladder)), {.at = {144, 30}});
     m_bar->setRolling(0.15f);
     m_bar->setProcess(totalExp(m_hero) + usefulBonus());
@@ -73,11 +74,15 @@ HeroGrowth::Progress HeroUpgradeInfo::preview() const {
     return HeroGrowth::afterMaterials(m_hero.quality, {m_hero.skillLevel, m_hero.skillExp}, m_bonus);
 }
 
-int HeroUpgradeInfo::usefulBonus() const {
-    return std::clamp(HeroGrowth::skillExpUpTo(m_hero.quality, topLevel()) - totalExp(m_hero), 0, m_bonus);
+int HeroUpgradeInfo::getMaxBonusForLv(int level) const {
+    return HeroGrowth::skillExpUpTo(m_hero.quality, level) - totalExp(m_hero);
 }
 
-void HeroUpgradeInfo::setBonus(int bonus) {
+int HeroUpgradeInfo::usefulBonus() const {
+    return std::clamp(getMaxBonusForLv(topLevel()), 0, m_bonus);
+}
+
+void HeroUpgradeInfo::updateBonus(int bonus) {
     const int shown = usefulBonus();
     m_bonus = bonus;
     m_bar->addProcess(usefulBonus() - shown);

@@ -13,7 +13,7 @@ public:
     bool init(Callback onUpgrade);
 
     void updateUI(const _HeroDtoData& hero, int bonus);
-    void setBonus(int bonus);
+    void updateBonus(int bonus);
     void playUpgrade();
 
     const _HeroDtoData& getHeroDto() const { return m_hero; }
@@ -26,6 +26,8 @@ public:
 private:
     void addHero(int career);
     void addSkillBox();
+    // The experience still missing to a skill level.
+    int getMaxBonusForLv(int level) const;
     // The part of the bonus that fits below the top level.
     int usefulBonus() const;
     void updateSkillInfo();

@@ -4,8 +4,8 @@
 #include "pub/Engine.h"
 
 class HeroCell;
+class HeroMaterialDisplay;
 class HeroUpgradeInfo;
-class ItemSlot;
 
 // The hero window's skill page: choose a hero, put materials in, and upgrade. The hero grows at once; the server is
 // only told. Materials stay in their slots when another hero is chosen.
@@ -20,21 +20,15 @@ public:
 
 private:
     void addFrame();
-    void addMaterials();
+    void goBack();
     void addHeroList(uint64_t selectedHero);
-    void select(HeroCell* cell);
-    void changePick(ItemSlot& slot, int change);
-    void purchaseMaterail();
+    void buttonCallback(HeroCell* cell);
     void skillUpgradeCallback();
     void applyUpgrade(_HeroDtoData& hero);
-    bool holdsMaterial() const;
-    // The first slot that can give one more, or null.
-    ItemSlot* getAvailableMaterial() const;
     void nextGuider();
 
     HeroUpgradeInfo* m_info = nullptr;
-    std::vector<ItemSlot*> m_slots;
-    Node* m_buyButton = nullptr;
+    HeroMaterialDisplay* m_materials = nullptr;
     HeroCell* m_selected = nullptr;
     bool m_needGuider = false;
 };

@@ -2,7 +2,6 @@
 
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
-#include "hero/HeroInfoWidget.h"
 #include "hero/HeroUtil.h"
 #include "hero/HeroWidgets.h"
 #include "net/Database.h"
@@ -25,29 +24,35 @@ int attemptsLeft(int stageId) {
     return kAttemptsPerDay - (found == progress.end() ? 0 : found->second.challengeCount);
 }
 
-Node* stageRow(const _PveCheckpointsData& stage) {
-    const bool open =
-        infos().pveCheckpointsInfo->getPveCheckpointsData(playerDto().m_passingCheckpoint).chapterID >= stage.chapterID;
+}  // namespace
+
+bool FragInfoItem::init(const _PveCheckpointsData& stage) {
+    const int passed = playerDto().m_passingCheckpoint;
+    Log::write("Database::getInstance()->m_dto.m_passingCheckpoint = {}", passed);
+    m_stageId = stage.ID;
+    m_playable = infos().pveCheckpointsInfo->getPveCheckpointsData(passed).chapterID >= stage.chapterID;
     auto* look = Sprite::create("frag_drop_bg.png");
     look->place(Sprite::create("frag_drop_flag.png"), {.at = {42, 48}});
     look->place(ui::plain(getChaptText(stage.chapterID), 18), {.at = {80, 64}, .anchor = Anchor::Left});
     look->place(ui::label(stage.name, {.size = 21, .color = heroUi::kInk, .stroke = 0, .maxWidth = 170}),
                 {.at = {80, 34}, .anchor = Anchor::Left});
-    look->place(open ? ui::plain(fmt::format("({}/{})", attemptsLeft(stage.ID), kAttemptsPerDay), 20, heroUi::kValue)
+    look->place(m_playable ? ui::plain(fmt::format("({}/{})", attemptsLeft(stage.ID), kAttemptsPerDay), 20, heroUi::kValue)
                      : ui::plain(tr("herofraginfo.islock"), 20, {180, 50, 40}),
                 {.at = {288, 48}});
-    const auto go = [open, id = stage.ID] {
-        open ? ShowUtil::showCheckpointMaps(id) : ui::toast(tr("herofraginfo.warm"));
-    };
-    return ui::button(look, Callback::unbound(go), {.priority = TouchPriority::kPopup, .inList = true});
+    setLook(look);
+    setTouchPriority(TouchPriority::kPopup);
+    onClick({this, &FragInfoItem::itemTouchCallBack});
+    return true;
 }
 
-}  // namespace
+void FragInfoItem::itemTouchCallBack() {
+    m_playable ? ShowUtil::showCheckpointMaps(m_stageId) : ui::toast(tr("herofraginfo.warm"));
+}
 
 bool HeroFragInfoBox::init(const FragItemData& data) {
     setCustomerDefinePriority(TouchPriority::kPopup);
     addWindow({400, 565}, HeroUtil::baseRow(data.code).name, TouchPriority::kPopup);
-    const auto showHeroDetail = [code = data.code] { Navigator::show(HeroInfoWidget::create(code), false); };
+    const auto showHeroDetail = [code = data.code] { heroUi::showHeroDetail(code); };
     place(
         ui::button(heroUi::soulHead(data.code), Callback::unbound(showHeroDetail), {.priority = TouchPriority::kPopup}),
         {.at = {94, 406}});
@@ -62,7 +67,7 @@ void HeroFragInfoBox::addStages(int heroCode) {
     place(ui::slice("soldierInfoBg.png", {356, 312}), {.at = {200, 182}});
     std::vector<Node*> rows;
     for (const auto& stage : infos().pveCheckpointsInfo->getPveCheckpointsDataByHeroCode(heroCode)) {
-        rows.push_back(stageRow(stage));
+        rows.push_back(make<FragInfoItem>(stage));
     }
     if (rows.empty()) {
         place(ui::label(tr("herofraginfo.droptips"), {.color = heroUi::kInk, .stroke = 0, .box = {320, 0}}),

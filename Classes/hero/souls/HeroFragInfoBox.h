@@ -1,6 +1,21 @@
 #pragma once
 
 #include "hero/souls/HeroFragView.h"
+#include "pub/ScrollControlButton.h"
+
+struct _PveCheckpointsData;
+
+// A stage that drops the souls, with today's attempts; a tap opens it, unless its chapter is still locked.
+class FragInfoItem : public ScrollControlButton {
+public:
+    bool init(const _PveCheckpointsData& stage);
+
+private:
+    void itemTouchCallBack();
+
+    int m_stageId = 0;
+    bool m_playable = false;
+};
 
 // Lists the campaign stages that drop a hero's souls, and leads to them.
 class HeroFragInfoBox : public MenuBase {

@@ -27,14 +27,15 @@ void compostionUpdate(const FragItemData& data, HeroFragView* view) {
     if (auto* window = HeroPanel::existing()) window->updateTishi();
 }
 
-void payAndCompose(const FragItemData& data, Weak<HeroFragView> view) {
-    const Callback onReply = Callback::unbound([data, view](const Payload& accepted) {
+void sendCompostionMsg(const FragItemData& data, Weak<HeroFragView> view) {
+    DataInteraction::getInstance()->sendFragComponent(data.code, Callback::unbound([data, view](const Payload& accepted) {
         if (accepted.has_value()) compostionUpdate(data, view);
-    });
+    }));
+}
+
+void delResource(const FragItemData& data, Weak<HeroFragView> view) {
     ResourceUsingForm::getInstance()->useResource(data.cost.resourcetype, data.cost.resourcenumber,
-                                                  Callback::unbound([code = data.code, onReply] {
-                                                      DataInteraction::getInstance()->sendFragComponent(code, onReply);
-                                                  }));
+                                                  Callback::unbound([data, view] { sendCompostionMsg(data, view); }));
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ bool HeroFragItem::init(const FragItemData& data, HeroFragView* view) {
     addProgress();
     if (data.status == SoulStatus::Nothing) return true;
     const char* captionKey = data.status == SoulStatus::CanCompose ? "herofrag.item.component" : "herofrag.item.starup";
-    place(ui::textButton(tr(captionKey), {this, &HeroFragItem::itemTouchCallBack},
+    place(ui::textButton(tr(captionKey), {this, &HeroFragItem::compositionCallback},
                          {.size = {124, 50}, .color = ButtonColor::Red, .inList = true}),
           {.at = {kPortraitPlace.x, 32}});
     return true;
@@ -77,7 +78,13 @@ void HeroFragItem::addProgress() {
 }
 
 void HeroFragItem::itemTouchCallBack() {
+    const Vec2 at = worldBox().centre();
+    Log::write("p.x = {:.2f}   p.y={:.2f}", at.x, at.y);
     if (m_data.status == SoulStatus::Nothing) return Navigator::show(HeroFragInfoBox::create(m_data), false);
+    compositionCallback();
+}
+
+void HeroFragItem::compositionCallback() {
     if (m_data.status == SoulStatus::CanCompose) return askToCompose();
     if (const _HeroDtoData* hero = Database::getInstance()->findHero(m_data.heroId)) {
         Navigator::show(UpgradeHeroPanel::create(*hero));
@@ -93,6 +100,6 @@ void HeroFragItem::askToCompose() {
     Navigator::show(ValidateBox::createWithResourceValidateBox(
                         tr("herofrag.herocomponent"), tr("herofrag.surecomponent"), m_data.cost.resourcetype,
                         m_data.cost.resourcenumber,
-                        Callback::unbound([data = m_data, view = m_view] { payAndCompose(data, view); })),
+                        Callback::unbound([data = m_data, view = m_view] { delResource(data, view); })),
                     false);
 }

@@ -15,6 +15,7 @@ private:
     void addPortrait();
     void addProgress();
     void itemTouchCallBack();
+    void compositionCallback();
     void askToCompose();
 
     FragItemData m_data;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr size_t kFirstCards = 8;
 constexpr size_t kCardsPerRow = 2;
 constexpr float kRowHeight = 165;
 constexpr Size kViewSize{880, 472};
@@ -77,7 +76,7 @@ void HeroFragView::setData() {
     m_cards.clear();
     m_view->getContainer()->removeAllChildren();
     initFragHeroData();
-    addCards(kFirstCards);
+    addCards(INIT_FRAG_ITEM_NUMS);
     m_view->scrollToTop();
 }
 
@@ -109,8 +108,15 @@ void HeroFragView::addCards(size_t count) {
 void HeroFragView::scrolled() {
     const Vec2 offset = m_view->getContentOffset();
     if (offset.y <= m_view->maxContainerOffset().y - 1 || m_cards.size() == m_entries.size()) return;
-    addCards(kCardsPerRow);
-    m_view->setContentOffset(offset - Vec2(0, kRowHeight));
+    addNewRols(ROW_NUM_PER_ADD);
+}
+
+// The rows grow at the foot of the list, where its origin is, so the offset has to follow.
+void HeroFragView::addNewRols(size_t rows) {
+    const Vec2 offset = m_view->getContentOffset();
+    const float heightBefore = m_view->getContainerSize().height;
+    addCards(rows * kCardsPerRow);
+    m_view->setContentOffset(offset - Vec2(0, m_view->getContainerSize().height - heightBefore));
 }
 
 HeroFragItem* HeroFragView::getItem(int code, int status) const {

@@ -44,7 +44,11 @@ public:
     static int isCanStarLvUp(int code);
 
 private:
+    static constexpr size_t INIT_FRAG_ITEM_NUMS = 8;
+    static constexpr size_t ROW_NUM_PER_ADD = 1;
+
     void initFragHeroData();
+    void addNewRols(size_t rows);
     void addCards(size_t count);
     void scrolled();
 

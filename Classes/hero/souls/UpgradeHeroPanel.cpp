@@ -80,16 +80,20 @@ void UpgradeHeroPanel::addComparison() {
     }
 }
 
+// Once paid for, the star is asked for and celebrated whatever has become of this dialog.
 void UpgradeHeroPanel::upgradeCallback() {
-    const Callback onReply = Callback::unbound([hero = m_hero, souls = m_cost.soulnumber](const Payload& accepted) {
+    ResourceUsingForm::getInstance()->useResource(
+        m_cost.resourcetype, m_cost.resourcenumber,
+        Callback::unbound([hero = m_hero, souls = m_cost.soulnumber] { sendUpgradeStar(hero, souls); }));
+}
+
+void UpgradeHeroPanel::sendUpgradeStar(const _HeroDtoData& hero, int souls) {
+    const Callback onReply = Callback::unbound([hero, souls](const Payload& accepted) {
         ShowUtil::closeNetLoading();
         if (accepted.has_value()) sureUpgradeMsg(hero, souls);
     });
-    ResourceUsingForm::getInstance()->useResource(
-        m_cost.resourcetype, m_cost.resourcenumber, Callback::unbound([heroId = m_hero.uid, onReply] {
-            DataInteraction::getInstance()->sendHeroUpgradeStar(heroId, onReply);
-            ShowUtil::showNetLoading();
-        }));
+    DataInteraction::getInstance()->sendHeroUpgradeStar(hero.uid, onReply);
+    ShowUtil::showNetLoading();
 }
 
 void UpgradeHeroPanel::sureUpgradeMsg(const _HeroDtoData& before, int souls) {

@@ -13,6 +13,7 @@ public:
 private:
     void addComparison();
     void upgradeCallback();
+    static void sendUpgradeStar(const _HeroDtoData& hero, int souls);
     static void sureUpgradeMsg(const _HeroDtoData& before, int souls);
     static void goBack();
 

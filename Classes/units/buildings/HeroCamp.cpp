@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kStunMarkTag = 101;
+constexpr int kStunMarkTag = SoldierBase::kStunMarkTag;
 constexpr float kRestingDistance = 50;
 
 // 0 at home.
@@ -33,7 +33,7 @@ SoldierBase* unitOf(const _HeroDtoData& hero) {
                             : dynamic_cast<SoldierBase*>(troopsLayer().getAnAiByCode(hero.code, Side::Defender));
 }
 
-void dismiss(_HeroDtoData& hero) {
+void deleteOldHero(_HeroDtoData& hero) {
     troopsLayer().removeAi(unitOf(hero), true);
     hero.unitId = 0;
     hero.campId = hero.cityId = 0;
@@ -73,7 +73,7 @@ void HeroCamp::putHero(uint64_t heroId, bool put) {
         DataInteraction::getInstance()->requestCityPutHero(shownTownId(), campId, heroId);
     }
     for (_HeroDtoData& hero : Database::getInstance()->heroDtoDatas) {
-        if (hero.uid == heroId || (put && holds(hero))) dismiss(hero);
+        if (hero.uid == heroId || (put && holds(hero))) deleteOldHero(hero);
     }
     if (_HeroDtoData* hero = Database::getInstance()->findHero(heroId); hero && put) station(*hero);
 }

@@ -48,6 +48,7 @@ bool Juyitang::heroGuide(int code) {
     const _HeroDtoData* hero = HeroUtil::getHeroDto(code);
     const int lastGuidedStar = code == kFirstGuidedHero ? 2 : 1;
     if (HeroFragView::isCanStarLvUp(code) == SoulStatus::Nothing || (hero && hero->star > lastGuidedStar)) return false;
+    removeChildByTag(kGuideArrowTag);
     place(Sprite::create(), {.at = {0, 170}, .z = kGuideArrowTag, .tag = kGuideArrowTag})
         ->runAction(act::forever(ui::flipbook("arrow{}.png", 4, 0.2f)));
     AIUtil::cameraFocusOn(this);

@@ -10,6 +10,8 @@
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/Util.h"
+#include "scene/Navigator.h"
+#include "ui/ShowUtil.h"
 #include "units/Surroundings.h"
 
 namespace {
@@ -118,6 +120,11 @@ void Lab::finishResearch() {
     } else {
         Settings::setString(kUnseenCompletion, std::to_string(m_researchCode));
     }
+}
+
+void Lab::enteringShopBoxBtnCallBack() {
+    Navigator::closeAll();
+    ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures);
 }
 
 void Lab::updateOK(Node* sender) {

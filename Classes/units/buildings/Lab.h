@@ -24,6 +24,9 @@ public:
     void labInfoPanelBoxBtnCallBack();
     void labPanelFastFinishUpgradingBoxBtnCallBack();
 
+    // Leaves every window for the shop's first page.
+    static void enteringShopBoxBtnCallBack();
+
     void updateOK(Node* sender) override;
 
     std::vector<ValuePair> m_researchList;  // (code, 1 reachable or 0 behind a campaign stage)

@@ -77,13 +77,15 @@ void TrainingBuilding::workChanged() {
 }
 
 void TrainingBuilding::refreshSpeed() {
-    if (const auto job = currentJob()) {
-        m_speedUpTimes = speedFor(job->code);
-        schedule(&TrainingBuilding::tick, 1.0f / m_speedUpTimes);
-    } else {
-        unschedule(&TrainingBuilding::tick);
-    }
+    const auto job = currentJob();
+    job ? startTraining(job->code) : stopTraining();
     refreshCountdownProgress();
+}
+
+// A tick that is running keeps its phase.
+void TrainingBuilding::startTraining(int code) {
+    m_speedUpTimes = speedFor(code);
+    schedule(&TrainingBuilding::tick, 1.0f / m_speedUpTimes);
 }
 
 void TrainingBuilding::tick() {

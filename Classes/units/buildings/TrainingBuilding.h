@@ -72,10 +72,12 @@ protected:
     // Brings the tick, the bar, the tip and the window in line with the current job.
     void workChanged();
     // The next job gets a whole first second.
-    void restartTick() { unschedule(&TrainingBuilding::tick); }
+    void restartTick() { stopTraining(); }
     ArmyWindow* window() const;
 
 private:
+    void startTraining(int code);
+    void stopTraining() { unschedule(&TrainingBuilding::tick); }
     void tick();
     void refreshCountdownProgress();
 
