@@ -3,17 +3,10 @@
 #include "data/tables/Infos.h"
 #include "hero/HeroUtil.h"
 #include "hero/HeroWidgets.h"
-#include "pub/Util.h"
 
 namespace {
 
 constexpr Color kTargetColor{160, 44, 60};
-
-std::string namesOf(const std::vector<int>& codes) {
-    std::string names;
-    for (const int code : codes) names += (names.empty() ? "" : tr("hero.list.separator")) + Util::aiCode2Name(code);
-    return names.empty() ? tr("hero.info.none") : names;
-}
 
 }  // namespace
 
@@ -43,7 +36,7 @@ void HeroInfoWidget::createFightDescripe(const heroModelData& row) {
     auto* box = place(ui::slice("soldierInfoBg.png", {400, 130}), {.at = {460, 130}});
     const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, float top) {
         box->place(ui::plain(tr(titleKey), 18, heroUi::kInk, {112, 50}), {.at = {16, top}, .anchor = Anchor::TopLeft});
-        box->place(ui::plain(namesOf(codes), 18, kTargetColor, {256, 50}),
+        box->place(ui::plain(codes.empty() ? tr("hero.info.none") : heroUi::namesOf(codes), 18, kTargetColor, {256, 50}),
                    {.at = {132, top}, .anchor = Anchor::TopLeft});
     };
     addLine("hero.info.counters", row.preferedHurtBuildingCodes, 116);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "hero/HeroInfoWidget.h"
 #include "hero/HeroUtil.h"
+#include "pub/Util.h"
 #include "units/AIFactory.h"
 #include "units/soldiers/SoldierBase.h"
 
@@ -60,7 +62,8 @@ Node* figure(int code, float scale) {
     stand->place(Sprite::create("heroManager-display-shadow.png"), {.scale = 0.6f * scale});
     if (SoldierBase* unit = AIFactory::getInstance()->createSoldier(code, 1, Side::Defender)) {
         unit->showUpdate();
-        stand->place(unit, {.at = {0, 0}, .scale = scale});
+        // A flying hero comes down to the ground.
+        stand->place(unit, {.at = {0, -unit->getBodyHeight() * scale}, .scale = scale});
     }
     return stand;
 }
@@ -73,6 +76,15 @@ Node* detailButton(const _HeroDtoData& hero, Size size, SimpleTouchMutex* mutex)
     return ui::button(Node::create(size),
                       Callback::unbound([hero] { Navigator::show(HeroInfoWidget::create(hero), false); }),
                       {.mutex = mutex, .once = true});
+}
+
+std::string namesOf(const std::vector<int>& codes) {
+    std::string names;
+    for (const int code : codes) {
+        const std::string name = Const::isHero(code) ? HeroUtil::baseRow(code).name : Util::aiCode2Name(code);
+        names = names.empty() ? name : tr("hero.list.and", names, name);
+    }
+    return names;
 }
 
 std::array<Stat, 4> statsOf(const heroModelData& row) {
@@ -89,12 +101,14 @@ std::array<Stat, 4> statsOf(const heroModelData& row) {
 }
 
 Node* statLine(const Stat& stat, float size) {
+    // A healer's damage is negative.
+    const char* titleKey = stat.value < 0 ? "hero.manager.display.heal" : stat.titleKey;
     auto* line = Node::create();
     line->place(ui::fitted(stat.icon, {size * 1.75f, size * 1.75f}), {.at = {size * 0.9f, 0}});
-    line->place(ui::label(tr(stat.titleKey), {.size = size, .color = kInk, .stroke = 0, .maxWidth = size * 3}),
+    line->place(ui::label(tr(titleKey), {.size = size, .color = kInk, .stroke = 0, .maxWidth = size * 3.3f}),
                 {.at = {size * 2, 0}, .anchor = Anchor::Left});
-    auto* value = line->place(ui::digits(stat.value, {.size = size * 1.1f, .color = kValue, .stroke = 0}),
-                              {.at = {size * 5.2f, 0}, .anchor = Anchor::Left});
+    auto* value = line->place(ui::digits(std::abs(stat.value), {.size = size * 1.1f, .color = kValue, .stroke = 0}),
+                              {.at = {size * 5.7f, 0}, .anchor = Anchor::Left});
     line->place(ui::plain(stat.note, 15, kInk), {.at = {value->boundingBox().right() + 4, 0}, .anchor = Anchor::Left});
     return line;
 }
@@ -115,7 +129,7 @@ void HeroCell::updateItem(const _HeroDtoData& hero) {
     m_hero = hero;
     if (m_caption) m_caption->removeFromParent();
     m_caption = place(heroUi::nameAndLevel(hero, 22, kWhite), {.at = {kSize.width / 2, 20}});
-    m_caption->setScale(std::min(1.f, (kSize.width - 8) / m_caption->width()));
+    m_caption->setScale(std::min(1.f, (kSize.width - 18) / m_caption->width()));
 }
 
 bool HeroStrip::init(int count, CellMaker makeCell) {

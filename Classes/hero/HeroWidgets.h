@@ -33,6 +33,9 @@ void showHeroDetail(int code);
 // An invisible button that opens the hero's detail popup.
 Node* detailButton(const _HeroDtoData& hero, Size size, SimpleTouchMutex* mutex);
 
+// The names of the codes, with commas between them.
+std::string namesOf(const std::vector<int>& codes);
+
 // One of the four combat values, as players read it: more is always better.
 struct Stat {
     const char* icon;

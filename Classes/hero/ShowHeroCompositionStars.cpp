@@ -6,6 +6,7 @@
 #include "hero/HeroUtil.h"
 #include "hero/HeroWidgets.h"
 #include "hero/souls/HeroFragView.h"
+#include "modes/RankUtil.h"
 #include "net/Database.h"
 #include "pub/AudioUtils.h"
 #include "social/AchievementPanel.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr Color kPlateInk{75, 43, 19};
-constexpr int kTopGloryLevel = 6;
 constexpr int kGuidedStar = 2;
 
 Node* plateText(std::string_view words, Color color = kPlateInk) {
@@ -90,16 +90,11 @@ void ShowHeroCompositionStars::addGrownHero() {
 
 void ShowHeroCompositionStars::addGloryRank() {
     const rankWSRYReward& rank = infos().randWSRYReward->getRankData(playerDto().m_honor);
-    auto* emblem = Sprite::create(fmt::format("rank-WSRY-level{}.png", rank.level));
-    if (rank.level != kTopGloryLevel) {
-        emblem->place(Sprite::create(fmt::format("com_glory_type{}.png", 4 - rank.type)),
-                      {.at = {emblem->width() / 2, 24}});
-    }
     const ui::TextStyle figures{.size = 20, .color = kPlateInk, .stroke = 0};
     auto* rewards = ui::row(
         {ui::amount("com_silver.png", rank.extraSilver, figures), ui::amount("com_food.png", rank.extraFood, figures)},
         40);
-    addResult(tr("com.glory.up"), "", emblem,
+    addResult(tr("com.glory.up"), "", RankUtil::getWSRYRankLogo(rank.level, rank.type),
               ui::column({ui::plain(tr("com.glory.nextReward"), 16, kPlateInk), rewards}, -4));
 }
 

@@ -10,6 +10,7 @@
 #include "scene/EffectLayer.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
+#include "hero/ShowHeroCompositionStars.h"
 #include "ui/ShowUtil.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kGloryPromotionBox = 4;
 constexpr int kMostNpcStars = 15;
 constexpr int kReadyPose = 4;
 // The defenders' side of the arena; the challengers stand mirrored.
@@ -73,7 +73,7 @@ void TroopsLayer::populateHome() {
         if (record.healEndTime > StringUtil::getSecondsServerCurrentTime())
             HeroCamp::showRecovering(hero, record.healEndTime);
     }
-    if (std::exchange(m_rankUp, false)) ShowUtil::showHeroCompositionStars(kGloryPromotionBox, 0);
+    if (std::exchange(m_rankUp, false)) ShowUtil::showHeroCompositionStars(ShowHeroCompositionStars::GloryRank, 0);
 }
 
 void TroopsLayer::populateStage(_PVEDtoData& stage) {

@@ -3,6 +3,7 @@
 #include "army/LabQuickJumpBox.h"
 #include "data/rules/FormulaUtil.h"
 #include "pub/Util.h"
+#include "social/NewGuideTouchHandle.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST_F(Research, ALockedLevelIsBoughtResearchedAndFinishedAtOnce) {
     EXPECT_EQ(level(Code::Shooter), 2);
     EXPECT_EQ(player().m_gold, kYuanbao - unlockPrice - hurryPrice);
     expectSameQueuesAfterLogin();
+}
+
+TEST_F(Research, TheGuideArrowStandsOverItsItemUntilATouch) {
+    enter();
+    open(Code::Lab);
+    const int last = lab().m_researchList.back().first;
+    window()->guide(last);
+    ASSERT_TRUE(find<NewGuideTouchHandle>());
+    EXPECT_NEAR(centreOf(find<NewGuideTouchHandle>()).x, centreOf(tile(last)).x, 5);
+    saveShot("army_lab_guided");
+    press(tile(last));
+    EXPECT_FALSE(find<NewGuideTouchHandle>());
 }
 
 TEST_F(Research, ACardLeftOpenDoesNotSellAFinishedLevelAgain) {

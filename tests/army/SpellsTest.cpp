@@ -1,5 +1,7 @@
 #include "army/ArmyTown.h"
+#include "army/PveQuickJumpBox.h"
 #include "army/SpellInfoPanel.h"
+#include "social/NewBuildingShowLayer.h"
 
 namespace {
 
@@ -51,6 +53,22 @@ TEST_F(Spells, TheDialogCancelsTheChosenSpellOrNothingWhileProductionRunsOn) {
     tapKey("btn.confirm");
     EXPECT_EQ(forge().m_trainedSpells, (Queue{{Code::RockSpell, 1}, {Code::RageSpell, 1}}));
     EXPECT_EQ(player().m_food, m_foodLeft + cost(Code::HealSpell) / 2);
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Spells, ALockedSpellIsBoughtPresentedAndThenMade) {
+    enter();
+    open(Code::SpellForge);
+    press(tile(Code::JumpSpell));
+    saveShot("army_spell_unlock");
+    press(findText(std::to_string(unitRow(Code::JumpSpell, 1).unlock.amount), find<PveQuickJumpBox>()));
+    await("the presentation", [this] { return find<NewBuildingShowLayer>() != nullptr; });
+    advance(1);
+    saveShot("army_spell_presented");
+    tapKey("buildingShow.understood");
+    advance(1);
+    press(tile(Code::JumpSpell));
+    EXPECT_EQ(forge().m_produceQueue, Codes{Code::JumpSpell});
     expectSameQueuesAfterLogin();
 }
 

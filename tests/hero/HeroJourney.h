@@ -10,6 +10,7 @@
 #include "scene/MenuLayer.h"
 #include "support/game/RaidJourney.h"
 #include "ui/TabBar.h"
+#include "units/Building.h"
 
 // A journey in a small town with two hero camps, whose heroes and items the test names.
 class HeroJourney : public RaidJourney {
@@ -46,7 +47,7 @@ protected:
 
     void openTab(HeroPanel::Tab tab) {
         if (!Navigator::find<HeroPanel>()) {
-            tapBuilding(building(Code::Juyitang));
+            if (!building(Code::Juyitang)->isSelected()) tapBuilding(building(Code::Juyitang));
             tapCommand("btn.open.heromanager");
         }
         press(findText(tr(fmt::format("hero.manage.tab.{}", +tab)), find<TabBar>()));

@@ -3,10 +3,16 @@
 #include "hero/ItemSlot.h"
 #include "hero/ShowHeroCompositionStars.h"
 #include "hero/manager/HeroExpAdd.h"
+#include "hero/skill/HeroUpgradeSkillPanel.h"
 #include "hero/souls/HeroFragInfoBox.h"
 #include "hero/souls/HeroFragItem.h"
 #include "hero/souls/UpgradeHeroPanel.h"
 #include "modes/GameStages.h"
+#include "social/AchievementPanel.h"
+#include "social/NewBuildingShowLayer.h"
+#include "social/NewGuideTouchHandle.h"
+#include "social/ShopMainDisplay.h"
+#include "ui/ShowUtil.h"
 #include "units/buildings/Juyitang.h"
 
 class Raising : public HeroJourney {
@@ -194,4 +200,81 @@ TEST_F(Raising, ASoulLeadsToTheStageThatDropsIt) {
     advance(1);
     EXPECT_TRUE(findTextContaining(stage.name));
     saveShot("hero-stage");
+}
+
+TEST_F(Raising, TheSkillPageOpensOnTheManagersHeroEvenFarDownTheList) {
+    logIn(kVeteran);
+    advance(1.5f);
+    ASSERT_GT(database().heroDtoDatas.size(), 6u);
+    const int last = database().heroDtoDatas.back().code;
+    openTab(HeroPanel::Manager);
+    saveShot("hero-manager-veteran");
+    const Rect list = find<HeroStrip>()->worldBox();
+    const auto isInView = [&] { return cellOf(last) && list.contains(centreOf(cellOf(last))); };
+    for (int drags = 0; drags < 20 && !isInView(); ++drags) {
+        drag(list.centre() + Vec2(200, 0), list.centre() - Vec2(200, 0));
+        advance(1);
+    }
+    press(cellOf(last));
+    saveShot("hero-manager-last");
+    pressKey("hero.skill.upgrade");
+    ASSERT_TRUE(isInView());
+    EXPECT_TRUE(cellOf(last)->isSelected());
+    saveShot("hero-skill-veteran");
+}
+
+TEST_F(Raising, TheFirstSoulsAreGuidedFromTheHallToTheirTask) {
+    logInWith({hero(kLiaoHua)}, R"("25016":10)");
+    EXPECT_TRUE(building(Code::Juyitang)->getChildByTag(Juyitang::kGuideArrowTag));
+    tapBuilding(building(Code::Juyitang));
+    tapCommand("btn.open.heromanager");
+    EXPECT_TRUE(find<NewBuildingShowLayer>());
+    await("the advisor to leave", [this] { return !find<NewBuildingShowLayer>(); });
+    EXPECT_TRUE(find<NewGuideTouchHandle>(card(kGuanPing)));
+    saveShot("hero-souls-guided");
+    press(card(kGuanPing));
+    saveShot("hero-compose-offer");
+    confirm();
+    pressKey("hero.result.ok");
+    EXPECT_TRUE(find<AchievementPanel>());
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(Raising, TheSkillGuideLeadsFromTheMaterialsToTheUpgradeAndStops) {
+    logInWith({hero(kLiaoHua)}, R"("25045":3)");
+    openTab(HeroPanel::Skill);
+    find<HeroUpgradeSkillPanel>()->upgradeGuider();
+    EXPECT_TRUE(find<NewGuideTouchHandle>(slot(Code::SmallMaterial)));
+    press(slot(Code::SmallMaterial));
+    press(slot(Code::SmallMaterial));
+    EXPECT_TRUE(find<NewGuideTouchHandle>(findText(tr("hero.skill.start.upgrade"))->getParent()));
+    saveShot("hero-skill-guided");
+    pressKey("hero.skill.start.upgrade");
+    pressKey("hero.result.ok");
+    press(slot(Code::SmallMaterial));
+    EXPECT_FALSE(find<NewGuideTouchHandle>());
+    pressKey("hero.skill.buy");
+    EXPECT_TRUE(find<ShopMainDisplay>());
+}
+
+TEST_F(Raising, TheSoulsWindowAndEveryCelebrationGiveTheScreenBack) {
+    logInWith({hero(kLiaoHua)});
+    player().m_honor = RandWSRYReward::kFirstRank;
+    database().newHeroDtoDatas = {{.code = kLiaoHua, .quality = 1, .star = 1}};
+    for (const auto& [type, shot] : {std::pair{ShowHeroCompositionStars::NewHero, "hero-result-duplicate"},
+                                     {ShowHeroCompositionStars::GloryRank, "hero-result-glory"}}) {
+        ShowUtil::showHeroCompositionStars(type, 0);
+        advance(0.6f);
+        EXPECT_TRUE(isLocked());
+        saveShot(shot);
+        pressKey("hero.result.ok");
+        EXPECT_FALSE(isLocked());
+    }
+    EXPECT_TRUE(database().newHeroDtoDatas.empty());
+
+    Navigator::show(HeroFragPanel::create());
+    advance(0.6f);
+    saveShot("hero-souls-window");
+    closePanel();
+    EXPECT_TRUE(Navigator::panels().empty());
 }

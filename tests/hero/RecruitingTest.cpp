@@ -4,6 +4,7 @@
 #include "hero/recruit/RecruitCard.h"
 #include "hero/recruit/RecruitHeros.h"
 #include "hero/recruit/SoulBox.h"
+#include "social/NewBuildingShowLayer.h"
 
 class Recruiting : public HeroJourney {
 protected:
@@ -14,7 +15,9 @@ protected:
     }
     int recruitsSent() { return server.requestCount(static_cast<int>(Request::Recruit)); }
     // The advisor speaks after the first prizes.
-    void letHerFinish() { advance(9); }
+    void letHerFinish() {
+        await("the advisor to leave", [this] { return !find<NewBuildingShowLayer>(); });
+    }
 };
 
 TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
@@ -25,11 +28,12 @@ TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
     EXPECT_EQ(button(RecruitKind::SoulBox), nullptr);
 
     recruit(RecruitKind::Premium);
-    saveShot("hero-recruit-one");
     EXPECT_EQ(database().heroDtoDatas.size(), 1u);
     EXPECT_EQ(player().m_gold, 5000);
     EXPECT_TRUE(findTextContaining(tr("recruitHeros.freeTimeLabel"), button(RecruitKind::Premium)));
+    EXPECT_TRUE(find<NewBuildingShowLayer>());
     letHerFinish();
+    saveShot("hero-recruit-one");
 
     recruit(RecruitKind::Silver);
     EXPECT_GE(player().m_silver, 20000);
@@ -111,6 +115,32 @@ TEST_F(Recruiting, TheSoulBoxGivesWhatItShowsAndNeedsNoOffer) {
     EXPECT_EQ(database().newHeroDtoDatas.size(), 5u);
     EXPECT_GE(database().itemCount(ofWeek) - souls, HeroGrowth::soulsOfWeekHero(HeroUtil::baseRow(ofWeek).quality));
     await("the prizes", [] { return !isLocked(); });
+    letHerFinish();
     saveShot("hero-recruit-five");
     expectSameHeroesAfterLogin();
+}
+
+TEST_F(Recruiting, StoredPrizesAreShownAgainUnpaidAndLeadToWhereTheyAreUsed) {
+    logInWith({hero(kLiaoHua)});
+    const auto openOn = [this](const HeroRecords& prizes) {
+        openTab(HeroPanel::Souls);
+        database().newHeroDtoDatas = prizes;
+        openTab(HeroPanel::Recruit);
+        EXPECT_FALSE(isLocked());
+    };
+    const _HeroDtoData silver{.quality = 1, .rewardFlag = 1, .rewardKind = 1, .rewardValue = 700};
+    const _HeroDtoData material{.code = Code::SmallMaterial, .quality = 1, .fragmentCount = 2};
+    const _HeroDtoData duplicate{.code = kLiaoHua, .quality = 1, .star = 1};
+    openOn({silver, material, duplicate, duplicate, duplicate});
+    saveShot("hero-recruit-kinds");
+
+    openOn({silver});
+    EXPECT_EQ(player().m_silver, 20000);
+    for (const auto& [prize, tab] : {std::pair{material, HeroPanel::Skill}, {duplicate, HeroPanel::Souls}}) {
+        openOn({prize});
+        press(findPicture("com_info.png", find<RecruitCard>()));
+        EXPECT_EQ(HeroPanel::existing()->getOpenTab(), tab);
+        closePanel();
+        advance(2);
+    }
 }

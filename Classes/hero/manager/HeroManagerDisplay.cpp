@@ -21,7 +21,7 @@ void HeroManagerDisplay::updateDisplay(const _HeroDtoData& hero) {
     const heroModelData row = HeroUtil::fightingRow(m_hero);
     addFigure(row.career);
     for (int index = 0; const heroUi::Stat& stat : heroUi::statsOf(row)) {
-        place(heroUi::statLine(stat, 20), {.at = {index % 2 ? 226 : 40, index < 2 ? 88 : 50}});
+        place(heroUi::statLine(stat, 20), {.at = {index % 2 ? 216 : 34, index < 2 ? 88 : 50}});
         ++index;
     }
     addExperience();

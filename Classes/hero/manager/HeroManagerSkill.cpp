@@ -28,10 +28,6 @@ int rollPrice() {
 }
 
 std::string describe(const DestinyData& destiny) {
-    std::string partners;
-    for (const int code : destiny.codes) {
-        partners += (partners.empty() ? "" : tr("hero.list.separator")) + HeroUtil::baseRow(code).name;
-    }
     std::string bonuses;
     for (const auto& [key, percent] : {std::pair{"hero.destiny.life", destiny.hitpointAdd},
                                        {"hero.destiny.damage", destiny.damageAdd},
@@ -39,7 +35,7 @@ std::string describe(const DestinyData& destiny) {
                                        {"hero.destiny.anger", destiny.angryX}}) {
         if (percent != 0) bonuses += tr(key, percent);
     }
-    return tr("hero.manager.tianming.discripe", destiny.name, destiny.starNeed, partners, bonuses);
+    return tr("hero.manager.tianming.discripe", destiny.name, destiny.starNeed, heroUi::namesOf(destiny.codes), bonuses);
 }
 
 bool isActive(const DestinyData& destiny, const _HeroDtoData& hero) {

@@ -119,7 +119,9 @@ void RecruitHeros::setPointColor(int page) {
 }
 
 void RecruitHeros::animateCallBack(bool lastCard) {
-    if (lastCard) setLocked(false);
+    // The advisor dims the screen, so she waits for the last card.
+    if (!lastCard) return;
+    setLocked(false);
     // One speech takes the other's place, so they are said together.
     std::string words;
     for (const std::string& speech : std::exchange(m_speeches, {})) words += (words.empty() ? "" : "\n") + speech;

@@ -10,6 +10,7 @@
 #include "pub/Util.h"
 #include "scene/MainScene.h"
 #include "ui/MainUILayer.h"
+#include "hero/ShowHeroCompositionStars.h"
 #include "ui/ShowUtil.h"
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
@@ -70,10 +71,9 @@ bool checkHeroRoom(int pack) {
 }
 
 void celebratePack() {
-    constexpr int kNewHero = 1;
     MainScene::Instance()->mainUI()->refreshMainUI();
     NotificationLayer::getInstance()->setPurchasing(false);
-    ShowUtil::showHeroCompositionStars(kNewHero, 0);
+    ShowUtil::showHeroCompositionStars(ShowHeroCompositionStars::NewHero, 0);
 }
 
 void observePurchase(int code, Callback callback) {

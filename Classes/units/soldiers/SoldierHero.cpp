@@ -161,7 +161,8 @@ void SoldierBase::setRecover(int endTime) {
     bar->setFontColor({255, 248, 206});
     bar->setStrokeSize(2);
     removeChildByTag(kRecoveryBarTag);
-    place(bar, {.at = {0, 100}, .z = kRecoveryBarTag, .tag = kRecoveryBarTag});
+    // Above the name that a selected camp shows.
+    place(bar, {.at = {0, 170}, .z = kRecoveryBarTag, .tag = kRecoveryBarTag});
 }
 
 void SoldierBase::recoverOk() {
