@@ -116,7 +116,9 @@ def healing_dance(t):
 
 
 def dragon(t):
-    """A spirit dragon dives on the target, and strikes a third of the way through."""
+    """A spirit dragon dives on the target. The game shows only the first third of the frames, so it is quick."""
+    t = min(1, t * 2.4)
+
     def spine(along):
         return 34 * math.sin(along * 9) * (1 - along) - 30 * (1 - along), 190 * (1 - along)
 
