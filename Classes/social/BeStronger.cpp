@@ -1,75 +1,11 @@
 #include "social/BeStronger.h"
 
-#include "data/PlayerTables.h"
-#include "data/rules/Const.h"
-#include "hero/HeroUtil.h"
-#include "social/AchievementChangeSence.h"
-#include "social/tasks/AchieveUtil.h"
-#include "ui/ShowUtil.h"
+#include "data/tables/Infos.h"
+#include "social/tasks/BeStrongerItem.h"
 #include "ui/Ui.h"
-#include "units/AIUtil.h"
-
-namespace {
-
-constexpr int kLastOpeningTab = 2;
-constexpr int kToEliteStages = 2;
-constexpr float kRowHeight = 144;
-
-Node* heroIcon(int target) {
-    switch (target) {
-        case HeroJump::Skills: return HeroUtil::getSkillLogo(2);
-        case HeroJump::Recruit: return ui::picture("card_199.png");
-        case HeroJump::Souls: return ui::holding(HeroUtil::getFragHeadBg(1), ui::picture("frag_25001.png"));
-        case HeroJump::Stars: return ui::picture("shengxing-logo.png");
-        default: return nullptr;
-    }
-}
-
-Node* iconOf(const _MakeStrong& advice) {
-    switch (advice.jumpType) {
-        case Jump::Upgrade: return AIUtil::buildingImage(advice.jumpTarget, 5, 90, 90, false);
-        case Jump::Campaign: return ui::picture("gameStages_red_flag.png");
-        case Jump::Shop: return ui::picture("com_gold.png");
-        case Jump::Heroes: return heroIcon(advice.jumpTarget);
-        case Jump::Vip: return ui::picture("vip_sign56.png");
-        default: return ui::picture("com_25047.png");
-    }
-}
-
-void jumpCallBack(int type, int target) {
-    if (AchievementChangeSence::jumpIntoTown(type, target)) return;
-    switch (type) {
-        case Jump::Campaign:
-            if (target == kToEliteStages) ShowUtil::showCheckpointMaps(PlayerTables::getLastSpecialStage());
-            if (target == 0) ShowUtil::showCheckpointMaps(0);
-            return;
-        case Jump::Shop: return ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures);
-        case Jump::Heroes:
-            if (target == HeroJump::Skills) ShowUtil::showHeroSkillUpgrade();
-            if (target == HeroJump::Recruit) ShowUtil::showRecruitHeros();
-            if (target == HeroJump::Souls || target == HeroJump::Stars) ShowUtil::showHeroFragPanel();
-            return;
-        case Jump::Vip: return ShowUtil::showVipPanel();
-        default: return;
-    }
-}
-
-Node* adviceRow(const _MakeStrong& advice, SimpleTouchMutex* mutex) {
-    Node* row = ListWindow::card(kRowHeight);
-    row->place(AchieveUtil::badge(iconOf(advice)), {.at = {84, kRowHeight / 2}});
-    row->place(ui::plain(advice.title, 26, {81, 29, 24}), {.at = {170, 110}, .anchor = Anchor::Left});
-    row->place(ui::plain(advice.content, 20, {124, 89, 62}, {490, 70}), {.at = {170, 86}, .anchor = Anchor::TopLeft});
-    if (advice.jumpType <= 0) return row;
-    const Callback go =
-        Callback::unbound([type = advice.jumpType, target = advice.jumpTarget] { jumpCallBack(type, target); });
-    row->place(ui::textButton(tr("beStronger.go"), go, {.size = {150, 70}, .mutex = mutex, .inList = true}),
-               {.at = {row->width() - 100, kRowHeight / 2}});
-    return row;
-}
-
-}  // namespace
 
 bool BeStronger::init(int tab) {
+    constexpr int kLastOpeningTab = 2;
     build({tr("beStronger.war"), tr("beStronger.fight"), tr("beStronger.defend"), tr("beStronger.resouce")},
           tab <= kLastOpeningTab ? tab : -1);
     return true;
@@ -81,7 +17,7 @@ std::vector<Node*> BeStronger::cardsOf(int tab) {
         const std::string key = fmt::format("advice.{}.{}", tab + 1, rows.size() + 1);
         advice.title = Conf::language().getProp(key + ".title", advice.title);
         advice.content = Conf::language().getProp(key, advice.content);
-        rows.push_back(adviceRow(advice, this));
+        rows.push_back(BeStrongerItem::create(advice, this));
     }
     return rows;
 }

@@ -5,8 +5,9 @@
 #include "data/PlayerTables.h"
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
+#include "hero/HeroUtil.h"
 #include "net/Database.h"
-#include "scene/TroopsLayer.h"
+#include "pub/Util.h"
 #include "social/activities/ActivityWidgets.h"
 #include "social/activities/ArticlePage.h"
 #include "social/activities/CouponPage.h"
@@ -18,7 +19,6 @@
 #include "social/activities/YueKaLayer.h"
 #include "ui/HudAlerts.h"
 #include "ui/TabBar.h"
-#include "units/Surroundings.h"
 #include "units/buildings/Juyitang.h"
 
 namespace {
@@ -49,6 +49,27 @@ float activityButtonWidth(const std::vector<ActivityData>& activities) {
     size_t characters = 4;
     for (const ActivityData& activity : activities) characters = std::max(characters, activity.name.size() / 3);
     return 110 + 10 * static_cast<float>(characters);
+}
+
+bool isNeedJingJiaTishi() {
+    return HudAlerts::isMonthCardDue(StringUtil::getSecondsServerCurrentTime());
+}
+
+bool isNeedHaveMealTiShi() {
+    return HaveMealLayer::waitingMeal() != Activities::Meal::None;
+}
+
+bool isNeedEmealTiShi() {
+    return Database::getInstance()->m_unreadMessageCount > 0;
+}
+
+// The newest first. Expiring mail stays after its claim.
+std::vector<_SystemMessage> sortEmailMessage() {
+    const auto& all = Database::getInstance()->systemMessages;
+    std::vector<_SystemMessage> listed(all.rbegin(), all.rend());
+    std::erase_if(listed,
+                  [](const _SystemMessage& mail) { return mail.status != 0 && mail.type != MailType::Expiring; });
+    return listed;
 }
 
 }  // namespace
@@ -159,18 +180,14 @@ void MessageMainPanel::initLimitActButton() {
 }
 
 void MessageMainPanel::initNoticeButton() {
-    btnChange(addColumnButton("btn.NOTICE", 0, {}));
+    btnChange(addColumnButton("btn.NOTICE", 0, {this, [](Node* button) { Util::commUIEffectAction(button); }}));
     m_board->addChild(ArticlePage::forNotice());
 }
 
-// The newest first. Expiring mail stays after its claim.
 void MessageMainPanel::initScrollView() {
     std::vector<Node*> rows;
-    const auto& all = Database::getInstance()->systemMessages;
-    for (auto mail = all.rbegin(); mail != all.rend(); ++mail) {
-        if (mail->status != 0 && mail->type != MailType::Expiring) continue;
-        rows.push_back(EmailCell::create(*mail, {this, &MessageMainPanel::refreshScrollView}));
-    }
+    for (const _SystemMessage& mail : sortEmailMessage())
+        rows.push_back(EmailCell::create(mail, {this, &MessageMainPanel::refreshScrollView}));
     if (rows.empty()) return;
     m_mailView = place(ScrollView::create({850, 520}, ScrollView::Direction::Vertical), {.at = {55, 25}});
     ui::fillList(m_mailView, rows, 4);
@@ -183,19 +200,16 @@ void MessageMainPanel::refreshScrollView() {
 }
 
 void MessageMainPanel::updateTishi() {
-    const int now = StringUtil::getSecondsServerCurrentTime();
-    const Activities::Meal served = Activities::mealServedAt(now);
-    const std::pair<Page, bool> waiting[] = {
-        {Page::Meals, served != Activities::Meal::None && !HaveMealLayer::eatenFlag(served)},
-        {Page::DayRecharge, HudAlerts::isRechargeGiftDue()},
-        {Page::MonthCards, HudAlerts::isMonthCardDue(now)}};
+    const std::pair<Page, bool> waiting[] = {{Page::Meals, isNeedHaveMealTiShi()},
+                                             {Page::DayRecharge, HudAlerts::isRechargeGiftDue()},
+                                             {Page::MonthCards, isNeedJingJiaTishi()}};
     bool anyWaiting = false;
     for (const auto& [page, waits] : waiting) {
         anyWaiting = anyWaiting || waits;
         if (m_pageButtons.contains(page)) ui::setRedDot(m_pageButtons[page], waits);
     }
     ui::setRedDot(m_tabs->tab(LongTime), anyWaiting && m_tabs->selected() != LongTime);
-    ui::setRedDot(m_tabs->tab(Mail), Database::getInstance()->m_unreadMessageCount > 0 && m_tabs->selected() != Mail);
+    ui::setRedDot(m_tabs->tab(Mail), isNeedEmealTiShi() && m_tabs->selected() != Mail);
 }
 
 void MessageMainPanel::close() {
@@ -205,6 +219,5 @@ void MessageMainPanel::close() {
 // Souls from the mail or the sign-in may have made a star-up possible.
 void MessageMainPanel::onExit() {
     if (!Vars::getInstance()->m_inGame) return;
-    const auto halls = troopsLayer().getBuildingsByCode(Code::Juyitang);
-    if (auto* hall = halls.empty() ? nullptr : dynamic_cast<Juyitang*>(halls.front())) hall->updateStarUpStatus();
+    if (Juyitang* hall = HeroUtil::getJuyitang()) hall->updateStarUpStatus();
 }

@@ -5,6 +5,7 @@
 #include "hero/HeroUtil.h"
 #include "net/Database.h"
 #include "pub/Util.h"
+#include "social/ShopUtil.h"
 #include "ui/ShowUtil.h"
 #include "ui/Ui.h"
 #include "units/buildings/Juyitang.h"
@@ -71,10 +72,8 @@ std::string PacketDescribe::description() const {
         case PacketKind::Material: return numbered("shop.hero.matrail.text", code);
         case PacketKind::Card: return numbered("packet.descrbe", code);
         case PacketKind::Souls: {
-            const heroModelData hero = HeroUtil::baseRow(code);
             const std::string name = Util::aiCode2Name(code);
-            return tr("packet.descrbe", infos().heroSoul->getHeroSoulNeed(hero.quality, 0, hero.star).soulnumber, name,
-                      name);
+            return tr("packet.descrbe", ShopUtil::fragmentsToSummon(code), name, name);
         }
         default: return numbered("packet.descrbe", static_cast<int>(m_entry.kind));
     }

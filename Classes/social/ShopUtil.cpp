@@ -37,11 +37,6 @@ heroModelData heroRow(int code) {
     return infos().heroInfo->getHeroModelData(code, 1, 1);
 }
 
-int fragmentsToSummon(int code) {
-    const heroModelData row = heroRow(code);
-    return infos().heroSoul->getHeroSoulNeed(row.quality, 0, row.star).soulnumber;
-}
-
 std::string description(int code) {
     if (Const::isMaterial(code)) return tr(fmt::format("shop.hero.matrail.text.{}", code));
     if (Const::isExpPill(code)) return tr(fmt::format("shop.hero.jingyandan.text.{}", code));
@@ -56,6 +51,11 @@ bool isHaveTheHero(int code) {
 
 int getCurFragNum(int code) {
     return Database::getInstance()->itemCount(code);
+}
+
+int fragmentsToSummon(int code) {
+    const heroModelData row = heroRow(code);
+    return infos().heroSoul->getHeroSoulNeed(row.quality, 0, row.star).soulnumber;
 }
 
 int getMaxFragNum(int heroCode) {

@@ -12,6 +12,7 @@ constexpr int kGloryCoin = 9;
 bool isHaveTheHero(int code);
 // A hero's fragments are held under the hero's code.
 int getCurFragNum(int code);
+int fragmentsToSummon(int code);
 // The fragments that summon the hero, or that its next star takes once it is owned.
 int getMaxFragNum(int heroCode);
 

@@ -1,6 +1,7 @@
 // Gift codes, each good once for every player. The web service checks and activates a code, and the player's own
 // connection then redeems it: the service knows no sender, so by itself it neither gives nor uses up anything.
 #include "data/rules/Parse.h"
+#include "data/tables/Infos.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
 
@@ -39,6 +40,8 @@ void redeem(Call& call, const request::RedeemCoupon& order) {
     ActivityState& state = call.player.activities;
     const Coupon* coupon = findCoupon(order.coupon);
     if (!coupon || coupon->code != state.activatedCoupon) return;
+    require(call.player.townHallLevel() >= infos().giftInfo->getGiftModelData(coupon->giftId).townhallLv,
+            ErrorId::BadData);
     state.redeemedCoupons.push_back(std::exchange(state.activatedCoupon, {}));
     sendMail(
         call.world, call.player,

@@ -103,10 +103,15 @@ std::vector<MarketOffer> drawOffers() {
 void openMarket(World& world, Player& player) {
     player.shops.marketClosesAt = now() + kMarketSeconds;
     player.shops.marketOffers = drawOffers();
-    player.shops.byType.erase(SpecialShop::BlackMarket);
+    player.shops.byType[SpecialShop::BlackMarket].bought.clear();
     reply::BlackMarket news = market(world, player);
     news.appeared = 1;
     world.push(player, news);
+}
+
+// Only a login tells the client the count that prices a refresh, so only then may it start afresh.
+void forgetOldRefreshes(World&, Player& player) {
+    if (player.shops.marketClosesAt < timeOfDay(now(), 0)) player.shops.byType.erase(SpecialShop::BlackMarket);
 }
 
 void perhapsOpenMarket(World& world, Player& player, const Event& event) {
@@ -145,6 +150,7 @@ void addSpecialShops(Features& features) {
     features.on(refreshMarket);
     features.state(purchases);
     features.state(market);
+    features.loggingIn.add(forgetOldRefreshes);
     features.timePassed.add(refreshForFree);
     features.happened.add(perhapsOpenMarket);
     features.playerRecord.add([](World&, Player& player, PlayerDto& dto) {

@@ -2,11 +2,14 @@
 
 #include "data/rules/Activities.h"
 #include "pub/Tags.h"
+#include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "social/CustomerServicePanel.h"
 #include "social/MessageMainPanel.h"
 #include "social/activities/EmailCell.h"
 #include "support/game/Journey.h"
+#include "units/AIUtil.h"
+#include "units/Building.h"
 
 namespace {
 
@@ -60,6 +63,46 @@ TEST_F(ActivityCentre, AMonthCardPaysOnceOnEachDay) {
     press("yueka.recieve");
     EXPECT_EQ(player().m_gold, before + 980 + 2 * 150);
     expectSameAfterLogin();
+}
+
+TEST_F(ActivityCentre, ACardFromTheShopRemindsOnceOnEachOfItsLastDays) {
+    const Activities::MonthCard& card = Activities::kMonthCards.front();
+    const auto reminds = [&](int daysLeft) {
+        open("btn.YUEKA");
+        if (!findText(tr("yueka.xufei.tishi1", card.price, daysLeft))) return false;
+        saveShot("activities-renewal");
+        press("btn.cancel");
+        return true;
+    };
+    logIn();
+    buyFromShop(card.code);
+    saveShot("shop-month-card");
+    confirm();
+    pay();
+    EXPECT_TRUE(shows("shop.purchase.secceed"));
+    logInAgain(26 * 24 + 4);
+    EXPECT_TRUE(reminds(3));
+    EXPECT_FALSE(reminds(3));
+    logInAgain(24);
+    EXPECT_TRUE(reminds(2));
+}
+
+TEST_F(ActivityCentre, ThePeerlessPackWaitsForRoomInTheHeroHall) {
+    logIn();
+    open("btn.LIBAO");
+    database().heroDtoDatas.resize(static_cast<size_t>(AIUtil::getJuYiTangCapacity()));
+    press("title.10127");
+    press("btn.confirm");
+    EXPECT_TRUE(shows("libao.juyitang.capacity"));
+}
+
+TEST_F(ActivityCentre, ALimitedActivityLeadsToWhereItIsDone) {
+    logIn();
+    open("message.limittimeActivies");
+    pressText(Conf::language().getProp("activity.41021.name", "大兴土木"));
+    press("btn.jumpNet");
+    EXPECT_TRUE(Navigator::panels().empty());
+    EXPECT_EQ(Util::getBuildingSelected(true), building(Code::TownHall));
 }
 
 TEST_F(ActivityCentre, APackBringsItsHeroAndIsSoldOnce) {

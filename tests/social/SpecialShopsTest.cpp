@@ -116,6 +116,26 @@ TEST_F(Shops, TheBlackMarketClosesItselfWhenItsTimeIsUp) {
     EXPECT_TRUE(database().backMarketItems.empty());
 }
 
+TEST_F(Shops, BothSidesAgreeOnTheRefreshPriceFromOneBlackMarketToTheNext) {
+    server.patch(kPlayer, R"({"gold": 500})");
+    logIn();
+    const auto visitNewMarket = [this] {
+        server.command("blackMarket player");
+        settle();
+        Navigator::show(ShopHeroPanel::create(ShopHeroPanel::kBlackMarket));
+    };
+    visitNewMarket();
+    for (int i = 0; i < 2; ++i) paidForRefresh();
+    visitNewMarket();
+    EXPECT_EQ(paidForRefresh(), 40);
+    closePanel();
+    expectSameAfterLogin();
+
+    logInAgain(24);
+    visitNewMarket();
+    EXPECT_EQ(paidForRefresh(), 20);
+}
+
 TEST_F(Shops, TheBagLeadsToWhereEachThingIsUsed) {
     server.patch(kVeteran, R"({"arenaCoins": 7, "gloryCoins": 8, "campaign": {"sweepTickets": 3},
         "items": {"25045": 2, "24100": 4, "199": 1, "25008": 900, "25012": 950}})");

@@ -8,7 +8,6 @@ struct _SystemMessage;
 namespace Activities {
 
 inline constexpr int kDaysInWeek = 7;
-inline constexpr int kMaxSweepTickets = 999;
 // The type of a gift table's item whose code is a resource type; the others are items.
 inline constexpr int kResourceGift = 1;
 // Yuanbao bought in one day, for each of the day's gifts.

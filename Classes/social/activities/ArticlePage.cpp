@@ -47,22 +47,25 @@ Node* article(std::string_view title, std::string_view content, float viewHeight
     return page;
 }
 
+int getMaxSkillLv() {
+    const HeroRecords& heroes = Database::getInstance()->heroDtoDatas;
+    return heroes.empty() ? 0 : std::ranges::max(heroes, {}, &_HeroDtoData::skillLevel).skillLevel;
+}
+
 int progressOf(int questType) {
     const Database& database = *Database::getInstance();
-    const HeroRecords& heroes = database.heroDtoDatas;
     switch (questType) {
         case Activities::RaidsWon:
             return database.activityMessages.size() < 2 ? 0 : database.activityMessages[1].progress;
-        case Activities::HeroesOwned: return static_cast<int>(heroes.size());
+        case Activities::HeroesOwned: return static_cast<int>(database.heroDtoDatas.size());
         case Activities::TownHallLevel: return Vars::getInstance()->m_townHallLevel;
         case Activities::FightingPower: return playerDto().m_fightingPower;
-        case Activities::SkillLevel:
-            return heroes.empty() ? 0 : std::ranges::max(heroes, {}, &_HeroDtoData::skillLevel).skillLevel;
+        case Activities::SkillLevel: return getMaxSkillLv();
         default: return 0;
     }
 }
 
-void addProgress(Node* page, const ActivityData& activity) {
+void setBarProsess(Node* page, const ActivityData& activity) {
     constexpr float kY = 76;
     const int target = activity.questTargetNum;
     const int value = std::min(progressOf(activity.questType), target);
@@ -73,7 +76,7 @@ void addProgress(Node* page, const ActivityData& activity) {
                 {.at = {190, kY}, .anchor = Anchor::Right});
 }
 
-void addRestTime(Node* page, int code) {
+void setRestTime(Node* page, int code) {
     const auto& states = Database::getInstance()->activityMessages;
     const auto state = std::ranges::find(states, code, &_ActivityMessage::id);
     const int seconds = (state == states.end() ? 0 : state->endTime) - StringUtil::getSecondsServerCurrentTime();
@@ -91,8 +94,8 @@ Node* ArticlePage::forNotice() {
 
 Node* ArticlePage::forActivity(const ActivityData& activity) {
     Node* page = article(activity.messageTitle, activity.messageContent, 296);
-    addProgress(page, activity);
-    addRestTime(page, activity.code);
+    setBarProsess(page, activity);
+    setRestTime(page, activity.code);
     if (const Jump* jump = std::ranges::find(kJumps, activity.code, &Jump::activity); jump != std::end(kJumps)) {
         page->place(ui::textButton(tr("btn.jumpNet"), Callback::unbound(jump->go), {.size = {120, 60}}),
                     {.at = {614, 74}});

@@ -10,6 +10,7 @@
 #include "pub/ResourceCollect.h"
 #include "scene/MainScene.h"
 #include "social/activities/ActivityWidgets.h"
+#include "social/tasks/AchieveUtil.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
 
@@ -144,10 +145,10 @@ void EmailCell::credit(const Reward& reward) {
         case Reward::Hero: break;  // the server adds it
         case Reward::Item:
             Database::getInstance()->addItem(reward.code, reward.count);
-            if (Const::isMaterial(reward.code)) play(CollectKind::Material);
+            if (Const::isMaterial(reward.code) || Const::isCard(reward.code)) play(CollectKind::Material);
             break;
         case Reward::SweepTickets:
-            player.m_sweepCount = std::min(player.m_sweepCount + reward.count, Activities::kMaxSweepTickets);
+            AchieveUtil::addSweepTickets(reward.count);
             play(CollectKind::Sweep);
             break;
         case Reward::GloryCoins: player.m_gloryCoin += reward.count; break;

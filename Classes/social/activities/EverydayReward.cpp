@@ -129,7 +129,7 @@ Button* EverydayReward::cellButton(std::string_view picture, bool done, Callback
 
 Node* EverydayReward::dayCell(int day) {
     const bool done = recordOf(day).claimed;
-    Button* cell = cellButton("message_mrfl_bg.png", done, {this, [this, day] { tapDay(day); }});
+    Button* cell = cellButton("message_mrfl_bg.png", done, {this, [this, day] { getRewardCallBack(day); }});
     dress(cell, dayName(day), prizeOf(recordOf(day)), kDayInk, done);
     if (done || day > m_today) return cell;
 
@@ -174,7 +174,7 @@ void EverydayReward::tapBonus() {
     setEverydayReward();
 }
 
-void EverydayReward::tapDay(int day) {
+void EverydayReward::getRewardCallBack(int day) {
     if (Navigator::hasValidateBoxing()) return;
     // Left open over midnight, the page offers a day that the server no longer gives.
     if (m_today != currentWeekday()) return openOnToday();

@@ -19,7 +19,7 @@ private:
     Node* bonusCell();
     Button* cellButton(std::string_view picture, bool done, Callback onTap) const;
 
-    void tapDay(int day);
+    void getRewardCallBack(int day);
     void tapBonus();
     void signToday();
     void offerReSign(int day);

@@ -23,10 +23,8 @@ int hourNow() {
     return Activities::beijingHour(StringUtil::getSecondsServerCurrentTime());
 }
 
-// None outside the hours, and once the meal is eaten.
-Meal waitingMeal() {
-    const Meal served = Activities::mealServedAt(StringUtil::getSecondsServerCurrentTime());
-    return served != Meal::None && HaveMealLayer::eatenFlag(served) ? Meal::None : served;
+int& eatenFlag(Meal meal) {
+    return meal == Meal::Lunch ? playerDto().m_lunchTaken : playerDto().m_dinnerTaken;
 }
 
 Node* createTimeLogo(int from, int to) {
@@ -37,8 +35,9 @@ Node* createTimeLogo(int from, int to) {
 
 }  // namespace
 
-int& HaveMealLayer::eatenFlag(Meal meal) {
-    return meal == Meal::Lunch ? playerDto().m_lunchTaken : playerDto().m_dinnerTaken;
+Meal HaveMealLayer::waitingMeal() {
+    const Meal served = Activities::mealServedAt(StringUtil::getSecondsServerCurrentTime());
+    return served != Meal::None && eatenFlag(served) ? Meal::None : served;
 }
 
 bool HaveMealLayer::init() {

@@ -11,8 +11,8 @@ public:
     static HaveMealLayer* create() { return make<HaveMealLayer>(); }
     bool init();
 
-    // The player's own, for today.
-    static int& eatenFlag(Activities::Meal meal);
+    // None outside the hours, and once the meal is eaten.
+    static Activities::Meal waitingMeal();
 
 private:
     struct Table {

@@ -36,9 +36,13 @@ int secondsLeft(int monthCard) {
            StringUtil::getSecondsServerCurrentTime();
 }
 
-int getLeftDays(int monthCard) {
+int wholeDaysLeft(int monthCard) {
     constexpr int kDay = 86'400;
-    return std::max(0, secondsLeft(monthCard) / kDay);
+    return secondsLeft(monthCard) / kDay;
+}
+
+int getLeftDays(int monthCard) {
+    return std::max(0, wholeDaysLeft(monthCard));
 }
 
 int& claimedFlag(int monthCard) {
@@ -56,8 +60,12 @@ int& purchaseCount(int pack) {
     return pack == Activities::kLegendPack ? state().legendGiftCount : state().peerlessGiftCount;
 }
 
+bool isHavePurchase(int pack) {
+    return purchaseCount(pack) > 0;
+}
+
 bool checkUnsold(int pack) {
-    if (purchaseCount(pack) <= 0) return true;
+    if (!isHavePurchase(pack)) return true;
     ui::toast(tr("libao.have.purchase"));
     return false;
 }
@@ -104,7 +112,7 @@ Node* packFace(int pack) {
     add(ui::label(tr(fmt::format("descripe.{}", pack)), contents), 274);
     add(ui::label(tr("libao.xiangou"), {.size = 19, .color = kBlueInk, .stroke = 0, .maxWidth = 208}), 98);
     add(ui::holding(ui::slice("shop_word_bg.png", {180, 46}), priceLine(row.price)), 52);
-    face->setGrey(purchaseCount(pack) > 0);
+    face->setGrey(isHavePurchase(pack));
     return face;
 }
 

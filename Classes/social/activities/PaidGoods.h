@@ -11,6 +11,9 @@ namespace PaidGoods {
 inline constexpr int kRenewalDays = 4;
 
 int secondsLeft(int monthCard);
+// Negative for a card that ran out a day ago or more.
+int wholeDaysLeft(int monthCard);
+// Never negative.
 int getLeftDays(int monthCard);
 // Today's.
 int& claimedFlag(int monthCard);
@@ -18,6 +21,7 @@ int& claimedFlag(int monthCard);
 bool checkRenewable(int monthCard);
 
 int& purchaseCount(int pack);
+bool isHavePurchase(int pack);
 // False, with a toast, for a pack that is bought.
 bool checkUnsold(int pack);
 // False, with a toast, when the pack's hero would have no room.

@@ -28,6 +28,11 @@ Node* createLeftDaysLabel(int days) {
         4);
 }
 
+// Also true for a card that does not run.
+bool isHaveRecieve(int code) {
+    return PaidGoods::secondsLeft(code) < 0 || PaidGoods::claimedFlag(code);
+}
+
 void refreshHud() {
     MainUILayer* hud = MainScene::Instance()->mainUI();
     hud->refreshMainUI();
@@ -70,7 +75,7 @@ void YueKaLayer::addCard(const MonthCard& card, float x) {
             {this, [this, &card](Node* button) { receiveRewardCallback(card, static_cast<Button*>(button)); }},
             {.size = {125, 54}}),
         {.at = {days > 0 ? x + 68 : x, 40}});
-    activityUi::setUsable(claim, PaidGoods::secondsLeft(card.code) >= 0 && !PaidGoods::claimedFlag(card.code));
+    activityUi::setUsable(claim, !isHaveRecieve(card.code));
     if (days > 0) m_cards->place(createLeftDaysLabel(days), {.at = {x, 42}, .anchor = Anchor::Right});
 }
 
@@ -105,7 +110,7 @@ void YueKaLayer::ask(int code, std::string_view title, std::string_view question
 
 void YueKaLayer::receiveRewardCallback(const MonthCard& card, Button* button) {
     activityUi::setUsable(button, false);
-    if (PaidGoods::secondsLeft(card.code) < 0) return;
+    if (isHaveRecieve(card.code)) return;
     DataInteraction::getInstance()->recieveRechargeRward(card.code);
     ResourceUsingForm::getInstance()->addResource(ResourceType::Yuanbao, card.daily);
     PaidGoods::claimedFlag(card.code) = 1;
@@ -115,9 +120,8 @@ void YueKaLayer::receiveRewardCallback(const MonthCard& card, Button* button) {
 
 // Once for each of a card's last days, and one card at a time.
 void YueKaLayer::tishiUpdate() {
-    constexpr int kDay = 86'400;
     for (const MonthCard& card : kMonthCards) {
-        const int days = PaidGoods::secondsLeft(card.code) / kDay;
+        const int days = PaidGoods::wholeDaysLeft(card.code);
         if (days < 0 || days >= PaidGoods::kRenewalDays || Settings::getInt(reminderKey(card.code, days))) continue;
         Settings::setInt(reminderKey(card.code, days), 1);
         return ask(card.code, tr("yueka.purchase"), tr("yueka.xufei.tishi1", card.price, days),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/widgets/TextField.h"
 #include "pub/Engine.h"
 
@@ -11,8 +9,6 @@ public:
     bool init(Size size);
 
     void setData();
-    // How long ago a server time was, in words.
-    static std::string getTimeDesc(int time);
 
 private:
     void inputMsg();
