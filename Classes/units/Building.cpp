@@ -120,7 +120,8 @@ MenuButtons Building::genMenuBtns() {
 
 void Building::showMenuBtns() {
     MenuSet::getInstance()->closeAtOnce();
-    MenuSet::getInstance()->reinit(genMenuBtns());
+    // A hint may pick a building that is still being placed, and that the server does not know.
+    if (!isPlacingNew()) MenuSet::getInstance()->reinit(genMenuBtns());
     AIUtil::hideUi(false);
 }
 

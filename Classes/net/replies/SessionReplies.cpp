@@ -1,4 +1,6 @@
 // The login, the player's own record, name, purchases and VIP state.
+#include <limits>
+
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
 #include "net/Network.h"
@@ -105,7 +107,8 @@ unsigned productBit(int productId) {
 }
 
 void rechargeYuanbaoReturn(const reply::Recharged& purchase) {
-    playerDto().m_gold += purchase.gold;
+    int& gold = playerDto().m_gold;
+    gold = static_cast<int>(std::clamp<int64_t>(int64_t{gold} + purchase.gold, 0, std::numeric_limits<int>::max()));
     postToHud([bit = productBit(purchase.productId)](MainUILayer& hud) {
         hud.rechargeNotify();
         hud.postRechargeMessage(bit);
