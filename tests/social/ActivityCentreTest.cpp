@@ -206,6 +206,16 @@ TEST_F(ActivityCentre, AReachedActivityIsRewardedOnce) {
     EXPECT_EQ(std::ranges::count(database().systemMessages, +MailType::ActivityReward, &_SystemMessage::type), 0);
 }
 
+TEST_F(ActivityCentre, ASpendingGiftBringsTheItemsOfItsOwnTable) {
+    server.command(R"(mail player {"type": 7, "giftId": 1, "text": "thanks"})");
+    logIn();
+    open("message.email");
+    tap(findText(tr("btn.getReward"), findAll([](Node* node) { return dynamic_cast<EmailCell*>(node); }).front()));
+    EXPECT_EQ(database().itemCount(24100), 10);
+    EXPECT_EQ(database().itemCount(25045), 10);
+    expectSameAfterLogin();
+}
+
 TEST_F(ActivityCentre, ACouponWorksOnce) {
     logIn();
     const auto exchange = [this](std::string_view code, const std::string& answer) {
