@@ -33,6 +33,11 @@ void startRevenge(const FightPlayerInfo& target) {
     factory->pvp(target);
 }
 
+void Gold2RevengeCallBack(const FightPlayerInfo& target) {
+    DataInteraction::getInstance()->fastRevenge(playerDto().m_revengePlayerId, playerDto().m_revengeCooldown);
+    startRevenge(target);
+}
+
 // The row may have scrolled out of the list by now, so all that this needs is in the pending revenge.
 void searchPlayerCallBack(const FightPlayerInfo& target) {
     if (target.error < 0) {
@@ -43,11 +48,8 @@ void searchPlayerCallBack(const FightPlayerInfo& target) {
     }
     const int seconds = playerDto().m_revengeCooldown;
     if (seconds <= 0) return startRevenge(target);
-    ResourceUsingForm::getInstance()->useResource(
-        ResourceType::Yuanbao, FormulaUtil::time2Yuanbao(seconds), Callback::unbound([target, seconds] {
-            DataInteraction::getInstance()->fastRevenge(playerDto().m_revengePlayerId, seconds);
-            startRevenge(target);
-        }));
+    ResourceUsingForm::getInstance()->useResource(ResourceType::Yuanbao, FormulaUtil::time2Yuanbao(seconds),
+                                                  Callback::unbound([target] { Gold2RevengeCallBack(target); }));
 }
 
 }  // namespace
@@ -131,6 +133,10 @@ void DefendreportItem::review() {
 void DefendreportItem::revenge() {
     Util::setPlayerSPP();
     if (playerDto().m_physicalPower < WarEntry::raidStamina()) return Util::buyPlayerSPP();
+    toDoRevenge();
+}
+
+void DefendreportItem::toDoRevenge() {
     if (Navigator::hasValidateBoxing() || !WarEntry::checkTroops()) return;
     WarEntry::giveUpShield({this, &DefendreportItem::doRevenge});
 }

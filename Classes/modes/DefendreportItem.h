@@ -21,6 +21,7 @@ private:
 
     void review();
     void revenge();
+    void toDoRevenge();
     void doRevenge();
 
     _FightingRecordData m_report;

@@ -32,11 +32,16 @@ std::string chanceText(std::string_view key, const _FragmentsDatas& drop) {
 }
 
 // A button's face when it costs yuanbao.
-void addPricedCaption(Button* button, int price, std::string_view words) {
+void addPricedCaption(Button* button, int price, std::string_view words, bool dimmed = false) {
     const bool affordable = ResourceUsingForm::getInstance()->isResourceEnough(ResourceType::Yuanbao, price);
+    ui::TextStyle style{.size = 22, .maxWidth = 92};
+    if (dimmed) {
+        style.color = {33, 33, 33};
+        style.stroke = 0;
+    }
     ui::holding(button,
                 ui::row({ui::digits(price, {.size = 22, .color = affordable ? kWhite : ui::kShort}),
-                         ui::fitted("com_button_gold.png", {30, 30}), ui::label(words, {.size = 22, .maxWidth = 92})},
+                         ui::fitted("com_button_gold.png", {30, 30}), ui::label(words, style)},
                         2),
                 {0, 2});
 }
@@ -178,6 +183,6 @@ Button* DescribeBox::sweepButton(const std::string& words, int sweeps, bool usab
                                    .color = usable ? ButtonColor::Yellow : ButtonColor::Grey,
                                    .priority = kButtonPriority,
                                    .mutex = this});
-    if (priced) addPricedCaption(button, sweeps, words);
+    if (priced) addPricedCaption(button, sweeps, words, Util::getVIPLevel() < Campaign::kVipForRunsAndResets);
     return button;
 }

@@ -57,6 +57,11 @@ bool EvilInvade::init() {
     if (!MenuBase::init()) return false;
     addWindow(ui::kFullWindow, tr("evilInvade.title"));
     place(ui::picture("guiderGirl_panic.png"), {.at = {170, 240}});
+    initContent();
+    return true;
+}
+
+void EvilInvade::initContent() {
     const auto story = infos().evilInfo->getEvilRewardsByStageId(playerDto().m_evilInvadeStage).content;
     place(ui::holding(ui::slice("evil_talk.png", {664, 130}),
                       ui::label(story, {.size = 26, .color = kBrown, .stroke = 0, .box = {600, 90}}), {0, 6}),
@@ -65,7 +70,6 @@ bool EvilInvade::init() {
     addRewards();
     addArmy();
     secondsLeft() > 0 ? addCountdown() : offerBattle();
-    return true;
 }
 
 void EvilInvade::addRewards() {
@@ -109,14 +113,18 @@ void EvilInvade::addCountdown() {
 void EvilInvade::countDownCallBack() {
     if (secondsLeft() <= 0) {
         unschedule(&EvilInvade::countDownCallBack);
-        return scheduleOnce(&EvilInvade::offerBattle, 0.5f);
+        return scheduleOnce(&EvilInvade::removeLabel, 0.5f);
     }
     m_clock->setString(StringUtil::second2DetailClock(secondsLeft()));
     CommponentGen::alterValue4ResControlButton(m_earlyButton, earlyPrice());
 }
 
+void EvilInvade::removeLabel() {
+    std::exchange(m_countdown, nullptr)->removeFromParent();
+    offerBattle();
+}
+
 void EvilInvade::offerBattle() {
-    if (m_countdown) std::exchange(m_countdown, nullptr)->removeFromParent();
     m_box->place(ui::textButton(tr("evilInvade.fight"), {this, &EvilInvade::challengeCallBack}, {.size = kStartButton}),
                  {.at = {m_box->width() / 2, kStartButtonY + 36}});
 }

@@ -9,10 +9,12 @@ public:
     bool init();
 
 private:
+    void initContent();
     void addRewards();
     void addArmy();
     void addCountdown();
     void countDownCallBack();
+    void removeLabel();
     void offerBattle();
     void challengeCallBack();
     void willDoChallenge();

@@ -13,7 +13,10 @@
 namespace {
 
 Node* valueBar(Node* icon, int value) {
-    auto* bar = ui::holding(ui::slice("main_bg_progress.png", {179, 36}), ui::digits(value, {.size = 20}), {20, 0});
+    auto* ground = ui::slice("main_bg_progress.png", {179, 36});
+    ground->setColor({255, 0, 255});
+    auto* bar = ui::row({ground});
+    ui::holding(bar, ui::digits(value, {.size = 20}), {20, 0});
     if (icon && icon->height() > 0) bar->place(icon, {.at = {20, 19}, .scale = 46 / icon->height()});
     return bar;
 }
@@ -45,7 +48,10 @@ void RankListVisitLayer::showCaption(const std::vector<Node*>& lines) {
     setScale(ui::scale());
     setPosition(winSize().centre() - centre());
     place(ui::column(lines), {.at = {24, height() - 16}, .anchor = Anchor::TopLeft});
+    createBackCityBtn();
+}
 
+void RankListVisitLayer::createBackCityBtn() {
     auto* look = ui::holding(ui::picture("main_r17_c1.png"), ui::picture("RankList_goHome_logo.png"), {0, 10});
     ui::holding(look, ui::label(tr("visit.goHome"), {.size = 28, .outline = {153, 61, 0}, .maxWidth = 110}), {0, -34});
     place(ui::button(look, {this, &RankListVisitLayer::buttonCallback}, {.priority = TouchPriority::kHud}),

@@ -19,5 +19,6 @@ public:
 
 private:
     void showCaption(const std::vector<Node*>& lines);
+    void createBackCityBtn();
     void buttonCallback();
 };

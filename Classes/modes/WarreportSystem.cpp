@@ -97,7 +97,7 @@ void WarreportSystem::toggleVisitBubble(int index) {
     if (wasShown || !row || index >= std::ssize(reports)) return;
 
     const auto onClick = [this, id = reports[index].attackerId, name = reports[index].attackerName] {
-        visit(id, name);
+        visitButtonCallback(id, name);
     };
     auto* button = ui::textButton(tr("wareport_system.visit"), {this, onClick},
                                   {.size = {150, 60}, .priority = TouchPriority::kPopup});
@@ -111,7 +111,7 @@ void WarreportSystem::removeVisitBubble() {
     if (m_bubble) std::exchange(m_bubble, nullptr)->removeFromParent();
 }
 
-void WarreportSystem::visit(int playerId, const std::string& name) {
+void WarreportSystem::visitButtonCallback(int playerId, const std::string& name) {
     auto* overlay = MainScene::Instance()->visitLayer();
     overlay->showPlayer({.playerId = playerId, .name = name}, RankListVisitLayer::NameOnly);
     overlay->setVisible(true);

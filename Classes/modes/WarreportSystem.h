@@ -21,7 +21,7 @@ private:
     void refreshDots();
     void toggleVisitBubble(int index);
     void removeVisitBubble();
-    void visit(int playerId, const std::string& name);
+    void visitButtonCallback(int playerId, const std::string& name);
 
     TabBar* m_tabs = nullptr;
     TableView* m_table = nullptr;

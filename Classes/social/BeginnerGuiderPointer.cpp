@@ -87,6 +87,7 @@ Node* atBattlefield(int element) {
     Node* overlay = mainScene().fightingInterface();
     return overlay->place(NewGuideTouchHandle::createWithGlove(),
                           {.at = Vec2(overlay->width() / 2, 0) + spot * ui::scale(),
+                           .z = kPointerZ,
                            .tag = element == 0 ? GloveTag::kOnTroopBar : GloveTag::kOnField,
                            .scale = ui::scale()});
 }

@@ -36,6 +36,7 @@ private:
     void addBubble(Node* speaker, const std::string& words, bool toTheLeft);
     void holdPage(const Action& appearing);
     void turnPage();
+    void changeSpeech();
     void endSpeech();
     void endThreat();
     void followUpSpeech() const;

@@ -97,7 +97,10 @@ void NewBuildingShowLayer::holdPage(const Action& appearing) {
 }
 
 void NewBuildingShowLayer::turnPage() {
-    if (m_nextPage.empty()) return endSpeech();
+    m_nextPage.empty() ? endSpeech() : changeSpeech();
+}
+
+void NewBuildingShowLayer::changeSpeech() {
     m_words->setText(std::exchange(m_nextPage, {}));
     holdPage(act::fadeIn(1));
 }

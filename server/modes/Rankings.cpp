@@ -1,7 +1,8 @@
 // The four rankings, and the rewards that three of them earn every evening.
+#include <fmt/format.h>
+
 #include <algorithm>
 
-#include "data/rules/Conf.h"
 #include "data/tables/Infos.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
@@ -83,10 +84,9 @@ void arenaRanking(Call& call, const request::ArenaRanking&) {
 void reward(World& world, Player& player, int type, int place) {
     for (const _RankRewardData& row : infos().rankRewardInfo->getRewardDataByType(type)) {
         if (place < row.ranking || place > row.rankingEnd) continue;
-        const std::string list = tr(fmt::format("rankMail.list.{}", type));
         sendMail(world, player,
-                 {.title = tr("rankMail.title", list),
-                  .text = tr("rankMail.text", list, place),
+                 {.title = fmt::format("rankMail.title.{}", type),
+                  .text = "rankMail.text",
                   .gold = row.yuanbao,
                   .silver = row.silver,
                   .food = row.food,
