@@ -1,5 +1,6 @@
 #include "army/InfoPanel.h"
 #include "data/rules/StringUtil.h"
+#include "data/tables/VIPInfo.h"
 #include "net/Database.h"
 #include "pub/SimpleX9ProcessBar.h"
 #include "pub/Util.h"
@@ -16,9 +17,6 @@ using Row = buildingModelData;
 constexpr int kValueTag = 19;
 constexpr float kBarSpacing = 62;
 constexpr const char* kCapacityIcon = "Interface_window_soldiers capacity.png";
-// The VIP table's codes for faster production.
-constexpr int kVipFoodOutput = 2;
-constexpr int kVipSilverOutput = 3;
 
 const char* storeIcon(bool food) {
     return food ? "food_contain.png" : "silver_contain.png";
@@ -71,7 +69,7 @@ void InfoPanel::addProducerBars() {
     if (!isInfoPanel()) return newBarUp(rateIcon, &Row::resourcePerHour, "up.resRate.bar.tip");
 
     std::string rate = std::to_string(m_model.resourcePerHour);
-    const float factor = Util::getVipResOutputSpeedXbyType(farm ? kVipFoodOutput : kVipSilverOutput);
+    const float factor = Util::getVipResOutputSpeedXbyType(farm ? VipOutput::Food : VipOutput::Silver);
     if (factor > 1) rate += "x" + StringUtil::float2string(factor);
     newBarText(rateIcon, m_model.resourcePerHour, m_max.resourcePerHour, {}, tr("info.resRate.bar.tip", rate));
     schedule(&InfoPanel::refreshProduce, 4);

@@ -20,8 +20,8 @@ float backInOut(float t) {
 
 Action breakLock() {
     const Action shake = act::sequence(act::rotateBy(0.35f, 60), act::rotateBy(0.35f, -60));
-    return act::sequence(act::hide(), act::delay(1), act::show(), act::rotateBy(0.01f, -30), act::repeat(shake, 2), act::rotateTo(0, 0),
-                         EffectUtil::barractResultSuoEffect());
+    return act::sequence(act::hide(), act::delay(1), act::show(), act::rotateBy(0.01f, -30), act::repeat(shake, 2),
+                         act::rotateTo(0, 0), EffectUtil::barractResultSuoEffect());
 }
 
 }  // namespace

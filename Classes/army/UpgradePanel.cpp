@@ -3,7 +3,7 @@
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
-#include "platform/sdk/Analytics.h"
+#include "pub/Ledger.h"
 #include "pub/Util.h"
 #include "social/BeginnerGuider.h"
 #include "ui/ResourceUsingForm.h"
@@ -12,18 +12,6 @@
 #include "ui/commands/MenuSet.h"
 #include "units/Building.h"
 #include "units/Surroundings.h"
-
-namespace {
-
-void reportSpending(int resourceType, int amount) {
-    if (resourceType != ResourceType::Food && resourceType != ResourceType::Silver) return;
-    Analytics::onEvent(resourceType == ResourceType::Food ? "统计粮食" : "统计银两",
-                       {{"产出消耗标记", "消耗"},
-                        {"消费项目", tr("foodSilver.buildingOrUpgrading")},
-                        {"消费数量", std::to_string(amount)}});
-}
-
-}  // namespace
 
 bool UpgradePanel::init(int buildingTag) {
     if (!build(buildingTag, Form::Upgrade)) return false;
@@ -100,5 +88,7 @@ void UpgradePanel::startCountdown() {
     m_building->getDto().stateTime = StringUtil::getSecondsServerCurrentTime() + m_next.buildTime;
     m_building->getDto().underConstruction = 1;
     Util::sycnBuildingDto2DataBaseDto(m_building);
-    reportSpending(m_next.buildResource, m_next.buildCost);
+    if (m_next.buildResource == ResourceType::Food || m_next.buildResource == ResourceType::Silver) {
+        Ledger::spent(m_next.buildResource, m_next.buildCost, "foodSilver.buildingOrUpgrading");
+    }
 }

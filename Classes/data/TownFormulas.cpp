@@ -7,6 +7,7 @@
 #include "pub/Util.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
+#include "units/Surroundings.h"
 #include "units/buildings/StorageBuilding.h"
 
 namespace FormulaUtil {
@@ -33,16 +34,12 @@ const Stock* stockOf(int type) {
     return type == ResourceType::Silver ? &kSilver : type == ResourceType::Food ? &kFood : nullptr;
 }
 
-TroopsLayer& troops() {
-    return *MainScene::Instance()->m_troopsLayer;
-}
-
 const FightPlayerInfo* raidOpponent() {
-    return troops().m_warType == WarType::Raid ? troops().warRecord<FightPlayerInfo>() : nullptr;
+    return troopsLayer().m_warType == WarType::Raid ? troopsLayer().warRecord<FightPlayerInfo>() : nullptr;
 }
 
 std::vector<Building*> buildingsOf(std::initializer_list<int> codes) {
-    auto buildings = troops().getChildrenBuilding();
+    auto buildings = troopsLayer().getChildrenBuilding();
     std::erase_if(buildings,
                   [&](const Building* building) { return std::ranges::count(codes, building->getCode()) == 0; });
     return buildings;
@@ -111,10 +108,10 @@ int robResource(int type) {
 void putResIntoStorageRefresh(int type) {
     const Stock* stock = stockOf(type);
     if (!stock) return;
-    Building* townHall = troops().getFirstBuilding(Code::TownHall);
+    Building* townHall = troopsLayer().getFirstBuilding(Code::TownHall);
     if (!townHall) return Log::write("TownHall is NULL!!!");
 
-    const FightPlayerInfo* opponent = troops().m_inWar ? raidOpponent() : nullptr;
+    const FightPlayerInfo* opponent = troopsLayer().m_inWar ? raidOpponent() : nullptr;
     const int total = opponent ? exposeLoot(*stock, *opponent, townHall->getLv()) : playerDto().*stock->own;
     const int inHall = std::min(townHall->getModel().*stock->capacity, total);
     townHall->getDto().*stock->stored = inHall;
@@ -122,7 +119,7 @@ void putResIntoStorageRefresh(int type) {
 }
 
 void putResIntoStorageRefresh4PVE(int silver, int food) {
-    for (Building* building : troops().getChildrenBuilding())
+    for (Building* building : troopsLayer().getChildrenBuilding())
         building->getDto().silverStorage = building->getDto().foodStorage = 0;
     if ((silver > 0 && stageHolders(kSilver).empty()) || (food > 0 && stageHolders(kFood).empty())) return;
     shareEvenly(kSilver, silver);

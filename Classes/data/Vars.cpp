@@ -11,16 +11,13 @@
 #include "ui/commands/MenuSet.h"
 #include "units/Building.h"
 #include "units/BuildingOptUI.h"
+#include "units/Surroundings.h"
 
 namespace {
 
 constexpr Size kLayoutSize{960, 640};
 constexpr int kClickLockMs = 8000;
 constexpr int kPurgeIntervalMs = 10000;
-
-TroopsLayer* troops() {
-    return MainScene::Instance()->m_troopsLayer;
-}
 
 }  // namespace
 
@@ -84,7 +81,7 @@ bool Vars::hasThisInUnions(int unitId) const {
 
 void Vars::clearUnions() {
     for (const int id : std::vector(m_unions)) {
-        if (Building* building = troops()->getBuilding(id)) building->leaveBatchSelection();
+        if (Building* building = troopsLayer().getBuilding(id)) building->leaveBatchSelection();
     }
     m_unions.clear();
 }
@@ -92,7 +89,7 @@ void Vars::clearUnions() {
 void Vars::clearUnionsSelected(bool restore) {
     if (m_unions.empty()) return;
     for (const int id : m_unions) {
-        Building* building = restore ? troops()->getBuilding(id) : nullptr;
+        Building* building = restore ? troopsLayer().getBuilding(id) : nullptr;
         if (!building) continue;
         if (m_unionPositions.contains(id)) building->setPosition(m_unionPositions.at(id));
         building->getOptUI()->setVisible(false);
@@ -100,7 +97,7 @@ void Vars::clearUnionsSelected(bool restore) {
     m_unions.clear();
     Util::clearAllBuildingSelected(-1);
     refreshMapData();
-    troops()->refreshAll();
+    troopsLayer().refreshAll();
     MenuSet::getInstance()->close();
 }
 
@@ -110,7 +107,7 @@ void Vars::setBuildingId(const _BuildingDtoData& record) {
     const int unitId = m_pendingBuildingTags.front();
     m_pendingBuildingTags.erase(m_pendingBuildingTags.begin());
 
-    Building* building = MainScene::existing() ? troops()->getBuilding(unitId) : nullptr;
+    Building* building = MainScene::existing() ? troopsLayer().getBuilding(unitId) : nullptr;
     _BuildingDtoData* stored = Database::getInstance()->findBuilding(record.uid);
     if (!building || !stored) return;
     if (record.uid == 0) Log::line("uid 0 error");

@@ -7,16 +7,13 @@
 #include "scene/TroopsLayer.h"
 #include "units/Building.h"
 #include "units/LockEnemyCache.h"
+#include "units/Surroundings.h"
 #include "units/soldiers/SoldierBase.h"
 
 namespace {
 
 std::mutex patrolPathLock;
 std::mutex gridLock;  // taken after Vars::m_roadSeekLock
-
-TroopsLayer* troops() {
-    return MainScene::Instance()->m_troopsLayer;
-}
 
 void mark(Grid::Cells& cells, CPosition cell, int value) {
     if (Grid::contains(cell.column, cell.row)) cells[cell.row][cell.column] = value;
@@ -25,7 +22,7 @@ void mark(Grid::Cells& cells, CPosition cell, int value) {
 // Only a building's core blocks: soldiers walk on the rim of its footprint, and all over a camp.
 Grid::Cells blockedCells(int excludedId, int excludedCode) {
     Grid::Cells cells{};
-    for (const Building* building : troops()->getChildrenBuilding()) {
+    for (const Building* building : troopsLayer().getChildrenBuilding()) {
         const int code = building->getCode();
         const CPosition anchor = building->getCell();
         if (Const::isTrapsBuilding(code) || code == excludedCode || building->getAiId() == excludedId) continue;
@@ -39,7 +36,7 @@ Grid::Cells blockedCells(int excludedId, int excludedCode) {
 }
 
 void retargetSoldiersAtWalls() {
-    for (SoldierBase* soldier : troops()->getChildrenSoldier()) {
+    for (SoldierBase* soldier : troopsLayer().getChildrenSoldier()) {
         if (soldier->getSide() != Side::Attacker || soldier->getCode() == Code::Boomer) continue;
         const BaseAI* target = soldier->getTarget();
         if (target && target->getCode() == Code::Wall) soldier->setTaget();
@@ -50,14 +47,14 @@ void retargetSoldiersAtWalls() {
 
 void Vars::refreshMapData() {
     m_mapData = {};
-    for (const Building* building : troops()->getChildrenBuilding()) {
+    for (const Building* building : troopsLayer().getChildrenBuilding()) {
         mark(m_mapData, building->getCell(), building->getCode());
     }
 }
 
 void Vars::genObstacleMapdata() {
     m_obstacleMapData = {};
-    for (const Building* building : troops()->getChildrenBuilding()) {
+    for (const Building* building : troopsLayer().getChildrenBuilding()) {
         for (const CPosition cell : building->myGrids()) mark(m_obstacleMapData, cell, building->getCode());
     }
 }
@@ -77,7 +74,7 @@ std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
 
 std::string Vars::genRsWall(int excludedId) {
     for (auto& row : m_wallMapData) row.fill(1);
-    for (const Building* wall : troops()->getBuildingsByCode(Code::Wall)) {
+    for (const Building* wall : troopsLayer().getBuildingsByCode(Code::Wall)) {
         if (wall->getAiId() != excludedId) mark(m_wallMapData, wall->getCell(), 0);
     }
     return mapData4RoadSeekArray2string(m_wallMapData);
@@ -119,6 +116,6 @@ void Vars::clearMapCache(bool keepUnits) {
         LockEnemyCache::clearAll();
     }
     if (keepUnits) return;
-    troops()->refreshWallCloseStatus();
-    if (troops()->m_inWar) retargetSoldiersAtWalls();
+    troopsLayer().refreshWallCloseStatus();
+    if (troopsLayer().m_inWar) retargetSoldiersAtWalls();
 }

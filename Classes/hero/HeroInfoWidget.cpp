@@ -36,8 +36,9 @@ void HeroInfoWidget::createFightDescripe(const heroModelData& row) {
     auto* box = place(ui::slice("soldierInfoBg.png", {400, 130}), {.at = {460, 130}});
     const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, float top) {
         box->place(ui::plain(tr(titleKey), 18, heroUi::kInk, {112, 50}), {.at = {16, top}, .anchor = Anchor::TopLeft});
-        box->place(ui::plain(codes.empty() ? tr("hero.info.none") : heroUi::namesOf(codes), 18, kTargetColor, {256, 50}),
-                   {.at = {132, top}, .anchor = Anchor::TopLeft});
+        box->place(
+            ui::plain(codes.empty() ? tr("hero.info.none") : heroUi::namesOf(codes), 18, kTargetColor, {256, 50}),
+            {.at = {132, top}, .anchor = Anchor::TopLeft});
     };
     addLine("hero.info.counters", row.preferedHurtBuildingCodes, 116);
     addLine("hero.info.prefers", row.preferedTargetBuildingCodes, 58);

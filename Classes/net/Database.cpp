@@ -37,5 +37,5 @@ int Database::itemCount(int code) const {
 
 void Database::addItem(int code, int count) {
     const int total = itemCount(code) + count;
-    fragmentsLists[code] = {code, Const::isExpPill(code) ? std::min(total, kMaxExpPills) : total};
+    fragmentsLists[code] = {code, Const::isExpPill(code) ? std::min(total, Const::kMaxExpPills) : total};
 }

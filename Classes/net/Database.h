@@ -23,8 +23,6 @@ struct _ServerInfoItem {
 // frames, so nothing here needs a lock; but any reply may replace a list, so keep ids across frames, never pointers.
 class Database {
 public:
-    static constexpr int kMaxExpPills = 999;
-
     static Database* getInstance();
 
     // Null when there is none.
@@ -32,7 +30,7 @@ public:
     _HeroDtoData* findHero(uint64_t uid);
     // 0 for an item that the player never had.
     int itemCount(int code) const;
-    // The count may be negative. Experience pills stop at kMaxExpPills.
+    // The count may be negative. Experience pills stop at Const::kMaxExpPills.
     void addItem(int code, int count);
 
     PlayerDto m_dto;

@@ -19,7 +19,6 @@ namespace {
 
 // The activities that speed up production.
 constexpr int kSilverActivity = 5, kFoodActivity = 6;
-constexpr int kFoodOutput = 2, kSilverOutput = 3;
 constexpr int kFirstEliteStage = 75000;
 constexpr unsigned kEliteDropsPerDay = 2, kEliteFightsPerDay = 5;
 constexpr int kPlainHeroCode = 26000;
@@ -99,8 +98,8 @@ void buyPlayerSPP() {
 }
 
 float getVipResOutputSpeedXbyType(int type) {
-    if (type != kFoodOutput && type != kSilverOutput) return 1;
-    return combineFactors(PlayerTables::getSpeedX(type == kFoodOutput ? kFoodActivity : kSilverActivity),
+    if (type != VipOutput::Food && type != VipOutput::Silver) return 1;
+    return combineFactors(PlayerTables::getSpeedX(type == VipOutput::Food ? kFoodActivity : kSilverActivity),
                           VIPInfo::getVipResOutputSpeedXbyType(type, PlayerTables::vipStanding()));
 }
 

@@ -11,6 +11,7 @@
 #include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
 #include "units/BuildingOptUI.h"
+#include "units/Surroundings.h"
 #include "units/buildings/EconomicBuilding.h"
 #include "units/buildings/Obstacles.h"
 #include "units/buildings/TrainingBuilding.h"
@@ -20,12 +21,8 @@ namespace {
 constexpr int kTownHallStorage = 1000;
 constexpr int kDebugMarkTag = 111;
 
-TroopsLayer* troops() {
-    return MainScene::Instance()->m_troopsLayer;
-}
-
 std::vector<Building*> buildingsWithWorker() {
-    auto buildings = troops()->getChildrenBuilding();
+    auto buildings = troopsLayer().getChildrenBuilding();
     std::erase_if(buildings, [](const Building* building) {
         return Const::isTrapsBuilding(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
     });
@@ -47,7 +44,7 @@ int& knownCapacity(int resourceType) {
 namespace Util {
 
 int getMaxWorkers() {
-    const Building* house = troops()->getFirstBuilding(Code::WomanHouse);
+    const Building* house = troopsLayer().getFirstBuilding(Code::WomanHouse);
     return house ? house->getLv() : 1;
 }
 
@@ -84,7 +81,7 @@ void sycnBuildingDto2DataBaseDto(Building* building) {
 void sycnBarrackSpellLabBuildingDto2DataBaseDto() {
     for (_BuildingDtoData& record : Database::getInstance()->buildingDtoDatas) {
         if (record.code != Code::Barrack && record.code != Code::SpellForge) continue;
-        if (const auto* trainer = dynamic_cast<TrainingBuilding*>(troops()->getBuildingByUid(record.uid))) {
+        if (const auto* trainer = dynamic_cast<TrainingBuilding*>(troopsLayer().getBuildingByUid(record.uid))) {
             record.trainQueue = trainer->queueAsRecord();
         }
     }
@@ -92,7 +89,7 @@ void sycnBarrackSpellLabBuildingDto2DataBaseDto() {
 
 void fullHideOpen(int resourceType) {
     const int code = resourceType == ResourceType::Food ? Code::Farm : Code::SilverMine;
-    for (Building* producer : troops()->getBuildingsByCode(code)) {
+    for (Building* producer : troopsLayer().getBuildingsByCode(code)) {
         static_cast<EconomicBuilding*>(producer)->setStorageFull(false);
     }
 }
@@ -110,14 +107,14 @@ void refreshMyTotalStroageAmount(int storageCode) {
     if (storageCode != Code::SilverStorage && storageCode != Code::FoodStorage) return;
     const int resourceType = storageCode == Code::SilverStorage ? ResourceType::Silver : ResourceType::Food;
     int total = kTownHallStorage;
-    for (const Building* storage : troops()->getBuildingsByCode(storageCode)) {
+    for (const Building* storage : troopsLayer().getBuildingsByCode(storageCode)) {
         total += capacityOf(storageCode, storage->getLv(), resourceType);
     }
     knownCapacity(resourceType) = std::max(total, knownCapacity(resourceType));
 }
 
 void clearAllBuildingSelected(int keepId) {
-    for (Building* building : troops()->getChildrenBuilding()) {
+    for (Building* building : troopsLayer().getChildrenBuilding()) {
         if (building->getAiId() == keepId || !building->isSelected()) continue;
         building->setSelectedEffect(false);
         if (building->isPlacingNew()) building->getOptUI()->cancel();
@@ -126,7 +123,7 @@ void clearAllBuildingSelected(int keepId) {
 
 Building* getBuildingSelected(bool force) {
     if (!force && Vars::getInstance()->m_selectedBuildingId == -1) return nullptr;
-    for (Building* building : troops()->allBuildings()) {
+    for (Building* building : troopsLayer().allBuildings()) {
         if (TroopsLayer::isLive(building) && building->getOptUI()->isVisible()) return building;
     }
     return nullptr;

@@ -20,6 +20,7 @@
 #include "ui/Ui.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
+#include "units/Surroundings.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ constexpr int kSometimesOffered[] = {HudTag::kWarReports, HudTag::kRanking, HudT
 
 int townHallLevel() {
     return Vars::getInstance()->m_townHallLevel;
-}
-
-TroopsLayer* troops() {
-    return MainScene::Instance()->m_troopsLayer;
 }
 
 // Decorations and the like do not call for the player's attention.
@@ -133,13 +130,13 @@ void MainUILayer::setMaxFood(int capacity) {
 }
 
 void MainUILayer::setWorker() {
-    if (Building* house = troops()->getFirstBuilding(Code::WomanHouse)) {
+    if (Building* house = troopsLayer().getFirstBuilding(Code::WomanHouse)) {
         AIUtil::onTopTips(house, fmt::format("{}/{}", Util::freeWorkers(), Util::getMaxWorkers()), "worker_icon.png");
     }
 }
 
 void MainUILayer::setGolry(int glory) {
-    Building* hall = troops()->getFirstBuilding(Code::TownHall);
+    Building* hall = troopsLayer().getFirstBuilding(Code::TownHall);
     if (!hall) return;
     const rankWSRYReward& rank = infos().randWSRYReward->getRankData(playerDto().m_honor);
     if (rank.level == 0) return AIUtil::onTopTips(hall, std::to_string(glory), "rank_icon.png");

@@ -12,6 +12,7 @@
 #include "ui/commands/MenuSet.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
+#include "units/Surroundings.h"
 
 namespace ShowUtil {
 namespace {
@@ -22,10 +23,6 @@ constexpr int kArrowStyle = 1;
 constexpr int kRingStyle = 2;
 constexpr size_t kUpgradeButton = 1;
 constexpr size_t kActionButton = 2;  // finish now while a building is worked on
-
-TroopsLayer* troops() {
-    return MainScene::Instance()->m_troopsLayer;
-}
 
 int codeFor(int kind, int code) {
     switch (kind) {
@@ -41,7 +38,7 @@ const buildingModelData& nextLevelOf(const Building* building) {
 }
 
 Building* cheapestUpgrade() {
-    const Buildings all = troops()->getChildrenBuilding();
+    const Buildings all = troopsLayer().getChildrenBuilding();
     Buildings upgradable = all;
     std::erase_if(upgradable, [](const Building* building) {
         const int code = building->getCode();
@@ -54,7 +51,7 @@ Building* cheapestUpgrade() {
 }
 
 Building* cheapestObstacle() {
-    Buildings obstacles = troops()->getChildrenBuilding();
+    Buildings obstacles = troopsLayer().getChildrenBuilding();
     std::erase_if(obstacles, [](const Building* building) {
         return !Const::isObstaclesBuilding(building->getCode()) || building->getUpgradeFinishedTime() > 0;
     });
@@ -64,7 +61,7 @@ Building* cheapestObstacle() {
 
 Building* firstHeroCamp(int kind) {
     const auto& heroes = Database::getInstance()->heroDtoDatas;
-    for (auto* camp : troops()->getBuildingsByCode(Code::HeroCamp)) {
+    for (auto* camp : troopsLayer().getBuildingsByCode(Code::HeroCamp)) {
         const auto hero = std::ranges::find(heroes, camp->getUid(), &_HeroDtoData::campId);
         const bool empty = hero == heroes.end();
         if (kind == GuideKind::EmptyHeroCamp
@@ -82,7 +79,7 @@ bool isHeroCampKind(int kind) {
 
 Building* chooseBuilding(int code, int kind) {
     if (isHeroCampKind(kind)) return firstHeroCamp(kind);
-    if (code != 0) return troops()->getFirstBuilding(code);
+    if (code != 0) return troopsLayer().getFirstBuilding(code);
     if (kind == GuideKind::Upgrade) return cheapestUpgrade();
     return kind == GuideKind::ClearObstacle ? cheapestObstacle() : nullptr;
 }
@@ -102,7 +99,7 @@ const std::vector<Ref<CommonMenu>>& openCommands(Building* building) {
 }  // namespace
 
 void unitSelectedGuide(int code, int kind) {
-    const bool garrisoning = troops()->m_warType == WarType::Garrison;
+    const bool garrisoning = troopsLayer().m_warType == WarType::Garrison;
     auto* building = chooseBuilding(codeFor(kind, code), kind);
     if (!building) {
         if (!garrisoning) suggestBuilding(codeFor(kind, code));

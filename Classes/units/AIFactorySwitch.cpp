@@ -1,7 +1,7 @@
-#include <charconv>
 
 #include "data/TownFormulas.h"
 #include "data/rules/Conf.h"
+#include "data/rules/Parse.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
@@ -52,12 +52,6 @@ bool namesKnownTown(WarType type, const std::string& argument) {
     if (isTerritory(type)) return index >= 0 && index < std::ssize(database->penetrateDatas);
     if (type == WarType::Garrison) return index >= 0 && index < std::ssize(database->cityDatas);
     return true;
-}
-
-uint64_t toId(const std::string& digits) {
-    uint64_t id = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return id;
 }
 
 void spreadLoot() {
@@ -149,7 +143,7 @@ void AIFactory::requestMap() {
             break;
         case WarType::Campaign: server->queryCheckpoints(number, {this, &AIFactory::pve}); break;
         case WarType::Replay:
-            server->requestWarPlaybackData(toId(m_warArgument), {this, &AIFactory::recordView});
+            server->requestWarPlaybackData(Parse::toId(m_warArgument), {this, &AIFactory::recordView});
             break;
         case WarType::TerritoryNpc:
         case WarType::TerritoryPlayer: pv(database->penetrateDatas[number], m_warType); break;

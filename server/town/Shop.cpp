@@ -13,7 +13,6 @@ namespace {
 constexpr int kShieldPrices[] = {20, 30, 60, 100};
 constexpr int kFirstShieldGoods = 10600;
 constexpr int kShieldsPerDay = 5;
-constexpr int kMaxExpPills = 999;
 constexpr int kPaidWithMoney = 1;
 
 // A pack's amount includes its bonus, which is not paid for.
@@ -60,7 +59,7 @@ void buyMaterial(Call& call, const request::BuyMaterial& order) {
     require(vipOf(call.player).level >= infos().buildingsInfo->getBuildingModelData(code, 1).vipLevel,
             ErrorId::NotForSale);
     int& held = call.player.items[code];
-    require(!Const::isExpPill(code) || held < kMaxExpPills, ErrorId::NotForSale);
+    require(!Const::isExpPill(code) || held < Const::kMaxExpPills, ErrorId::NotForSale);
     spend(call.world, call.player, {ResourceType::Yuanbao, goods.price});
     held += static_cast<int>(goods.quantity);
 }

@@ -72,10 +72,9 @@ void gain(Player& player, int resource, int amount) {
 }
 
 void gainItem(Player& player, int code, int count) {
-    constexpr int kMaxExpPills = 999;
     if (count == 0) return;
     int& held = player.items[code];
-    held = Const::isExpPill(code) ? std::min(held + count, kMaxExpPills) : held + count;
+    held = Const::isExpPill(code) ? std::min(held + count, Const::kMaxExpPills) : held + count;
 }
 
 void spend(World& world, Player& player, Price price) {

@@ -1,19 +1,11 @@
 #include "data/rules/BattleRecord.h"
 
-#include <charconv>
-
 #include "data/rules/Parse.h"
 #include "data/rules/StringUtil.h"
 
 namespace {
 
 constexpr size_t kShortestPacked = 10;
-
-uint64_t toId(std::string_view digits) {
-    uint64_t id = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return id;
-}
 
 size_t fieldsNeeded(int type) {
     switch (type) {
@@ -28,7 +20,7 @@ size_t fieldsNeeded(int type) {
 void readHeader(std::string_view section, BattleRecord& record) {
     for (std::string_view entry : Parse::split(section, ";")) {
         const auto fields = Parse::split(entry, ":");
-        if (fields.size() >= 2) record.aliases[std::string(fields[1])] = toId(fields[0]);
+        if (fields.size() >= 2) record.aliases[std::string(fields[1])] = Parse::toId(fields[0]);
     }
 }
 
@@ -38,7 +30,7 @@ void readEvents(std::string_view section, BattleRecord& record) {
         BattleRecord::Event event;
         if (!fields.empty()) event.time = Parse::toInt(fields[0]);
         if (fields.size() >= 2) event.type = Parse::toInt(fields[1]);
-        if (fields.size() >= 3) event.id = toId(fields[2]);
+        if (fields.size() >= 3) event.id = Parse::toId(fields[2]);
         for (size_t i = 2; i < fields.size(); ++i) event.fields.push_back(Parse::toInt(fields[i]));
         if (event.fields.size() >= fieldsNeeded(event.type)) record.events.push_back(std::move(event));
     }
@@ -50,7 +42,7 @@ void readSamples(std::string_view section, BattleRecord& record) {
         for (std::string_view entry : Parse::split(text, ";")) {
             const auto fields = Parse::split(entry, ",");
             if (fields.size() >= 3) {
-                sample.push_back({toId(fields[0]), Parse::toInt(fields[1]), Parse::toInt(fields[2]),
+                sample.push_back({Parse::toId(fields[0]), Parse::toInt(fields[1]), Parse::toInt(fields[2]),
                                   std::string(fields.size() == 4 ? fields[3] : "")});
             } else if (fields.size() == 2) {
                 const auto tower = record.aliases.find(std::string(fields[0]));
@@ -83,5 +75,5 @@ std::optional<BattleRecord> BattleRecord::parse(std::string_view text) {
 
 uint64_t BattleRecord::resolve(const std::string& target) const {
     const auto alias = aliases.find(target);
-    return alias != aliases.end() ? alias->second : toId(target);
+    return alias != aliases.end() ? alias->second : Parse::toId(target);
 }

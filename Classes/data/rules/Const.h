@@ -101,6 +101,8 @@ constexpr bool isHero(int code) {
 constexpr bool isMaterial(int code) {
     return inRange(code, Code::SmallMaterial, Code::LargeMaterial);
 }
+// Of each kind, in a player's bag.
+inline constexpr int kMaxExpPills = 999;
 constexpr bool isExpPill(int code) {
     return inRange(code, Code::SmallExpPill, Code::LargeExpPill);
 }

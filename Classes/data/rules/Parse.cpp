@@ -1,6 +1,7 @@
 #include "data/rules/Parse.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +31,12 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 int toInt(std::string_view text) {
     const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+uint64_t toId(std::string_view digits) {
+    uint64_t id = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return id;
 }
 
 double toDouble(std::string_view text) {

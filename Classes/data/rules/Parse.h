@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ std::string_view trim(std::string_view text);
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 // The leading number after any white space, or 0.
 int toInt(std::string_view text);
+uint64_t toId(std::string_view digits);
 double toDouble(std::string_view text);
 std::vector<int> toInts(std::string_view text, std::string_view separator = ";");
 // Cuts off the fraction; whatever a damaged file makes of the value, the result is a valid int.

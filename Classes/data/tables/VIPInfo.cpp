@@ -77,7 +77,7 @@ int VIPInfo::getVipSpeedXbyType(VipSpeed kind, int code, VipStanding vip) const 
 }
 
 float VIPInfo::getVipResOutputSpeedXbyType(int resourceType, VipStanding vip) {
-    const bool boosted = resourceType == ResourceType::Yuanbao || resourceType == ResourceType::Silver;
+    const bool boosted = resourceType == VipOutput::Food || resourceType == VipOutput::Silver;
     return vip.active && boosted && vip.level >= 3 ? 1.1f : 1.0f;
 }
 

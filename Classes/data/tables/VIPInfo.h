@@ -23,6 +23,11 @@ namespace VipEffect {
 enum : int { Buildings = 4, StaminaPurchases = 8, StageResets = 11, SweepTickets = 12 };
 }  // namespace VipEffect
 
+// What a production bonus is asked for. These are not resource types.
+namespace VipOutput {
+enum : int { Food = 2, Silver = 3 };
+}  // namespace VipOutput
+
 enum class VipSpeed { Training = 0, Research = 1 };
 
 // A player's VIP level, and whether its privileges are in force.

@@ -157,5 +157,6 @@ void HeroExpAdd::animationOfLvUp(const _HeroDtoData& before) {
 }
 
 void HeroExpAdd::showFlyAttrNum(const std::string& gain) {
-    m_head->place(AIUtil::flyNum(gain, 60, kGainSeconds), {.at = {m_head->width() / 2, m_head->height() - 40}, .z = 10});
+    m_head->place(AIUtil::flyNum(gain, 60, kGainSeconds),
+                  {.at = {m_head->width() / 2, m_head->height() - 40}, .z = 10});
 }

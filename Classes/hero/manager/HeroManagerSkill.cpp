@@ -35,7 +35,8 @@ std::string describe(const DestinyData& destiny) {
                                        {"hero.destiny.anger", destiny.angryX}}) {
         if (percent != 0) bonuses += tr(key, percent);
     }
-    return tr("hero.manager.tianming.discripe", destiny.name, destiny.starNeed, heroUi::namesOf(destiny.codes), bonuses);
+    return tr("hero.manager.tianming.discripe", destiny.name, destiny.starNeed, heroUi::namesOf(destiny.codes),
+              bonuses);
 }
 
 bool isActive(const DestinyData& destiny, const _HeroDtoData& hero) {

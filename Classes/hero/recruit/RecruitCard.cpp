@@ -39,7 +39,8 @@ bool RecruitCard::init(const _HeroDtoData& prize) {
     const bool isItem = Const::isMaterial(prize.code) || Const::isExpPill(prize.code);
     isItem ? addItem(prize) : addHero(prize);
     addName(row.name);
-    if (!Const::isExpPill(prize.code)) place(HeroUtil::getHeroCareer(row.career), {.at = {22, 36}, .z = 2, .scale = 0.8f});
+    if (!Const::isExpPill(prize.code))
+        place(HeroUtil::getHeroCareer(row.career), {.at = {22, 36}, .z = 2, .scale = 0.8f});
     return true;
 }
 
@@ -88,7 +89,9 @@ void RecruitCard::addCount(std::string_view words) {
 }
 
 void RecruitCard::addButtons(const char* describeKey, void (*openTab)()) {
-    const auto recruitDescribe = [this, describeKey] { TopLayer::get()->showInfoWiget(tr(describeKey), this, {-10, -30}); };
+    const auto recruitDescribe = [this, describeKey] {
+        TopLayer::get()->showInfoWiget(tr(describeKey), this, {-10, -30});
+    };
     place(ui::button(Node::create({170, 100}), {this, recruitDescribe}, {.inList = true}), {.at = centre()});
     place(ui::button("com_info.png", Callback::unbound([openTab] { openTab(); }), {.inList = true}),
           {.at = {174, 240}, .z = 2});

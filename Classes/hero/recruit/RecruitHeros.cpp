@@ -118,8 +118,7 @@ void RecruitHeros::payAndRecruit(RecruitButton* button) {
     const bool silver = button->kind() == RecruitKind::Silver;
     if (silver && price > HeroGrowth::kSilverPriceWithoutVip && Util::getVIPLevel() == 0) {
         return ui::confirm(tr("recruitHeros.vip1CanSilverRecruit.title"),
-                           tr("recruitHeros.vip1CanSilverRecruit.content"),
-                           Callback::unbound([] { gotoVip(); }));
+                           tr("recruitHeros.vip1CanSilverRecruit.content"), Callback::unbound([] { gotoVip(); }));
     }
     const auto whenPaid = [this, button, price, silver] {
         if (silver && button->offer()) button->offer()->price *= 2;

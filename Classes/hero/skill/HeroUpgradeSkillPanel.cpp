@@ -20,7 +20,8 @@ bool HeroUpgradeSkillPanel::init(const _HeroDtoData& hero) {
     addFrame();
     m_info = place(HeroUpgradeInfo::create({this, &HeroUpgradeSkillPanel::skillUpgradeCallback}), {.at = {30, 372}});
     m_info->updateUI(hero, 0);
-    m_materials = place(HeroMaterialDisplay::create(m_info, {this, &HeroUpgradeSkillPanel::nextGuider}), {.at = {30, 205}, .z = 2});
+    m_materials = place(HeroMaterialDisplay::create(m_info, {this, &HeroUpgradeSkillPanel::nextGuider}),
+                        {.at = {30, 205}, .z = 2});
     addHeroList(hero.uid);
     return true;
 }

@@ -36,8 +36,9 @@ bool FragInfoItem::init(const _PveCheckpointsData& stage) {
     look->place(ui::plain(getChaptText(stage.chapterID), 18), {.at = {80, 64}, .anchor = Anchor::Left});
     look->place(ui::label(stage.name, {.size = 21, .color = heroUi::kInk, .stroke = 0, .maxWidth = 170}),
                 {.at = {80, 34}, .anchor = Anchor::Left});
-    look->place(m_playable ? ui::plain(fmt::format("({}/{})", attemptsLeft(stage.ID), kAttemptsPerDay), 20, heroUi::kValue)
-                     : ui::plain(tr("herofraginfo.islock"), 20, {180, 50, 40}),
+    look->place(m_playable
+                    ? ui::plain(fmt::format("({}/{})", attemptsLeft(stage.ID), kAttemptsPerDay), 20, heroUi::kValue)
+                    : ui::plain(tr("herofraginfo.islock"), 20, {180, 50, 40}),
                 {.at = {288, 48}});
     setLook(look);
     setTouchPriority(TouchPriority::kPopup);

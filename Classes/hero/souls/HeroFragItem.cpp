@@ -28,9 +28,10 @@ void compostionUpdate(const FragItemData& data, HeroFragView* view) {
 }
 
 void sendCompostionMsg(const FragItemData& data, Weak<HeroFragView> view) {
-    DataInteraction::getInstance()->sendFragComponent(data.code, Callback::unbound([data, view](const Payload& accepted) {
-        if (accepted.has_value()) compostionUpdate(data, view);
-    }));
+    DataInteraction::getInstance()->sendFragComponent(data.code,
+                                                      Callback::unbound([data, view](const Payload& accepted) {
+                                                          if (accepted.has_value()) compostionUpdate(data, view);
+                                                      }));
 }
 
 void delResource(const FragItemData& data, Weak<HeroFragView> view) {
@@ -97,9 +98,9 @@ void HeroFragItem::askToCompose() {
         if (auto* window = dynamic_cast<MenuBase*>(m_view->getParent())) window->close();
         return ShowUtil::juyitangUpGuide();
     }
-    Navigator::show(ValidateBox::createWithResourceValidateBox(
-                        tr("herofrag.herocomponent"), tr("herofrag.surecomponent"), m_data.cost.resourcetype,
-                        m_data.cost.resourcenumber,
-                        Callback::unbound([data = m_data, view = m_view] { delResource(data, view); })),
-                    false);
+    Navigator::show(
+        ValidateBox::createWithResourceValidateBox(
+            tr("herofrag.herocomponent"), tr("herofrag.surecomponent"), m_data.cost.resourcetype,
+            m_data.cost.resourcenumber, Callback::unbound([data = m_data, view = m_view] { delResource(data, view); })),
+        false);
 }

@@ -75,8 +75,10 @@ void UpgradeHeroPanel::addComparison() {
         place(growthAt(m_hero.star + 1, heroUi::kValue), {.at = {kNextX, y}});
         // A healer's damage is negative.
         const bool heals = present[index].value < 0;
-        if (const int gain = std::abs(next[index].value) - std::abs(present[index].value); gain > 0 || (gain < 0 && line.showsLoss)) {
-            place(ui::plain(tr(heals ? "starup.addheal" : line.gainKey, gain), 18, heroUi::kValue), {.at = {775, y}, .anchor = Anchor::Left});
+        if (const int gain = std::abs(next[index].value) - std::abs(present[index].value);
+            gain > 0 || (gain < 0 && line.showsLoss)) {
+            place(ui::plain(tr(heals ? "starup.addheal" : line.gainKey, gain), 18, heroUi::kValue),
+                  {.at = {775, y}, .anchor = Anchor::Left});
         }
         ++index;
     }

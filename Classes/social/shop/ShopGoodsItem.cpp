@@ -129,7 +129,7 @@ int ShopGoodsItem::vipLevelNeeded() const {
 std::string_view ShopGoodsItem::refusalKey() const {
     if (m_code == kFillTreasury && roomFor(ResourceType::Silver) == 0) return "shop.silver.full.tishi";
     if (m_code == kFillGranary && roomFor(ResourceType::Food) == 0) return "shop.food.full.tishi";
-    if (Const::isExpPill(m_code) && Database::getInstance()->itemCount(m_code) >= Database::kMaxExpPills) {
+    if (Const::isExpPill(m_code) && Database::getInstance()->itemCount(m_code) >= Const::kMaxExpPills) {
         return "jingyandan.count.limit.text";
     }
     if (Const::isMaterial(m_code) && Util::getVIPLevel() < vipLevelNeeded()) return "shop.unavailable.tishi";

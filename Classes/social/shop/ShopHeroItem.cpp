@@ -80,7 +80,7 @@ std::string ShopHeroItem::question() const {
 
 void ShopHeroItem::buttonCallback() {
     if (m_shop->isClosing()) return;
-    if (Const::isExpPill(getCode()) && ShopUtil::getCurFragNum(getCode()) >= Database::kMaxExpPills) {
+    if (Const::isExpPill(getCode()) && ShopUtil::getCurFragNum(getCode()) >= Const::kMaxExpPills) {
         return ui::toast(tr("jingyandan.count.limit.text"));
     }
     if (getBuyState()) return m_shop->refreshCallback("shop.hero.buy.refresh");

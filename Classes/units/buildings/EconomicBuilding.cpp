@@ -4,6 +4,7 @@
 #include "data/rules/Production.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
+#include "data/tables/VIPInfo.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "pub/Ledger.h"
@@ -31,9 +32,6 @@ constexpr int kBubbleRestMs = 10000;
 constexpr int kLongAgo = 1000;
 constexpr int MIN_PARTICLES = 4;
 constexpr int MAX_PARTICLES = 20;
-// The VIP table's codes for faster production.
-constexpr int kVipFoodOutput = 2;
-constexpr int kVipSilverOutput = 3;
 
 void advanceGuideAfterCollecting() {
     BeginnerGuider::getInstance()->showNextGuiderView();
@@ -101,7 +99,7 @@ void EconomicBuilding::sycnBuildingDto2DataBaseDtoActimTime() {
 int EconomicBuilding::workOutRes() {
     const bool resting = getUpgradeFinishedTime() > 0;
     const int64_t seconds = resting ? 0 : int64_t{StringUtil::getSecondsServerCurrentTime()} - lastCollect();
-    const float speed = Util::getVipResOutputSpeedXbyType(m_code == Code::Farm ? kVipFoodOutput : kVipSilverOutput);
+    const float speed = Util::getVipResOutputSpeedXbyType(m_code == Code::Farm ? VipOutput::Food : VipOutput::Silver);
     return Production::amountReady(seconds, m_model.resourcePerHour, speed, stored(), m_model.resourceMax);
 }
 
