@@ -25,6 +25,12 @@ bool mayWatchReplays() {
     return allowed == "all_players_vandrel" || (!allowed.empty() && allowed == playerDto().m_playerName);
 }
 
+// A second tap restarts the pulse, so that its action runs once.
+void pulse(Node* button, Callback action) {
+    button->stopAllActions();
+    Util::commUIEffectAction(button, std::move(action), true);
+}
+
 void startRevenge(const FightPlayerInfo& target) {
     auto* factory = AIFactory::getInstance();
     factory->m_isRevenge = true;
@@ -63,7 +69,8 @@ bool DefendreportItem::init(const _FightingRecordData& report) {
     addTime(report.time, {540, 26});
     addStars();
     if (mayWatchReplays()) {
-        place(ui::textButton(tr("btn.check"), {this, &DefendreportItem::review}, {.size = kButton, .inList = true}),
+        place(ui::textButton(tr("btn.check"), {this, &DefendreportItem::review},
+                             {.size = kButton, .inList = true, .silent = true}),
               {.at = {kButtonX, 120}});
     }
     addRevenge();
@@ -89,7 +96,7 @@ void DefendreportItem::addStars() {
 
 void DefendreportItem::addRevenge() {
     const Callback onClick(this, &DefendreportItem::revenge);
-    const ui::ButtonStyle style{.size = kButton, .color = ButtonColor::Red, .inList = true};
+    const ui::ButtonStyle style{.size = kButton, .color = ButtonColor::Red, .inList = true, .silent = true};
     const auto hint = [this](std::string_view key) {
         return ui::label(tr(key), {.size = 17, .color = hintColor(), .stroke = 0, .maxWidth = 140});
     };
@@ -124,16 +131,20 @@ void DefendreportItem::revegeCDCallback() {
     unschedule(&DefendreportItem::revegeCDCallback);
 }
 
-void DefendreportItem::review() {
+void DefendreportItem::review(Node* button) {
+    pulse(button, {this, &DefendreportItem::doReview});
+}
+
+void DefendreportItem::doReview() {
     Log::write("recordID-->:{}", m_report.id);
     Navigator::closeAll();
     AIFactory::getInstance()->swift2record(m_report.id);
 }
 
-void DefendreportItem::revenge() {
+void DefendreportItem::revenge(Node* button) {
     Util::setPlayerSPP();
     if (playerDto().m_physicalPower < WarEntry::raidStamina()) return Util::buyPlayerSPP();
-    toDoRevenge();
+    pulse(button, {this, &DefendreportItem::toDoRevenge});
 }
 
 void DefendreportItem::toDoRevenge() {

@@ -19,8 +19,9 @@ private:
     int revengeSeconds() const;
     void revegeCDCallback();
 
-    void review();
-    void revenge();
+    void review(Node* button);
+    void doReview();
+    void revenge(Node* button);
     void toDoRevenge();
     void doRevenge();
 

@@ -235,7 +235,7 @@ void GameStages::goToBarrck() {
     if (!barracks.empty()) Navigator::show(BarrackPanel::create(barracks.front()->getTag()));
 }
 
-void GameStages::onShown() {
+void GameStages::guitHeroCamp() {
     guitHeroCampSet(m_barracksButton);
 }
 

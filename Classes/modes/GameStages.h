@@ -22,7 +22,8 @@ public:
     // Null when that stage is not on the map shown.
     Node* flagOf(int position) const;
 
-    void onShown() override;
+    void guitHeroCamp();
+    void onShown() override { guitHeroCamp(); }
     bool onTouchBegan(const Touch& touch) override;
 
 private:

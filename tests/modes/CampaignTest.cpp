@@ -10,6 +10,7 @@
 #include "modes/WarEntry.h"
 #include "scene/BarrackResultLayer.h"
 #include "scene/TopLayer.h"
+#include "social/ShopHeroPanel.h"
 #include "support/game/RaidJourney.h"
 #include "ui/MainUILayer.h"
 #include "ui/ShowUtil.h"
@@ -244,6 +245,21 @@ TEST_F(CampaignJourney, SweepsTakeTicketsWhileTheyLastAndThenYuanbao) {
     advance(1);
     EXPECT_TRUE(Navigator::panels().empty());
     expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, ABlackMarketThatOpensDuringASweepIsAnnouncedAfterIt) {
+    logIn(kVeteran);
+    openStage(3001);
+    press("pve.sweep");
+    server.command("blackMarket veteran");
+    advance(3);
+    EXPECT_FALSE(findText(tr("pve.blackMarketAppeared")));
+    tapKey("barrackres.wipeback");
+    await("the news", [this] { return findText(tr("pve.blackMarketAppeared")) != nullptr; });
+    advance(1);
+    saveShot("campaign-black-market");
+    confirm();
+    EXPECT_TRUE(Navigator::find<ShopHeroPanel>());
 }
 
 TEST_F(CampaignJourney, AnEliteStageOwesTwoSoulsADayAndIsResetForYuanbao) {

@@ -48,9 +48,9 @@ TEST_F(ServerRankRewards, AnAbsenceIsPaidForThreeDaysAndADaysGainOnlyOnce) {
     EXPECT_EQ(rewards(RankRewardInfo::kGainType).size(), 1u);
 }
 
-class ServerRivals : public ServerTest {
+class ServerContests : public ServerTest {
 protected:
-    ServerRivals() : ServerTest({.rivals = true}) {
+    ServerContests() : ServerTest({.rivals = true}) {
         for (const char* account : {"ann", "bob"}) server.finishGuide(account);
     }
 
@@ -73,7 +73,7 @@ protected:
     WireClient ann{server, "ann"};
 };
 
-TEST_F(ServerRivals, AComputerPlayerFromBelowTakesAnUndefendedArenaRank) {
+TEST_F(ServerContests, AComputerPlayerFromBelowTakesAnUndefendedArenaRank) {
     server.patch("ann", R"({"arena": {"rank": 1}})");
     ann.reload();
     server.advance(12 * kHour);
@@ -86,7 +86,7 @@ TEST_F(ServerRivals, AComputerPlayerFromBelowTakesAnUndefendedArenaRank) {
     EXPECT_THAT(server.player("ann"), testing::HasSubstr(fmt::format(R"("rank":{})", 1 + report.rankChange)));
 }
 
-TEST_F(ServerRivals, AComputerPlayerTakesAnUngarrisonedTownAtItsAppointedTime) {
+TEST_F(ServerContests, AComputerPlayerTakesAnUngarrisonedTownAtItsAppointedTime) {
     server.generateTown("ann", 8);
     const int64_t attackTime = server.now() + kHour;
     giveAnnATown(attackTime);
@@ -102,7 +102,7 @@ TEST_F(ServerRivals, AComputerPlayerTakesAnUngarrisonedTownAtItsAppointedTime) {
     EXPECT_EQ(report.amountLost + report.amountGained, Territory::produce(town, static_cast<int>(attackTime)));
 }
 
-TEST_F(ServerRivals, ATownPassesFromOnePlayerToAnotherOnlyByAWonFight) {
+TEST_F(ServerContests, ATownPassesFromOnePlayerToAnotherOnlyByAWonFight) {
     const uint64_t id = giveAnnATown(0);
     const uint64_t beacon = server.addBuilding("bob", Code::Fenghuotai, 1);
     server.patch("bob", R"({"yuanbao": 100000})");
