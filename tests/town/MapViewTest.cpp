@@ -1,4 +1,5 @@
 #include "engine/core/TouchDispatcher.h"
+#include "net/UDIDUtil.h"
 #include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/BaseMapLayer.h"
@@ -48,7 +49,8 @@ TEST_F(MapView, AFingerPansInLargeStepsOnlyAndTheMapGlidesOn) {
     EXPECT_TRUE(scene().mapMoving());
     touchUp();
     advance(1.1f);
-    EXPECT_NEAR(world().getPositionX(), start.x + 100 + 4 * 20, 0.5);
+    const int glideSteps = UDIDUtil::isMobleScreen() ? 4 : 6;
+    EXPECT_NEAR(world().getPositionX(), start.x + 100 + glideSteps * 20, 0.5);
 }
 
 TEST_F(MapView, AMouseDragsTheMapHoweverSlowly) {
