@@ -137,7 +137,7 @@ ACTIVITIES = [
 
 # tab, title, text, jump
 ADVICE = [
-    (1, Text("招募武将", "Recruit Heroes"), Text("一员猛将胜过一队士兵，每天都有免费招募。", "One hero is worth a company, and every day brings free tries."), RECRUITING),
+    (1, Text("召唤武将", "Summon Heroes"), Text("一员猛将胜过一队士兵，集齐武魂即可召唤。", "One hero is worth a company. Gather enough souls to summon another."), (9, 3)),
     (1, Text("武将升星", "Give Heroes Stars"), Text("集齐武魂即可升星，星级越高成长越快。", "Souls give a hero stars, and each star makes them grow faster."), (9, 4)),
     (1, Text("强化技能", "Improve Skills"), Text("用兵法强化技能，怒气一满便能扭转战局。", "Scrolls improve a skill, which can turn a battle once anger is full."), SKILLS),
     (1, Text("收集武魂", "Gather Souls"), Text("精英关卡每天都会掉落守将的武魂。", "Elite stages drop their defenders' souls every day."), (3, 2)),

@@ -33,7 +33,7 @@ BUILDINGS_EFFECT, STAMINA_EFFECT = 4, 8
 # By effect type: what it is, and its daily amount at a VIP level.
 ALLOWANCES = {
     STAMINA_EFFECT: (Text("每天可购买体力{}次", "Buy stamina {} times a day"), lambda level: 1 + level),
-    11: (Text("每天可重置精英关卡{}次", "Reset elite stages {} times a day"), lambda level: max(0, level - 1)),
+    11: (Text("每天可重置精英关卡{}次", "Elite stage resets a day: {}"), lambda level: max(0, level - 1)),
     12: (Text("每天领取{}张扫荡券", "{} free sweep tickets a day"), lambda level: 5 + 5 * level),
 }
 # What the program itself grants from a level on.
