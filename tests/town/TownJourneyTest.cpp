@@ -241,6 +241,24 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AClearedObstacleStaysClearedOnAnInvasionMap) {
+    logInWith({{Code::FirstObstacle, {20, 20}}});
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    // The invasion's map is built from the client's copy of the town.
+    AIFactory::getInstance()->swift2war(WarType::Invasion, "");
+    await("the invasion",
+          [] { return troops().m_warType == WarType::Invasion && troops().getFirstBuilding(Code::TownHall); });
+    advance(3);
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::FirstObstacle).empty());
+}
+
 TEST_F(TownLife, ADecorationAndATrapSellForATenth) {
     logInWith({{Code::FirstDecoration, {20, 20}}, {Code::JetFire, {22, 18}}}, 0, 0);
     for (const int code : {Code::FirstDecoration, Code::JetFire}) {

@@ -3,6 +3,7 @@
 #include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
 #include "net/DataInteraction.h"
+#include "net/Database.h"
 #include "platform/sdk/Analytics.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
@@ -92,6 +93,7 @@ void Obstacles::moveOffDone(Node* sender) {
     giveRewards();
     ResourceUsingForm::getInstance()->refreshMainUI();
     if (sender) DataInteraction::getInstance()->moveOffObstaclesDone(m_dto.uid);
+    Database::getInstance()->forgetBuilding(m_dto.uid);
 
     m_body->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(Callback{this, &Obstacles::clearOk})));
     if (Sprite* floor = getFloor()) floor->runAction(act::fadeOut(kFadeSeconds - 0.2f));
