@@ -215,4 +215,17 @@ TEST_F(Touches, AMessageBoxTakesEveryTouchEvenWhilePaused) {
     EXPECT_FALSE(findText("Pay"));
 }
 
+TEST_F(Touches, TheBackKeyClosesOnlyTheTopmostMessageBox) {
+    showMessageBox("First", "Below.", {{"Keep", note("kept first")}, {"Close", note("closed first")}});
+    showMessageBox("Second", "Above.", {{"Keep", note("kept second")}, {"Close", note("closed second")}});
+    pressBack();
+    frames();
+    EXPECT_THAT(takeEvents(), ElementsAre("closed second"));
+    EXPECT_TRUE(findText("First"));
+    pressBack();
+    frames();
+    EXPECT_THAT(takeEvents(), ElementsAre("closed first"));
+    EXPECT_FALSE(findText("First"));
+}
+
 }  // namespace
