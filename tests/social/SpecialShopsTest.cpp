@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/tables/Infos.h"
 #include "hero/HeroPanel.h"
 #include "modes/GameStages.h"
@@ -48,7 +50,7 @@ protected:
         saveShot("bag");
         tapPicture(picture);
         advance(0.7f);
-        saveShot(fmt::format("bag-{}", picture));
+        saveShot(fmt::format("bag-{}", std::filesystem::path(picture).stem().string()));
         tapKey("packet.use");
         advance(0.7f);
     }
