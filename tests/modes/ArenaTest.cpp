@@ -55,7 +55,7 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     saveShot("arena-line-up");
     tapPicture("com_back.png");
     advance(0.6f);
-    confirm();
+    confirm("arena-line-up-unsaved");
     EXPECT_EQ(lineUp(), team);
 
     press("competition.adjust");
