@@ -69,6 +69,21 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     EXPECT_EQ(lineUp(), team);
 }
 
+TEST_F(ArenaJourney, AShortLineUpIsSavedOnlyAfterAWarning) {
+    logIn(kVeteran);
+    openArena();
+    std::vector<int> team = lineUp();
+    press("competition.adjust");
+    tapPortrait(team[0], true);
+    press("setHero.save");
+    confirm("arena-line-up-short");
+    team.erase(team.begin());
+    EXPECT_EQ(lineUp(), team);
+    logInAgain();
+    openArena();
+    EXPECT_EQ(lineUp(), team);
+}
+
 TEST_F(ArenaJourney, AFightCountsStartsACoolDownAndTheCoolDownCanBeBought) {
     logIn(kVeteran);
     openArena();
