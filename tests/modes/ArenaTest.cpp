@@ -55,7 +55,7 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     saveShot("arena-line-up");
     tapPicture("com_back.png");
     advance(0.6f);
-    confirm();
+    confirm("arena-line-up-unsaved");
     EXPECT_EQ(lineUp(), team);
 
     press("competition.adjust");
@@ -63,6 +63,21 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     tapPortrait(team[0], false);
     press("setHero.save");
     std::ranges::rotate(team, team.begin() + 1);
+    EXPECT_EQ(lineUp(), team);
+    logInAgain();
+    openArena();
+    EXPECT_EQ(lineUp(), team);
+}
+
+TEST_F(ArenaJourney, AShortLineUpIsSavedOnlyAfterAWarning) {
+    logIn(kVeteran);
+    openArena();
+    std::vector<int> team = lineUp();
+    press("competition.adjust");
+    tapPortrait(team[0], true);
+    press("setHero.save");
+    confirm("arena-line-up-short");
+    team.erase(team.begin());
     EXPECT_EQ(lineUp(), team);
     logInAgain();
     openArena();

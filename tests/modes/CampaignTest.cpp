@@ -76,9 +76,10 @@ protected:
         advance(1);
     }
 
-    void confirm() {
+    void confirm(const std::string& shot = "") {
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
         advance(0.8f);
+        if (!shot.empty()) saveShot(shot);
         tap(find<ValidateBox>()->getMainButton());
         advance(1);
     }
@@ -132,6 +133,7 @@ TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
     ShowUtil::showCheckpointMaps(GameStages::kPointAtSearch);
     advance(1);
     ASSERT_NE(findText(tr("pve.NotEnoughSoldiers")), nullptr);
+    saveShot("campaign-few-soldiers");
     press("btn.cancel");
     saveShot("campaign-no-army");
     press("pve.challengeLabel");
@@ -143,7 +145,7 @@ TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
     logInAgain();
     openWarScreen();
     press("pve.challengeLabel");
-    confirm();
+    confirm("campaign-shield");
     waitForBattlefield();
     EXPECT_EQ(troops().m_warType, WarType::Raid);
     EXPECT_EQ(player().m_silver, 500 - FormulaUtil::getPvpCost());
@@ -276,7 +278,7 @@ TEST_F(CampaignJourney, AnEliteStageOwesTwoSoulsADayAndIsResetForYuanbao) {
     saveShot("campaign-fought-out");
 
     press("describeBox.reSetButton");
-    confirm();
+    confirm("campaign-reset");
     EXPECT_NE(findText("5/5"), nullptr);
     EXPECT_EQ(player().m_gold, gold - Campaign::resetPrice(0));
     tapKey("pve.sweep");
@@ -316,7 +318,7 @@ TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     saveShot("invasion");
     const int price = FormulaUtil::time2Yuanbao(7190);
     tapText(std::to_string(price));
-    confirm();
+    confirm("invasion-hurry");
     waitForBattlefield();
     advance(12);
     saveShot("invasion-battle");

@@ -130,9 +130,9 @@ TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStart
     press("everydayRewar.week.4");
     EXPECT_TRUE(shows("messagePanel.notime2Reward"));
     tap(findText(tr("everydayRewar.week.3")));
-    confirm();  // the food does not fit
+    confirm("activities-sign-in-full");  // the food does not fit
     press("everydayRewar.week.2");
-    confirm();
+    confirm("activities-sign-in-late");
     pressText(tr("everydayReward.bonus", 3));
     EXPECT_TRUE(shows("messagePanel.cannot2Reward"));
     press("everydayRewar.week.1");
@@ -186,7 +186,7 @@ TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
     press("btn.getReward");
     advance(2);
     EXPECT_TRUE(shows("fullRes.silver.title"));
-    confirm();
+    confirm("activities-mail-full");
     advance(2);
     EXPECT_EQ(player().m_gold, before + 100);
     EXPECT_EQ(database().m_unreadMessageCount, 0);
