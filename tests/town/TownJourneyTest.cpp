@@ -120,6 +120,7 @@ TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
 
     buyFromShop(Code::TigerCannon);
     tapOk();
+    saveShot("town-no-worker");
     const int price = finishPrice(granary);
     confirm();
     EXPECT_EQ(granary->getLv(), 3);
