@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLabelZ = 99;
 constexpr int kHeightOverFootprint = 80;
+constexpr float kGapOverBubble = 3;
 
 bool wallLineSelected() {
     return !Vars::getInstance()->m_unions.empty();
@@ -62,7 +63,7 @@ void TextLabelLayer::moveLabel(Building* building) {
     // The caption stands over the building's bubble too, which it would otherwise cover.
     if (const float top = building->bubbleTop(); top > 0) {
         const float bubble = convertToNodeSpace(building->convertToWorldSpace({0, top})).y;
-        at.y = std::max(at.y, bubble + (name->height() + level->height() / 2) / factor);
+        at.y = std::max(at.y, bubble + kGapOverBubble + (name->height() + level->height() / 2) / factor);
     }
     name->setPosition(at);
     level->setPosition(name->getPosition() - Vec2(0, name->height() / factor));
