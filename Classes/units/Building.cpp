@@ -183,6 +183,17 @@ CountdownProgress* Building::getCountdown() const {
     return m_countdown;
 }
 
+float Building::bubbleTop() const {
+    float top = 0;
+    const Node* bubbles[] = {getStatusBubble(), getChildByTag(AIUtil::kTipBubbleTag)};
+    for (const Node* bubble : bubbles) {
+        // A bubble just taken away lives on until the frame ends.
+        if (bubble && bubble->getParent() == this && bubble->isVisible())
+            top = std::max(top, bubble->boundingBox().top());
+    }
+    return top;
+}
+
 Vec2 Building::configuredOffset(const std::string& picture) {
     const std::string cut = vars().m_sysConf->getProp(picture, "");
     return cut.empty() ? Vec2{} : Util::cutImagePointParamGen(1024, cut).offset;

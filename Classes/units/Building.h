@@ -87,6 +87,10 @@ public:
     void stopWork();
     WorkState getWorkState() const { return m_workState; }
     CountdownProgress* getCountdown() const;
+    // The bubble that tells of the building's state, or null.
+    const Node* getStatusBubble() const { return m_statusBubble.get(); }
+    // The top of the highest bubble over the building, in its own space; 0 when it shows none.
+    float bubbleTop() const;
     // Hides whatever stands on the finished building while it is only a site.
     virtual void showAsSite() {}
 

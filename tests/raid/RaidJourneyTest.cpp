@@ -57,10 +57,11 @@ protected:
         send(Code::Knifer, 30, kEast);
     }
 
-    void giveUp(const char* buttonKey) {
+    void giveUp(const char* buttonKey, const std::string& shot = {}) {
         tapKey(buttonKey);
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
         advance(0.6f);
+        if (!shot.empty()) saveShot(shot);
         tap(find<ValidateBox>()->getMainButton());
     }
 
@@ -174,7 +175,7 @@ TEST_F(Raid, SurrenderLosesGloryAndNoRankIsGained) {
     const int glory = player().m_glory;
     search();
     send(Code::ShockMachine, 1);
-    giveUp("retreat.cancel.titleSurrender");
+    giveUp("retreat.cancel.titleSurrender", "raid-surrender");
     const BarrackResultLayer::Outcome outcome = waitForResult(5)->outcome();
     saveShot("raid-defeat");
     EXPECT_FALSE(outcome.win);

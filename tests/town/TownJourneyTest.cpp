@@ -7,6 +7,7 @@
 #include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
+#include "scene/TextLabelLayer.h"
 #include "social/ShopMainDisplay.h"
 #include "ui/ValidateBox.h"
 #include "ui/commands/MenuSet.h"
@@ -119,6 +120,7 @@ TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
 
     buyFromShop(Code::TigerCannon);
     tapOk();
+    saveShot("town-no-worker");
     const int price = finishPrice(granary);
     confirm();
     EXPECT_EQ(granary->getLv(), 3);
@@ -309,6 +311,10 @@ TEST_F(TownLife, TheCrossbowIsReloadedAndSwitched) {
     logInWith({{Code::XBow, {20, 20}, 1, R"("ammunition":1400)"}, {Code::FoodStorage, {26, 26}, 5}}, 0, 5000);
     tapBuilding(building(Code::XBow));
     saveShot("town-crossbow");
+    const Node* level = scene().m_textLabelLayer->getChildByTag(TextLabelLayer::kLevelTag);
+    const Node* bubble = building(Code::XBow)->getStatusBubble();
+    ASSERT_TRUE(level && bubble);
+    EXPECT_GE(level->worldBox().y, bubble->worldBox().top()) << "the caption covers the reload bubble";
     tapCommand("XBow.director2earth");
     EXPECT_TRUE(command("XBow.directorBoth"));
     tapPicture("xbow_bullet_full.png");
