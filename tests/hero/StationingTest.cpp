@@ -1,6 +1,7 @@
 #include "HeroJourney.h"
 #include "data/rules/FormulaUtil.h"
 #include "hero/camp/HeroSystemPanel.h"
+#include "ui/MainUILayer.h"
 #include "units/AIFactory.h"
 #include "units/buildings/HeroCamp.h"
 #include "units/soldiers/SoldierBase.h"
@@ -110,6 +111,32 @@ TEST_F(Stationing, AHeroJustStationedMarchesOnTheNextRaid) {
     await(
         "the first ruin", [] { return troops().m_destruction > 0; }, 90);
     saveShot("hero-raid");
+    waitForResult();
+    goHome();
+    EXPECT_TRUE(camp()->getHeroUnit());
+    expectSameHeroesAfterLogin();
+}
+
+TEST_F(Stationing, TheStationedHeroComesOutAgainstAnInvasionAndFights) {
+    stage({hero(kGanNing, inCamp(), 20)});
+    server.setLevel(kPlayer, Code::TownHall, 4);
+    server.patch(kPlayer, fmt::format(R"({{"campaign": {{"invasionTime": {}}}}})", server.now()));
+    logIn();
+    advance(1.5f);
+    tap(scene().mainUI()->getButton(HudTag::kInvasion));
+    advance(1.5f);
+    tapKey("evilInvade.fight");
+    waitForBattlefield();
+
+    auto* defender = dynamic_cast<SoldierBase*>(troops().getAnAiByCode(kGanNing, Side::Defender));
+    ASSERT_TRUE(defender) << "no stationed hero on the battlefield";
+    const auto hurtInvader = [defender] {
+        const BaseAI* target = defender->getTarget();
+        return target && target->getSide() == Side::Attacker && target->getHp() < target->getMaxHp();
+    };
+    await("the hero's first blow at an invader", hurtInvader, 120);
+    saveShot("hero-defends-invasion");
+    EXPECT_GT(defender->getAngry(), 0);
     waitForResult();
     goHome();
     EXPECT_TRUE(camp()->getHeroUnit());
