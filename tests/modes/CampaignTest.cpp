@@ -1,4 +1,6 @@
+#include "army/Arm.h"
 #include "army/BarrackPanel.h"
+#include "army/PveQuickJumpBox.h"
 #include "data/TownFormulas.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Stamina.h"
@@ -19,6 +21,7 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
+#include "units/buildings/Barrack.h"
 
 namespace {
 
@@ -199,6 +202,50 @@ TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
     saveShot("campaign-elite");
     EXPECT_NE(findText(tr("pve.theWar")), nullptr);
     expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, WinningAnEliteStageFreesItsSoldierInTheBarracks) {
+    settleAsHall3();
+    logIn();
+    ASSERT_EQ(stageAt(kFirstElite).unlockID, Code::Shooter);
+    const std::string eliteName = stageAt(kFirstElite).name;  // the tables are loaded again by each login
+    winAllBefore(kFirstElite);
+    logInAgain();
+    const auto tapArcherInBarracks = [this] {
+        tapBuilding(building(Code::Barrack));
+        tapKey("btn.trainning");
+        await("the barracks", [] { return Navigator::find<BarrackPanel>() != nullptr; });
+        advance(0.8f);
+        const auto tiles = findAll([](Node* node) {
+            const auto* arm = dynamic_cast<Arm*>(node);
+            return arm && arm->getCode() == Code::Shooter;
+        });
+        ASSERT_FALSE(tiles.empty());
+        tap(tiles.front());
+        advance(0.8f);
+    };
+    tapArcherInBarracks();
+    ASSERT_NE(find<PveQuickJumpBox>(), nullptr) << "the archer is not locked before the stage";
+    EXPECT_NE(findTextContaining(eliteName), nullptr);
+    closePanel();
+
+    openStage(kFirstElite);
+    attack();
+    sendSwordsmen(kFullCampsAtHall3);
+    EXPECT_GT(waitForResult()->outcome().stars, 0);
+    EXPECT_NE(findText(tr("barrackres.lock")), nullptr);
+    saveShot("campaign-unlocked");
+    goHome();
+
+    tapArcherInBarracks();
+    EXPECT_EQ(find<PveQuickJumpBox>(), nullptr);
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_trainQueue, testing::Contains(ValuePair{Code::Shooter, 1}));
+    saveShot("campaign-unlocked-barracks");
+    closePanel();
+    await(
+        "the archer", [] { return vars().m_troopCounts[Code::Shooter] == 1; }, 120);
+    expectServerAgrees();
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_canTrainSoldiers, testing::Contains(ValuePair{Code::Shooter, 1}));
 }
 
 TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
