@@ -167,6 +167,7 @@ void TroopsLayer::realTimeUploadBattleData() {
     if (m_warType != WarType::Raid) return;
     _EndFightingStatisticsData raid = raidStatistics();
     raid.troopsUsed = troopsUsed(false);
+    m_reportedLosses = lossesToReport();
     raid.crossbowList = ammunitionLeft(*this);
     DataInteraction::getInstance()->realTimeUploadFightingStatistics(raid);
 }

@@ -102,7 +102,10 @@ void TroopsLayer::countDown() {
         // A stall may skip the second in which scouting runs out.
         if (left == 0 || !m_battleBegun) return endScouting();
     }
-    if (m_battleDeadline != 0) runBattleClock();
+    if (m_battleDeadline == 0) return;
+    // A game that is killed can tell the server nothing more, so each second's deployments and deaths are sent.
+    if (m_warType == WarType::Raid && !m_battleOver && lossesToReport() != m_reportedLosses) realTimeUploadBattleData();
+    runBattleClock();
 }
 
 void TroopsLayer::endScouting() {
