@@ -57,6 +57,7 @@ void TroopsLayer::resetTally() {
     m_destruction = m_battleExp = 0;
     m_robbedFood = m_robbedSilver = m_robbedStoreFood = m_robbedStoreSilver = 0;
     m_robbedList.clear();
+    m_robbedListed.clear();
     m_ammoList.clear();
     m_attackHeroes.clear();
     m_defendHeroes.clear();
