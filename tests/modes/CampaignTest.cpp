@@ -353,6 +353,35 @@ TEST_F(CampaignJourney, StaminaIsBoughtAtRisingPricesUpToItsCeiling) {
     expectServerAgrees();
 }
 
+TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
+    constexpr int kToMidnight = 14 * 3600;  // from the start at 10:00
+    jumpClock(kToMidnight - 120);
+    server.patch(kVeteran, R"({"stamina": 100, "shieldsBoughtToday": 2, "arena": {"challengesToday": 3}})");
+    logIn(kVeteran);
+    int gold = player().m_gold;
+    const int shieldsLeft = player().m_guardBuyCount;
+    EXPECT_EQ(player().m_competitionCount, 3);
+    const auto buyStamina = [&] {
+        tapPicture("plus.png");
+        advance(1);
+        gold -= Campaign::staminaPrice(player().m_physicalPowerBought);
+        press("buyPhysicalPower.buySpp");
+    };
+    openWarScreen();
+    buyStamina();
+    buyStamina();
+    EXPECT_EQ(player().m_physicalPowerBought, 2);
+    Navigator::closeAll();
+    skipSeconds(180);
+    EXPECT_EQ(player().m_physicalPowerBought, 0);
+    EXPECT_EQ(player().m_competitionCount, 0);
+    EXPECT_EQ(player().m_guardBuyCount, shieldsLeft + 2);
+    openWarScreen();
+    buyStamina();
+    EXPECT_EQ(player().m_gold, gold);
+    expectServerAgrees();
+}
+
 TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     server.generateTown(kPlayer, 4);
     server.patch(kPlayer, fmt::format(R"({{"silver": 0, "campaign": {{"invasionTime": {}}}}})", server.now() + 7200));
