@@ -142,3 +142,34 @@ TEST_F(Stationing, TheStationedHeroComesOutAgainstAnInvasionAndFights) {
     EXPECT_TRUE(camp()->getHeroUnit());
     expectSameHeroesAfterLogin();
 }
+
+TEST_F(Stationing, TheHeroStationedInAnotherTownDefendsItAgainstARaid) {
+    constexpr const char* kVictim = "victim";
+    server.generateTown(kVictim, 3);
+    server.finishGuide(kVictim);
+    const uint64_t campId = server.addBuilding(kVictim, Code::HeroCamp, 1, 20, 31);
+    server.patch(kVictim, fmt::format(R"({{"heroes": [{}]}})",
+                                      hero(kGuanPing, fmt::format(R"("id":99000001,"campId":{})", campId), 20)));
+    stage({});
+    server.patch(kPlayer, R"({"troops": {"21000": 30}})");
+    logIn();
+    server.arrangeOpponent(kPlayer, kVictim);
+    AIFactory::getInstance()->swift2war(WarType::Raid, "");
+    waitForBattlefield();
+
+    auto* defender = dynamic_cast<SoldierBase*>(troops().getAnAiByCode(kGuanPing, Side::Defender));
+    ASSERT_TRUE(defender) << "no stationed hero in the raided town";
+    const CPosition landing = freeCellTowards({20, 40});
+    deploy(Code::Knifer, landing.column, landing.row, 10);
+    await(
+        "the hero's first blow at a raider",
+        [defender] {
+            const BaseAI* target = defender->getTarget();
+            return target && target->getSide() == Side::Attacker && target->getHp() < target->getMaxHp();
+        },
+        120);
+    saveShot("hero-defends-raid");
+    waitForResult();
+    goHome();
+    expectSameAfterLogin();
+}
