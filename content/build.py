@@ -26,7 +26,7 @@ RESOURCES = Path(__file__).resolve().parent.parent / "Resources"
 BEGIN, END = "// Written by content/build.py, from here...\n", "// ...to here.\n"
 LANGUAGES = ("zh", "en")
 # What the game fills in: "#value1#" by position, and the printf forms of the older texts.
-PLACEHOLDER = re.compile(r"#value\d+#|%[-+ 0#]*\d*(?:\.\d+)?[dsfu]")
+PLACEHOLDER = re.compile(r"#value\d+#|%\d*[ds]")
 
 
 def with_section(path, entries):
