@@ -120,6 +120,23 @@ TEST_F(ArenaJourney, AFightCountsStartsACoolDownAndTheCoolDownCanBeBought) {
     EXPECT_EQ(player().m_competitionCount, 1);
 }
 
+TEST_F(ArenaJourney, LeavingAFightBeforeItBeginsKeepsTheChallengeSpentAndReopensTheArena) {
+    logIn(kVeteran);
+    openArena();
+    press("competition.challenge");
+    waitForBattlefield();
+    ASSERT_EQ(troops().m_battleDeadline, 0) << "the fight began at once";
+    tapKey("brrackResult.backhome");
+    confirm();
+    waitUntilHome();
+    await("the arena", [] { return Navigator::find<Competition>() != nullptr; });
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::CancelArenaFight)), 1);
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::EndArenaFight)), 0);
+    EXPECT_TRUE(findText("4/5"));
+    expectSameAfterLogin();
+    EXPECT_EQ(player().m_competitionCount, 1);
+}
+
 TEST_F(ArenaJourney, SpentChallengesAreBoughtBackAndALostDefenceIsReported) {
     server.patch(kVeteran, R"({"arena": {"challengesToday": 5}})");
     logIn(kVeteran);

@@ -1,4 +1,6 @@
+#include "army/Arm.h"
 #include "army/BarrackPanel.h"
+#include "army/PveQuickJumpBox.h"
 #include "data/TownFormulas.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Stamina.h"
@@ -19,6 +21,7 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
+#include "units/buildings/Barrack.h"
 
 namespace {
 
@@ -203,6 +206,50 @@ TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
     expectServerAgrees();
 }
 
+TEST_F(CampaignJourney, WinningAnEliteStageFreesItsSoldierInTheBarracks) {
+    settleAsHall3();
+    logIn();
+    ASSERT_EQ(stageAt(kFirstElite).unlockID, Code::Shooter);
+    const std::string eliteName = stageAt(kFirstElite).name;  // the tables are loaded again by each login
+    winAllBefore(kFirstElite);
+    logInAgain();
+    const auto tapArcherInBarracks = [this] {
+        tapBuilding(building(Code::Barrack));
+        tapKey("btn.trainning");
+        await("the barracks", [] { return Navigator::find<BarrackPanel>() != nullptr; });
+        advance(0.8f);
+        const auto tiles = findAll([](Node* node) {
+            const auto* arm = dynamic_cast<Arm*>(node);
+            return arm && arm->getCode() == Code::Shooter;
+        });
+        ASSERT_FALSE(tiles.empty());
+        tap(tiles.front());
+        advance(0.8f);
+    };
+    tapArcherInBarracks();
+    ASSERT_NE(find<PveQuickJumpBox>(), nullptr) << "the archer is not locked before the stage";
+    EXPECT_NE(findTextContaining(eliteName), nullptr);
+    closePanel();
+
+    openStage(kFirstElite);
+    attack();
+    sendSwordsmen(kFullCampsAtHall3);
+    EXPECT_GT(waitForResult()->outcome().stars, 0);
+    EXPECT_NE(findText(tr("barrackres.lock")), nullptr);
+    saveShot("campaign-unlocked");
+    goHome();
+
+    tapArcherInBarracks();
+    EXPECT_EQ(find<PveQuickJumpBox>(), nullptr);
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_trainQueue, testing::Contains(ValuePair{Code::Shooter, 1}));
+    saveShot("campaign-unlocked-barracks");
+    closePanel();
+    await(
+        "the archer", [] { return vars().m_troopCounts[Code::Shooter] == 1; }, 120);
+    expectServerAgrees();
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_canTrainSoldiers, testing::Contains(ValuePair{Code::Shooter, 1}));
+}
+
 TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
     constexpr int kTigerGate = 2005;
     settleAsHall3();
@@ -304,6 +351,35 @@ TEST_F(CampaignJourney, StaminaIsBoughtAtRisingPricesUpToItsCeiling) {
         gold -= Campaign::staminaPrice(bought);
     }
     EXPECT_NE(findText("999/120"), nullptr);
+    EXPECT_EQ(player().m_gold, gold);
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
+    constexpr int kToMidnight = 14 * 3600;  // from the start at 10:00
+    jumpClock(kToMidnight - 120);
+    server.patch(kVeteran, R"({"stamina": 100, "shieldsBoughtToday": 2, "arena": {"challengesToday": 3}})");
+    logIn(kVeteran);
+    int gold = player().m_gold;
+    const int shieldsLeft = player().m_guardBuyCount;
+    EXPECT_EQ(player().m_competitionCount, 3);
+    const auto buyStamina = [&] {
+        tapPicture("plus.png");
+        advance(1);
+        gold -= Campaign::staminaPrice(player().m_physicalPowerBought);
+        press("buyPhysicalPower.buySpp");
+    };
+    openWarScreen();
+    buyStamina();
+    buyStamina();
+    EXPECT_EQ(player().m_physicalPowerBought, 2);
+    Navigator::closeAll();
+    skipSeconds(180);
+    EXPECT_EQ(player().m_physicalPowerBought, 0);
+    EXPECT_EQ(player().m_competitionCount, 0);
+    EXPECT_EQ(player().m_guardBuyCount, shieldsLeft + 2);
+    openWarScreen();
+    buyStamina();
     EXPECT_EQ(player().m_gold, gold);
     expectServerAgrees();
 }

@@ -294,6 +294,30 @@ TEST_F(TownLife, StatusBubblesStayClearOfACountdown) {
     EXPECT_EQ(camp->getChildByTag(kBubbleTag)->getPositionY(), heights[0]);
 }
 
+TEST_F(TownLife, AnObstacleThatHoldsTheOnlyWorkerIsClearedForYuanbao) {
+    constexpr int kBoulder = 14101;
+    logInWith({{kBoulder, {20, 20}}, {Code::FoodStorage, {26, 26}, 2}}, 1000, 2000);
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    ASSERT_EQ(Util::freeWorkers(), 0);
+    advance(2);
+    const int price = finishPrice(at({20, 20}));
+
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    confirm();
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        5);
+    EXPECT_GT(building(Code::FoodStorage)->getUpgradeFinishedTime(), 0);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::FastObstacleRemoval)), 1);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, ADecorationAndATrapSellForATenth) {
     logInWith({{Code::FirstDecoration, {20, 20}}, {Code::JetFire, {22, 18}}}, 0, 0);
     for (const int code : {Code::FirstDecoration, Code::JetFire}) {
