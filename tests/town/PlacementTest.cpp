@@ -84,6 +84,17 @@ TEST_F(Placing, ADeclinedPaymentLeavesNoBuildingAndNoPower) {
     EXPECT_FALSE(vars().isBuildingLocked());
 }
 
+TEST_F(Placing, ABuildingBoughtJustAfterATapIsInHandAndLeavesWhenCancelled) {
+    logInWith({{Code::Barrack, {18, 20}}});
+    tap(pointOf({18, 20}));
+    Building* bought = startPlacing(Code::SilverStorage);
+    EXPECT_TRUE(bought->isSelected());
+    EXPECT_TRUE(bought->isPlacingNew());
+    tapPicture("cancel.png");
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::SilverStorage).empty());
+    expectSameAfterLogin();
+}
+
 TEST_F(Placing, TheTownHallsLimitIsKept) {
     logInWith({});
     startPlacing(Code::TownHall);
