@@ -1,5 +1,7 @@
 #include "StagedTown.h"
 #include "pub/Util.h"
+#include "scene/Navigator.h"
+#include "social/ShopMainDisplay.h"
 #include "ui/ValidateBox.h"
 #include "units/buildings/Wall.h"
 
@@ -92,6 +94,21 @@ TEST_F(Placing, ABuildingBoughtJustAfterATapIsInHandAndLeavesWhenCancelled) {
     EXPECT_TRUE(bought->isPlacingNew());
     tapPicture("cancel.png");
     EXPECT_TRUE(troops().getBuildingsByCode(Code::SilverStorage).empty());
+    expectSameAfterLogin();
+}
+
+TEST_F(Placing, ABuildingThatCostsMoreYuanbaoThanThePlayerHasLeavesOnTheWayToTheShop) {
+    server.patch(kPlayer, R"({"gold": 0})");
+    logInWith({});
+    startPlacing(Code::WomanHouse);
+    tapPicture("ok.png");
+    await("the hint", [&] { return Navigator::find<ValidateBox>() != nullptr; });
+    advance(1);
+    tap(Navigator::find<ValidateBox>()->getMainButton());
+    advance(1);
+    EXPECT_TRUE(Navigator::find<ShopMainDisplay>());
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::WomanHouse).empty());
+    Navigator::closeAll();
     expectSameAfterLogin();
 }
 
