@@ -51,6 +51,26 @@ TEST_F(Placing, ABuildingDroppedOnAnotherReturnsToWhereTheServerHasIt) {
     expectSameAfterLogin();
 }
 
+TEST_F(Placing, ABuildingLeftOffItsPlaceByAnInterruptedDragIsSentWhenTappedThere) {
+    logInWith({{Code::Barrack, {18, 20}}});
+    Building* barrack = at({18, 20});
+    tapCell({18, 20});
+    // A box that opens in the middle of a drag keeps the drop from being handled.
+    touchDown(pointOf({18, 20}));
+    frames();
+    touchMove(pointOf({18, 17}));
+    frames();
+    Navigator::show(ValidateBox::create("", "", ValidateBox::Mode::OneButton, {}));
+    touchUp();
+    Navigator::closeAll();
+    advance(1);
+    ASSERT_EQ(barrack->getCell(), (CPosition{18, 17}));
+
+    tapCell({18, 17});
+    EXPECT_EQ(barrack->getCell(), (CPosition{18, 17}));
+    expectSameAfterLogin();
+}
+
 TEST_F(Placing, AConfirmedBuildingIsPaidForBuiltAndKnownToTheServer) {
     logInWith({{Code::Barrack, {20, 20}}, {Code::SilverMine, {30, 30}}});
     const int power = player().m_fightingPower;
