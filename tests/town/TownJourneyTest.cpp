@@ -109,6 +109,21 @@ TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuan
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAgain) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    ASSERT_GT(secondsLeft, 0);
+    // The town comes back from the client's own copy, as after a visit.
+    jumpClock(secondsLeft + 60);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    EXPECT_EQ(Util::freeWorkers(), 1);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}}, 5000);
     Building* granary = building(Code::FoodStorage);
