@@ -27,6 +27,7 @@ public:
 
     // Null when there is none.
     _BuildingDtoData* findBuilding(uint64_t uid);
+    void forgetBuilding(uint64_t uid);
     _HeroDtoData* findHero(uint64_t uid);
     // 0 for an item that the player never had.
     int itemCount(int code) const;

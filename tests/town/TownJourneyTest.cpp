@@ -256,6 +256,28 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedOrGoneWhenTheTownIsBuiltAgain) {
+    logInWith({{Code::FirstObstacle, {20, 20}}}, 500, 1000);
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    ASSERT_GT(at({20, 20})->getUpgradeFinishedTime(), 1);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(2);
+    ASSERT_TRUE(at({20, 20}));
+    EXPECT_GT(at({20, 20})->getUpgradeFinishedTime(), 0);
+
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(2);
+    EXPECT_FALSE(at({20, 20}));
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, ADecorationAndATrapSellForATenth) {
     logInWith({{Code::FirstDecoration, {20, 20}}, {Code::JetFire, {22, 18}}}, 0, 0);
     for (const int code : {Code::FirstDecoration, Code::JetFire}) {

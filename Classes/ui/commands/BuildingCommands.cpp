@@ -54,8 +54,7 @@ void pay(const Refund& refund) {
 }
 
 void takeOffMap(Building* building) {
-    std::erase_if(Database::getInstance()->buildingDtoDatas,
-                  [&](const auto& record) { return record.uid == building->getUid(); });
+    Database::getInstance()->forgetBuilding(building->getUid());
     troopsLayer().removeAi(building, true);
     refreshTownLayout();
     mainScene().m_textLabelLayer->clearTipText();

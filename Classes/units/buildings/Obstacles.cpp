@@ -2,7 +2,9 @@
 
 #include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
+#include "net/Database.h"
 #include "platform/sdk/Analytics.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
@@ -72,7 +74,12 @@ void Obstacles::doMoveOff() {
 
 void Obstacles::moveOffStartIng() {
     FamersManager::getInstance()->getFamerToDo(this);
-    setUpgradeFinishedTime(std::max(m_model.buildTime, 1));
+    const int seconds = std::max(m_model.buildTime, 1);
+    setUpgradeFinishedTime(seconds);
+    // The town may be built again from the client's copy before the removal ends.
+    m_dto.stateTime = StringUtil::getSecondsServerCurrentTime() + seconds;
+    m_dto.underConstruction = 1;
+    Util::sycnBuildingDto2DataBaseDto(this);
     DataInteraction::getInstance()->moveOffObstaclesStart(m_dto.uid);
     if (m_dto.gemReward > 0) AnalyticsCurrency::onReward(m_dto.gemReward, tr("yuanbao.clearObstacles"));
 }
@@ -88,6 +95,7 @@ void Obstacles::moveOffDone(Node* sender) {
     if (m_workState == WorkState::Removed) return;
     m_workState = WorkState::Removed;
     setTimeLeft(0);
+    Database::getInstance()->forgetBuilding(m_dto.uid);
     mainScene().m_textLabelLayer->setTipText(m_aiId);
     giveRewards();
     ResourceUsingForm::getInstance()->refreshMainUI();
