@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kScaffoldZ = 1000;
 constexpr int kCountdownZ = 1004;
+constexpr float kStatusBubbleGap = 4;
 
 WarType warType() {
     return AIFactory::getInstance()->getWarType();
@@ -135,6 +136,7 @@ void Building::setTimeLeft(int seconds) {
     if (seconds > 0 || !m_countdown) return;
     m_countdown->removeFromParent();
     m_countdown = nullptr;
+    keepStatusBubbleClear();
 }
 
 void Building::setUpgradeFinishedTime(int seconds) {
@@ -158,6 +160,23 @@ void Building::addCountdown(int secondsLeft, int totalSeconds, int z, Callback o
     m_countdown->setFontColor({255, 248, 206});
     m_countdown->setStrokeSize(2);
     place(m_countdown.get(), {.at = {0, getSize() * Grid::kTileHeight * 0.5f - 34}, .z = z, .tag = kCountdownTag});
+    keepStatusBubbleClear();
+}
+
+void Building::showStatusBubble(Node* bubble, float height, int tag) {
+    m_statusBubble = place(bubble, {.at = {0, height}, .z = tag, .tag = tag});
+    m_statusHeight = height;
+    keepStatusBubbleClear();
+}
+
+void Building::keepStatusBubbleClear() {
+    if (!m_statusBubble) return;
+    float height = m_statusHeight;
+    if (m_countdown) {
+        const float clear = m_countdown->getPositionY() + (m_countdown->height() + m_statusBubble->height()) / 2;
+        height = std::max(height, clear + kStatusBubbleGap);
+    }
+    m_statusBubble->setPositionY(height);
 }
 
 CountdownProgress* Building::getCountdown() const {

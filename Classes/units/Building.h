@@ -105,6 +105,8 @@ protected:
     // Starts or ends the pulsing tint of a selected building on one of its sprites.
     static void tintAsSelected(Sprite* sprite, bool selected, int actionTag);
     void addCountdown(int secondsLeft, int totalSeconds, int z, Callback onFinished);
+    // A bubble that tells of the building's state: at that height, or just above the countdown while one shows.
+    void showStatusBubble(Node* bubble, float height, int tag);
     // Called when loot has left a building that still stands.
     virtual void showLoss() {}
     void stopLongPressCheck();
@@ -143,6 +145,7 @@ private:
     void offerCommandsInGuide();
     void dropOnValidPlace();
     void finishMove();
+    void keepStatusBubbleClear();
 
     void showLootEffect();
     void yieldLoot(int resourceType, int hpBefore);
@@ -158,6 +161,8 @@ private:
     Touch m_pendingTouch;
     Weak<Sprite> m_floor;
     Ref<CountdownProgress> m_countdown;
+    Weak<Node> m_statusBubble;
+    float m_statusHeight = 0;
     Weak<Sprite> m_hitPicture;
     int m_lastLootEffectTime = 0;
     int m_lastBounceTime = 0;

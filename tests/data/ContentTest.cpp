@@ -13,6 +13,9 @@ namespace {
 
 using testing::IsSupersetOf;
 constexpr int kTopHall = 18;
+constexpr size_t kHeroes = 24;  // that can be owned; the hero table also holds the pills and the materials
+// What the game asks of every VIP level.
+constexpr int kVipEffectsRead[] = {VipEffect::StaminaPurchases, VipEffect::StageResets, VipEffect::SweepTickets};
 
 template <class Row>
 struct Rule {
@@ -67,6 +70,10 @@ bool isItem(int code) {
 }
 bool isStageOrNone(int id) {
     return id == 0 || stages().isPveCheckpointsDataExist(id);
+}
+// Those that must stand next to their target to strike it.
+bool isMelee(int ghost) {
+    return among(ghost, {Code::Knifer, Code::Thiefer, Code::ShockMachine, Code::Boomer, Code::Pikka});
 }
 bool hasHeroClass(int ghost) {
     return Const::isSmallSoldier(ghost) && !among(ghost, {Code::Thiefer, Code::Boomer});
@@ -181,8 +188,7 @@ TEST_F(Content, SoldiersAndSpellsCanMoveFightAndBeResearched) {
             RULE(hasText("code", row.code) && (row.lv == 1 || soldier(row.code, row.lv - 1).code != 0)),
             RULE(row.speed >= 63 && row.attackSpeed > 500 && row.hitpoints > 0),
             RULE(row.code == Code::DanceLady ? row.damagePerHit < 0 && row.damageRadius > 0 : row.damagePerHit > 0),
-            RULE(!among(row.ghost, {Code::Knifer, Code::Thiefer, Code::ShockMachine, Code::Boomer, Code::Pikka}) ||
-                 row.attackRange < 100),
+            RULE(!isMelee(row.ghost) || row.attackRange < 100),
             RULE(row.code != Code::Boomer || row.preferedTargetBuilding.find("11002") != std::string::npos),
             RULE(row.preferedTargetBuilding != "0" && isStageOrNone(row.unlockID)),
             RULE(Const::isHeroNpc(row.code) ? hasHeroClass(row.ghost) && hero(row.image).ghost == row.ghost
@@ -219,6 +225,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
                           RULE(hasText("code", row.code) && hasHeroClass(row.ghost) && row.recruit != 0 &&
                                row.hitpoints > 0 && row.speed >= 63),
                           RULE(row.attackSpeed > (among(row.code, {25020, 25032}) ? 1000 : 500)),
+                          RULE(!isMelee(row.ghost) || row.attackRange < 100),
                           RULE((row.damage < 0) == (row.ghost == Code::DanceLady)),
                           RULE(row.preferedTargetBuilding != "0" && row.preferedHurtBuilding != "0"),
                           RULE(infos().skillInfo->geSkill(row.skill, infos().heroSkillUp->getMaxSkillLevel()).model ==
@@ -240,6 +247,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
         for (const auto& [code, row] : heroes) values.insert(row.*field);
         return values;
     };
+    EXPECT_EQ(heroes.size(), kHeroes);
     EXPECT_THAT(distinct(&heroModelData::code), IsSupersetOf({25001, 25008, 25011, 25016, 25029, 25030, 25043}));
     EXPECT_EQ(distinct(&heroModelData::ghost).size(), 8u);
     EXPECT_EQ(distinct(&heroModelData::quality).size(), 4u);
@@ -295,14 +303,29 @@ TEST_F(Content, GoodsGiftsAndGoalsNameThingsThatExist) {
         EXPECT_NE(infos().seventRechargeInfo->getDayRechargeGiftModelData(tier).id, 0);
     for (const auto& goods : infos().shopHeroFrag->rows())
         EXPECT_TRUE(isItem(goods.frag) && goods.cost > 0) << goods.frag;
+    // A level or an effect that the tables leave out would silently count as 1.
+    const VIPInfo& vip = *infos().vipInfo;
+    const auto effectOf = [&](int id) { return vip.effects().contains(id) ? vip.effects().at(id).type : 0; };
+    for (int level = 0; level <= VIPInfo::kMaxLevel; ++level) {
+        ASSERT_TRUE(vip.rows().contains(level)) << level;
+        std::set<int> given;
+        for (const int id : vip.rows().at(level).effectIds) given.insert(effectOf(id));
+        EXPECT_FALSE(given.contains(0)) << "level " << level << " names an effect that is not there";
+        EXPECT_THAT(given, IsSupersetOf(kVipEffectsRead)) << level;
+    }
+    checkRows(vip.effects(), {RULE(!row.values.empty() &&
+                                   (row.type != VipEffect::Buildings || std::ranges::all_of(row.values, [](int code) {
+                                        return Const::isDecorationBuilding(code) && building(code).code == code;
+                                    })))});
     for (int level = 1; level <= VIPInfo::kMaxLevel; ++level) {
         EXPECT_GT(VIPInfo::getVIPExp(level), VIPInfo::getVIPExp(level - 1));
-        for (const int effect : {8, 11, 12}) {
+        for (const int effect : kVipEffectsRead) {
             EXPECT_GE(infos().vipInfo->getVipEffectValue(level, effect),
                       infos().vipInfo->getVipEffectValue(level - 1, effect));
         }
-        EXPECT_TRUE(hasText("vip.buySPP.expend", infos().vipInfo->getVipEffectValue(level, 8))) << level;
-        EXPECT_TRUE(hasText("vip.resetStage.expend", infos().vipInfo->getVipEffectValue(level, 11) + 1)) << level;
+        EXPECT_TRUE(hasText("vip.buySPP.expend", vip.getVipEffectValue(level, VipEffect::StaminaPurchases))) << level;
+        EXPECT_TRUE(hasText("vip.resetStage.expend", vip.getVipEffectValue(level, VipEffect::StageResets) + 1))
+            << level;
     }
     checkRows(
         infos().achievementInfo->rows(),

@@ -1,4 +1,5 @@
 #include "StagedTown.h"
+#include "army/CountdownProgress.h"
 #include "army/UpgradePanel.h"
 #include "data/rules/FormulaUtil.h"
 #include "net/wire/Requests.h"
@@ -256,7 +257,7 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     expectSameAfterLogin();
 }
 
-TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedOrGoneWhenTheTownIsBuiltAgain) {
+TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedWhenTheTownIsBuiltAgain) {
     logInWith({{Code::FirstObstacle, {20, 20}}}, 500, 1000);
     tapCell({20, 20});
     tapCommand("btn.remove");
@@ -265,17 +266,63 @@ TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedOrGoneWhenTheTownIsBui
     advance(2);
     ASSERT_TRUE(at({20, 20}));
     EXPECT_GT(at({20, 20})->getUpgradeFinishedTime(), 0);
-
     await(
         "the clearing",
         [] {
             return !at({20, 20});
         },
         120);
-    AIFactory::getInstance()->swift(WarType::Home);
-    advance(2);
-    EXPECT_FALSE(at({20, 20}));
     expectSameAfterLogin();
+}
+
+TEST_F(TownLife, AClearedObstacleStaysClearedOnAnInvasionMap) {
+    logInWith({{Code::FirstObstacle, {20, 20}}});
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    // The invasion's map is built from the client's copy of the town.
+    AIFactory::getInstance()->swift2war(WarType::Invasion, "");
+    await("the invasion",
+          [] { return troops().m_warType == WarType::Invasion && troops().getFirstBuilding(Code::TownHall); });
+    advance(3);
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::FirstObstacle).empty());
+}
+
+TEST_F(TownLife, StatusBubblesStayClearOfACountdown) {
+    constexpr int kBubbleTag = 199;
+    // Enough for the camp to stay full after its upgrade.
+    server.patch(kPlayer, R"({"troops": {"21000": 25}})");
+    logInWith({{Code::Camp, {20, 20}},
+               {Code::Fenghuotai, {26, 20}},
+               {Code::FoodStorage, {14, 26}, 6},
+               {Code::WomanHouse, {14, 20}, 2}},
+              500, 6000, 6);
+    Building* camp = building(Code::Camp);
+    const std::vector<Building*> sites = {camp, building(Code::Fenghuotai)};
+    std::vector<float> heights;
+    for (Building* site : sites) {
+        ASSERT_TRUE(site->getChildByTag(kBubbleTag)) << site->getCode();
+        heights.push_back(site->getChildByTag(kBubbleTag)->getPositionY());
+        tapBuilding(site);
+        orderUpgrade();
+    }
+    lookAt(23, 20);
+    saveShot("town-bubbles-over-countdowns");
+    for (const Building* site : sites) {
+        ASSERT_TRUE(site->getCountdown());
+        EXPECT_FALSE(site->getChildByTag(kBubbleTag)->worldBox().intersects(site->getCountdown()->worldBox()))
+            << site->getCode();
+    }
+
+    await(
+        "the camp", [&] { return camp->getLv() == 2; }, 60);
+    ASSERT_TRUE(camp->getChildByTag(kBubbleTag));
+    EXPECT_EQ(camp->getChildByTag(kBubbleTag)->getPositionY(), heights[0]);
 }
 
 TEST_F(TownLife, ADecorationAndATrapSellForATenth) {

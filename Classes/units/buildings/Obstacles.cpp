@@ -95,11 +95,11 @@ void Obstacles::moveOffDone(Node* sender) {
     if (m_workState == WorkState::Removed) return;
     m_workState = WorkState::Removed;
     setTimeLeft(0);
-    Database::getInstance()->forgetBuilding(m_dto.uid);
     mainScene().m_textLabelLayer->setTipText(m_aiId);
     giveRewards();
     ResourceUsingForm::getInstance()->refreshMainUI();
     if (sender) DataInteraction::getInstance()->moveOffObstaclesDone(m_dto.uid);
+    Database::getInstance()->forgetBuilding(m_dto.uid);
 
     m_body->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(Callback{this, &Obstacles::clearOk})));
     if (Sprite* floor = getFloor()) floor->runAction(act::fadeOut(kFadeSeconds - 0.2f));
