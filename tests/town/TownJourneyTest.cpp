@@ -125,6 +125,23 @@ TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAg
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, ACancelConfirmedAfterTheWorkHasEndedCancelsNothing) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    tapCommand("btn.cancel");
+    await(
+        "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
+    // The player comes back to the question after the work has ended.
+    jumpClock(secondsLeft + 60);
+    tap(Navigator::find<ValidateBox>()->getMainButton());
+    EXPECT_TRUE(findText(tr("building.allready.finish")));
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}}, 5000);
     Building* granary = building(Code::FoodStorage);
