@@ -131,6 +131,10 @@ int Building::getUpgradeFinishedTime() const {
     return m_workEndTime == 0 ? 0 : std::max(1, m_workEndTime - StringUtil::getSecondsServerCurrentTime());
 }
 
+bool Building::hasWorkEnded() const {
+    return m_workEndTime != 0 && m_workEndTime <= StringUtil::getSecondsServerCurrentTime();
+}
+
 void Building::setTimeLeft(int seconds) {
     m_workEndTime = seconds > 0 ? StringUtil::getSecondsServerCurrentTime() + seconds : 0;
     if (seconds > 0 || !m_countdown) return;

@@ -79,6 +79,8 @@ public:
 
     // Construction, upgrade or removal. The seconds are positive while one runs, and follow the countdown.
     int getUpgradeFinishedTime() const;
+    // True once the work's end has come, though its countdown may not have had its last tick yet.
+    bool hasWorkEnded() const;
     virtual void setUpgradeFinishedTime(int seconds);
     virtual void underConstruction();
     // Completes the work. It is reported to the server unless the sender is the top layer.

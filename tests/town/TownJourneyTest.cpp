@@ -111,6 +111,38 @@ TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuan
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAgain) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    ASSERT_GT(secondsLeft, 0);
+    // The town comes back from the client's own copy, as after a visit.
+    jumpClock(secondsLeft + 60);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    EXPECT_EQ(Util::freeWorkers(), 1);
+    expectSameAfterLogin();
+}
+
+TEST_F(TownLife, ACancelConfirmedAfterTheWorkHasEndedCancelsNothing) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    tapCommand("btn.cancel");
+    await(
+        "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
+    // The player comes back to the question after the work has ended.
+    jumpClock(secondsLeft + 60);
+    tap(Navigator::find<ValidateBox>()->getMainButton());
+    EXPECT_TRUE(findText(tr("building.allready.finish")));
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}}, 5000);
     Building* granary = building(Code::FoodStorage);
@@ -241,6 +273,24 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
         },
         120);
     EXPECT_EQ(player().m_gold, kYuanbao + 3);
+    expectSameAfterLogin();
+}
+
+TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedWhenTheTownIsBuiltAgain) {
+    logInWith({{Code::FirstObstacle, {20, 20}}}, 500, 1000);
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    ASSERT_GT(at({20, 20})->getUpgradeFinishedTime(), 1);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(2);
+    ASSERT_TRUE(at({20, 20}));
+    EXPECT_GT(at({20, 20})->getUpgradeFinishedTime(), 0);
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
     expectSameAfterLogin();
 }
 

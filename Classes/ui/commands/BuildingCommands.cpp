@@ -140,7 +140,8 @@ void Cancel::callBack(int buildingTag) {
     Navigator::closeAll();
     Building* site = findBuilding(buildingTag);
     if (!site) return;
-    if (site->getUpgradeFinishedTime() <= 0) return ui::toast(tr("building.allready.finish"));
+    // The server ends work on time, whether or not the countdown has caught up with the clock.
+    if (site->getUpgradeFinishedTime() <= 0 || site->hasWorkEnded()) return ui::toast(tr("building.allready.finish"));
 
     site->stopWork();
     site->getDto().stateTime = StringUtil::getSecondsServerCurrentTime();

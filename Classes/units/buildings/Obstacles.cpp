@@ -2,6 +2,7 @@
 
 #include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "platform/sdk/Analytics.h"
@@ -73,7 +74,12 @@ void Obstacles::doMoveOff() {
 
 void Obstacles::moveOffStartIng() {
     FamersManager::getInstance()->getFamerToDo(this);
-    setUpgradeFinishedTime(std::max(m_model.buildTime, 1));
+    const int seconds = std::max(m_model.buildTime, 1);
+    setUpgradeFinishedTime(seconds);
+    // The town may be built again from the client's copy before the removal ends.
+    m_dto.stateTime = StringUtil::getSecondsServerCurrentTime() + seconds;
+    m_dto.underConstruction = 1;
+    Util::sycnBuildingDto2DataBaseDto(this);
     DataInteraction::getInstance()->moveOffObstaclesStart(m_dto.uid);
     if (m_dto.gemReward > 0) AnalyticsCurrency::onReward(m_dto.gemReward, tr("yuanbao.clearObstacles"));
 }
