@@ -198,6 +198,11 @@ TEST_F(Content, BuildingsFormAffordableLadders) {
          {std::pair{11000, 11011}, {12000, 12004}, {13000, 13006}, {14200, 14200}, {14300, 14300}}) {
         for (int code = first; code <= last; ++code) EXPECT_EQ(building(code).code, code);
     }
+    // A town that grows never holds more of a building than it may.
+    for (int hall = 2; hall <= kTopHall; ++hall) {
+        for (const auto& [code, count] : infos().townHallLevelInfo->getTownHallLevelModelData(hall - 1))
+            EXPECT_GE(allowed(hall, code), count) << code << " at town hall " << hall;
+    }
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::TownHall).lv, kTopHall);
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::Lab).lv, 6);
 }
