@@ -1,3 +1,4 @@
+#include "data/rules/Stamina.h"
 #include "data/tables/Infos.h"
 #include "modes/BuyPhysicalPower.h"
 #include "pub/Util.h"
@@ -34,6 +35,24 @@ TEST_F(RuleHelpers, StaminaIsOfferedUntilTheAllowanceAndThenOnlyARechargeOrARefu
     EXPECT_EQ(find<RechargePanel>(), nullptr);
     EXPECT_EQ(find<BuyPhysicalPower>(), nullptr);
     EXPECT_NE(findText(tr("pve.maxBuy")), nullptr);
+}
+
+TEST_F(RuleHelpers, TheClientRefillsStaminaAsTheServerDoes) {
+    logIn();
+    const int secondsPerPoint = 60 * infos().vrlConst->getConstValue("perPhysicalAdd");
+    server.patch(kPlayer,
+                 fmt::format(R"({{"stamina": 50, "staminaFullTime": {}}})", server.now() + 70 * secondsPerPoint - 1));
+    int before = 0;
+    for (const double hours : {0.0, 1.57, 2.75, 3.0}) {
+        logInAgain(hours);
+        const int sent = player().m_physicalPower;
+        Util::setPlayerSPP();
+        EXPECT_EQ(player().m_physicalPower, sent) << hours;
+        EXPECT_GT(sent, before);
+        before = sent;
+    }
+    EXPECT_EQ(before, Stamina::kMax);
+    EXPECT_EQ(player().m_physicalPowerTime, 0);
 }
 
 }  // namespace
