@@ -110,6 +110,27 @@ bool dropsAreSound(const std::vector<_FragmentsDatas>& drops, bool (*isKind)(int
     });
 }
 
+// Every star that a hero can reach adds hit points per level, more than the star before, and damage of its sign.
+bool growsAtEveryStar(const heroModelData& row) {
+    constexpr size_t kHitpoints = 1, kDamage = 4;
+    const auto& growth = row.starGrowth;
+    for (int star = 1; star <= infos().heroSoul->getMaxStarLv(); ++star) {
+        if (growth[kHitpoints][star] <= growth[kHitpoints][star - 1] || growth[kDamage][star] * row.damage <= 0)
+            return false;
+    }
+    return true;
+}
+
+// A place between two brackets would win nothing.
+bool bracketsRunOnFromFirstPlace(int type) {
+    int next = 1;
+    for (const auto& bracket : infos().rankRewardInfo->getRewardDataByType(type)) {
+        if (bracket.ranking != next || bracket.rankingEnd < bracket.ranking) return false;
+        next = bracket.rankingEnd + 1;
+    }
+    return next > 1;
+}
+
 bool giftIsSound(const giftModelData& row) {
     return !row.items.empty() && std::ranges::all_of(row.items, [](const gift& item) {
         return item.type == 1 ? Const::inRange(item.code, ResourceType::Yuanbao, ResourceType::Food)
@@ -177,6 +198,11 @@ TEST_F(Content, BuildingsFormAffordableLadders) {
          {std::pair{11000, 11011}, {12000, 12004}, {13000, 13006}, {14200, 14200}, {14300, 14300}}) {
         for (int code = first; code <= last; ++code) EXPECT_EQ(building(code).code, code);
     }
+    // A town that grows never holds more of a building than it may.
+    for (int hall = 2; hall <= kTopHall; ++hall) {
+        for (const auto& [code, count] : infos().townHallLevelInfo->getTownHallLevelModelData(hall - 1))
+            EXPECT_GE(allowed(hall, code), count) << code << " at town hall " << hall;
+    }
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::TownHall).lv, kTopHall);
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::Lab).lv, 6);
 }
@@ -233,6 +259,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
                           RULE(row.skill != 1 || row.ghost == Code::Shooter),
                           RULE(!among(row.skill, {3, 12}) || row.damage > 0),
                           RULE(infos().heroSoul->getHeroSoulNeed(row.quality, 0, row.star).soulnumber > 0),
+                          RULE(growsAtEveryStar(row)),
                           RULE(std::ranges::all_of(
                               infos().destinyInfo->getDestinyX(row.code),
                               [](const auto& destiny) { return std::ranges::all_of(destiny.codes, isFighter); })),
@@ -341,6 +368,8 @@ TEST_F(Content, GoodsGiftsAndGoalsNameThingsThatExist) {
         });
     checkRows(infos().randWSRYReward->rows(),
               {RULE(row.ID <= 90000 || infos().randWSRYReward->getRankData(row.ID - 1).honorNeed < row.demotionLine)});
+    for (const int type : {RankRewardInfo::kGloryType, RankRewardInfo::kGainType, RankRewardInfo::kArenaType})
+        EXPECT_TRUE(bracketsRunOnFromFirstPlace(type)) << type;
     EXPECT_EQ(infos().randWSRYReward->getRankData(1, 1).ID, RandWSRYReward::kFirstRank);
     EXPECT_NE(infos().randWSRYReward->getRankData(6, 1).ID, 0);
 }
