@@ -39,6 +39,8 @@ protected:
         return database().pveServerDatas[stageAt(position).ID];
     }
 
+    void expectTheDayToTurn(const std::function<void()>& crossMidnight);
+
     void settleAsHall3() {
         server.generateTown(kPlayer, 3);
         server.patch(kPlayer, R"({"silver": 500, "food": 500})");
@@ -355,7 +357,8 @@ TEST_F(CampaignJourney, StaminaIsBoughtAtRisingPricesUpToItsCeiling) {
     expectServerAgrees();
 }
 
-TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
+// Stays online across midnight, crossing it by `crossMidnight`, and checks that the daily counts start again.
+void CampaignJourney::expectTheDayToTurn(const std::function<void()>& crossMidnight) {
     constexpr int kToMidnight = 14 * 3600;  // from the start at 10:00
     jumpClock(kToMidnight - 120);
     server.patch(kVeteran, R"({"stamina": 100, "shieldsBoughtToday": 2, "arena": {"challengesToday": 3}})");
@@ -374,7 +377,7 @@ TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
     buyStamina();
     EXPECT_EQ(player().m_physicalPowerBought, 2);
     Navigator::closeAll();
-    skipSeconds(180);
+    crossMidnight();
     EXPECT_EQ(player().m_physicalPowerBought, 0);
     EXPECT_EQ(player().m_competitionCount, 0);
     EXPECT_EQ(player().m_guardBuyCount, shieldsLeft + 2);
@@ -382,6 +385,18 @@ TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
     buyStamina();
     EXPECT_EQ(player().m_gold, gold);
     expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
+    expectTheDayToTurn([this] { skipSeconds(180); });
+}
+
+// The once-a-second check cannot count on seeing midnight's own second.
+TEST_F(CampaignJourney, TheDayTurnsForAPlayerWhoseDeviceSleptThroughMidnight) {
+    expectTheDayToTurn([this] {
+        jumpClock(180);
+        advance(3);
+    });
 }
 
 TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
