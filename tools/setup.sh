@@ -17,8 +17,8 @@ install_packages() {
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            say "These packages are missing: ${missing[*]}"
-            say "Install them as root (apt-get install ${missing[*]}), or install sudo, and try again"
+            say "Some packages are missing, and without sudo only root can install them:"
+            say "apt-get install --no-install-recommends ${missing[*]}"
             exit 1
         fi
         sudo=(sudo)
