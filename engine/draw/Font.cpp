@@ -93,7 +93,14 @@ Font& Font::named(std::string_view name) {
 }
 
 Font::Font(const std::string& file, int faceIndex) {
-    if (FT_New_Face(immortal<Fonts>().library, file.c_str(), faceIndex, &m_face) != 0) Log::missing("font", file);
+    const FT_Library library = immortal<Fonts>().library;
+    if (FT_New_Face(library, file.c_str(), faceIndex, &m_face) == 0) return;
+    m_face = nullptr;
+    Log::missing("font", file);
+    // Text in the plain face is better than none.
+    if (file != kDefaultFile && FT_New_Face(library, kDefaultFile, kSimplifiedChineseFace, &m_face) != 0) {
+        m_face = nullptr;
+    }
 }
 
 float Font::advance(char32_t code) {

@@ -20,7 +20,8 @@ struct Glyph {
     Rect box;  // in pixels from the pen
 };
 
-// One face of a font file. Fonts live as long as the process.
+// One face of a font file. Fonts live as long as the process. A file that cannot be read is reported, and the plain
+// face draws in its place.
 class Font {
 public:
     static Font& named(std::string_view name);

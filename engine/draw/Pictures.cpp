@@ -61,7 +61,15 @@ public:
 
     const std::shared_ptr<Texture>& texture(const Atlas& atlas) {
         auto& texture = m_textures[atlas.textureFile];
-        if (!texture) texture = std::make_shared<Texture>(Files::findResource(atlas.textureFile), atlas.density);
+        if (texture) return texture;
+        const std::filesystem::path file = Files::findResource(atlas.textureFile);
+        if (file.empty()) {
+            // Its frames show nothing, rather than the black of a texture without pixels.
+            Log::missing("picture", atlas.textureFile);
+            texture = std::make_shared<Texture>(Image{1, 1, {0, 0, 0, 0}});
+        } else {
+            texture = std::make_shared<Texture>(file, atlas.density);
+        }
         return texture;
     }
 

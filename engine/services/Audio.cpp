@@ -43,11 +43,20 @@ std::filesystem::path playable(std::string_view name) {
     return mixer().open ? path : std::filesystem::path();
 }
 
+// A file that does not decode counts as missing: it is reported once, and plays in silence.
+template <class Sound>
+Sound* decoded(std::string_view name, Sound* sound) {
+    if (sound) return sound;
+    Log::write("sound {} does not decode: {}", name, Mix_GetError());
+    Log::missing("sound", name);
+    return sound;
+}
+
 Mix_Chunk* chunkOf(std::string_view name) {
     if (const auto found = mixer().effects.find(name); found != mixer().effects.end()) return found->second.get();
     const auto path = playable(name);
     if (path.empty()) return nullptr;
-    return mixer().effects.emplace(name, Chunk(Mix_LoadWAV(path.c_str()))).first->second.get();
+    return mixer().effects.emplace(name, Chunk(decoded(name, Mix_LoadWAV(path.c_str())))).first->second.get();
 }
 
 int timesPlaying(const Mix_Chunk* chunk) {
@@ -97,7 +106,7 @@ void playMusic(std::string_view name, bool loops) {
     stopMusic();
     mixer().musicName = name;
     const auto path = playable(name);
-    if (!path.empty()) mixer().music.reset(Mix_LoadMUS(path.c_str()));
+    if (!path.empty()) mixer().music.reset(decoded(name, Mix_LoadMUS(path.c_str())));
     if (mixer().music) Mix_PlayMusic(mixer().music.get(), loops ? -1 : 1);
 }
 

@@ -135,4 +135,25 @@ TEST_F(Drawing, AMissingPictureFailsTheTestOnceAndPlayGoesOn) {
     EXPECT_EQ(Sprite::create("nowhere.png")->getContentSize(), Size());
 }
 
+TEST_F(Drawing, AnAtlasWithoutItsTextureIsReportedAndDrawsNothing) {
+    ASSERT_TRUE(Files::writeAtomically(tempDir() / "orphan.plist", R"(<plist><dict>
+      <key>frames</key><dict><key>lost.png</key><dict><key>frame</key><string>{{0,0},{40,20}}</string>
+        <key>sourceSize</key><string>{40,20}</string></dict></dict>
+      <key>metadata</key><dict><key>textureFileName</key><string>gone.png</string></dict></dict></plist>)"));
+    Files::setResourceDir(tempDir());
+    scene->addChild(ColorLayer::create(kGreen, 255, {2000, 2000}), -5);
+    EXPECT_NONFATAL_FAILURE(scene->place(Sprite::create("lost.png"), {.at = {100, 100}}), "gone.png");
+    EXPECT_EQ(render().colorAt(100, 100), kGreen);
+}
+
+TEST_F(Drawing, AFontThatCannotBeReadIsReportedAndThePlainFaceDrawsInstead) {
+    mapFont("broken", (tempDir() / "sheet.plist").string());
+    scene->addChild(ColorLayer::create(kGreen, 255, {2000, 2000}), -5);
+    Label* label = nullptr;
+    EXPECT_NONFATAL_FAILURE(label = Label::create("■", "broken", 80), "sheet.plist");
+    scene->place(label, {.at = {500, 300}});
+    EXPECT_GT(label->width(), 60);
+    EXPECT_EQ(render().colorAt(500, 300), kWhite);
+}
+
 }  // namespace
