@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/draw/Png.h"
 
@@ -44,8 +43,10 @@ Size measureJpeg(std::istream& file) {
 }  // namespace
 
 Image Image::load(const std::filesystem::path& path, Alpha alpha) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes(file ? static_cast<size_t>(file.tellg()) : 0);
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (std::optional<Image> image = Png::read(bytes, alpha)) return std::move(*image);
 
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

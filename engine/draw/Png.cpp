@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine::Png {
 namespace {
@@ -36,7 +41,8 @@ uint32_t bigEndian(std::span<const uint8_t> bytes) {
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-Rgba8 pixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, Alpha mode) {
+// A pixel as the caller wants its alpha.
+Rgba8 pixelOf(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, Alpha mode) {
     if (mode == Alpha::Straight || alpha == kOpaque) return {red, green, blue, alpha};
     const auto times = [alpha](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
     return {times(red), times(green), times(blue), alpha};
@@ -75,6 +81,43 @@ int paeth(int left, int up, int upLeft) {
     return toLeft <= toUp && toLeft <= toUpLeft ? left : other;
 }
 
+#ifdef __SSE2__
+// The same for four bytes a pixel, a whole pixel at a time, in lanes of 16 bits.
+void paethPixels(uint8_t* line, const uint8_t* up, size_t width) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [&](const uint8_t* bytes) {
+        uint32_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+    };
+    const auto absolute = [&](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
+    const auto choose = [](__m128i mask, __m128i ifSet, __m128i ifClear) {
+        return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
+    };
+    __m128i left = zero;
+    __m128i upLeft = zero;
+    for (size_t at = 0; at + 4 <= width; at += 4) {
+        const __m128i above = load(up + at);
+        const __m128i fromUp = _mm_sub_epi16(above, upLeft);
+        const __m128i fromLeft = _mm_sub_epi16(left, upLeft);
+        const __m128i toLeft = absolute(fromUp);
+        const __m128i toUp = absolute(fromLeft);
+        const __m128i toUpLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
+        const __m128i least = _mm_min_epi16(toLeft, _mm_min_epi16(toUp, toUpLeft));
+        const __m128i other = choose(_mm_cmpeq_epi16(toUp, least), above, upLeft);
+        const __m128i predictor = choose(_mm_cmpeq_epi16(toLeft, least), left, other);
+        uint32_t word = 0;
+        std::memcpy(&word, line + at, sizeof word);
+        const __m128i pixel =
+            _mm_add_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), _mm_packus_epi16(predictor, zero));
+        word = static_cast<uint32_t>(_mm_cvtsi128_si32(pixel));
+        std::memcpy(line + at, &word, sizeof word);
+        left = _mm_unpacklo_epi8(pixel, zero);
+        upLeft = above;
+    }
+}
+#endif
+
 // `Step` is the pixel's bytes. As a constant it lets the pixel to the left stay in registers, which is what makes the
 // most common filter of large pictures fast; 0 is for any other size, given as `step`.
 template <size_t Step>
@@ -91,6 +134,9 @@ void unfilterRow(uint8_t filter, uint8_t* line, const uint8_t* up, size_t width,
             for (size_t at = step; at < width; ++at) line[at] += static_cast<uint8_t>((line[at - step] + up[at]) / 2);
             break;
         case Paeth:
+#ifdef __SSE2__
+            if constexpr (Step == 4) return paethPixels(line, up, width);
+#endif
             if constexpr (Step > 0) {
                 // Left of the first pixel, both neighbours count as 0, which makes the predictor the pixel above.
                 std::array<int, Step> left{};
@@ -144,7 +190,7 @@ std::array<Rgba8, 256> colorTable(std::span<const uint8_t> palette, std::span<co
     table.fill({0, 0, 0, kOpaque});
     for (size_t entry = 0; entry < palette.size() / 3; ++entry) {
         const uint8_t alpha = entry < alphas.size() ? alphas[entry] : kOpaque;
-        table[entry] = pixel(palette[entry * 3], palette[entry * 3 + 1], palette[entry * 3 + 2], alpha, mode);
+        table[entry] = pixelOf(palette[entry * 3], palette[entry * 3 + 1], palette[entry * 3 + 2], alpha, mode);
     }
     return table;
 }
@@ -159,6 +205,7 @@ void expandRows(std::span<const uint8_t> rows, const Header& header, Image& imag
     }
 }
 
+// To four bytes a pixel, from any layout but RGBA's own.
 void expand(std::span<const uint8_t> rows, const Header& header, const std::array<Rgba8, 256>& table, Alpha mode,
             Image& image) {
     const int depth = header.depth;
@@ -177,17 +224,12 @@ void expand(std::span<const uint8_t> rows, const Header& header, const std::arra
             break;
         case GreyAlpha:
             expandRows(rows, header, image, [mode](const uint8_t* line, size_t x) {
-                return pixel(line[x * 2], line[x * 2], line[x * 2], line[x * 2 + 1], mode);
-            });
-            break;
-        case Rgb:
-            expandRows(rows, header, image, [](const uint8_t* line, size_t x) {
-                return Rgba8{line[x * 3], line[x * 3 + 1], line[x * 3 + 2], kOpaque};
+                return pixelOf(line[x * 2], line[x * 2], line[x * 2], line[x * 2 + 1], mode);
             });
             break;
         default:
-            expandRows(rows, header, image, [mode](const uint8_t* line, size_t x) {
-                return pixel(line[x * 4], line[x * 4 + 1], line[x * 4 + 2], line[x * 4 + 3], mode);
+            expandRows(rows, header, image, [](const uint8_t* line, size_t x) {
+                return Rgba8{line[x * 3], line[x * 3 + 1], line[x * 3 + 2], kOpaque};
             });
     }
 }
@@ -226,20 +268,37 @@ std::optional<Image> read(std::span<const uint8_t> file, Alpha alpha) {
     }
     if (!header || (header->colorType == Indexed && palette.empty())) return {};
 
-    // Every byte is written by the inflater, so the buffer is not cleared first.
-    const size_t size = (header->rowBytes() + 1) * header->height;
-    const std::unique_ptr<uint8_t[]> buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
-    const std::span<uint8_t> rows(buffer.get(), size);
+    const size_t rowBytes = header->rowBytes();
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
-                                                rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
-        return {};
+    const auto inflate = [&](std::span<uint8_t> rows) {
+        return inflater &&
+               libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
+                                          rows.size(), nullptr) == LIBDEFLATE_SUCCESS &&
+               unfilter(rows, *header);
+    };
+    Image image{static_cast<int>(header->width), static_cast<int>(header->height)};
+    if (header->colorType == Rgba) {
+        // Already the pixels' own layout: the rows are closed up in place, with no second buffer of this size.
+        image.bytes.resize((rowBytes + 1) * header->height);
+        if (!inflate(image.bytes)) return {};
+        for (size_t row = 0; row < header->height; ++row) {
+            uint8_t* pixels = &image.bytes[row * rowBytes];
+            std::memmove(pixels, pixels + row + 1, rowBytes);
+            if (alpha == Alpha::Straight) continue;
+            for (uint8_t* pixel = pixels; pixel != pixels + rowBytes; pixel += Image::kChannels) {
+                std::ranges::copy(pixelOf(pixel[0], pixel[1], pixel[2], pixel[3], alpha), pixel);
+            }
+        }
+        image.bytes.resize(rowBytes * header->height);
+        return image;
     }
-    if (!unfilter(rows, *header)) return {};
-    Image image{static_cast<int>(header->width), static_cast<int>(header->height),
-                std::vector<uint8_t>(size_t{header->width} * header->height * Image::kChannels)};
-    expand(rows, *header, colorTable(palette, alphas, alpha), alpha, image);
+    // Every byte is written by the inflater, so the buffer is not cleared first.
+    const size_t size = (rowBytes + 1) * header->height;
+    const std::unique_ptr<uint8_t[]> buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
+    if (!inflate({buffer.get(), size})) return {};
+    image.bytes.resize(size_t{header->width} * header->height * Image::kChannels);
+    expand({buffer.get(), size}, *header, colorTable(palette, alphas, alpha), alpha, image);
     return image;
 }
 
