@@ -102,6 +102,7 @@ void Rasteriser::draw(const Renderer& frame, const Rect& viewport) const {
         applyPixelRect(glScissor, toPixels.apply(batch.scope.clip));
         drawBatch(batch, window);
     }
+    Texture::uploadPrepared();
 }
 
 void Rasteriser::drawBatch(const Renderer::Batch& batch, Size window) const {

@@ -2,12 +2,17 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
 int surfaceNumber = 0;
+// Engine thread only.
+std::vector<std::weak_ptr<Texture>> prepared;
 bool hasSurface = false;
 PixelFormat uploadFormat = PixelFormat::Rgba8888;
 
@@ -65,6 +70,24 @@ void Texture::prefetch() {
     if (hasSurface && !m_file.empty() && !isUploaded() && !m_decoding.valid()) {
         m_decoding = std::async(std::launch::async, decode, m_file);
     }
+}
+
+void Texture::prepare() {
+    const bool wasDecoding = m_decoding.valid();
+    prefetch();
+    if (!wasDecoding && m_decoding.valid()) prepared.push_back(weak_from_this());
+}
+
+void Texture::uploadPrepared() {
+    std::erase_if(prepared, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+    const auto ready = std::ranges::find_if(prepared, [](const std::weak_ptr<Texture>& texture) {
+        const auto& decoding = texture.lock()->m_decoding;
+        return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == prepared.end()) return;
+    const std::shared_ptr<Texture> texture = ready->lock();
+    prepared.erase(ready);
+    if (!texture->isUploaded()) texture->bind();
 }
 
 std::span<uint8_t> Texture::paint(int top, int rows) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 // Pixels for the GPU. Nothing is decoded or uploaded until it is needed, so a run without a surface costs nothing.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // `density` is texture pixels to a point.
     Texture(std::filesystem::path file, float density);
@@ -31,6 +31,11 @@ public:
     float density() const { return m_density; }
     // Starts decoding in the background, if there is a surface to draw on.
     void prefetch();
+    // The same, ahead of need: once decoded, the picture is uploaded after a frame, so that the first frame to show it
+    // has nothing left to do. Only for a texture owned by a shared pointer.
+    void prepare();
+    // After a frame: uploads one of the prepared pictures whose decoding has finished, which costs a few milliseconds.
+    static void uploadPrepared();
     // For a canvas: its rows from `top` on will be changed. All its bytes, `canvasChannels()` to a pixel, top row
     // first.
     std::span<uint8_t> paint(int top, int rows);
