@@ -43,11 +43,12 @@ public:
         const int height = static_cast<int>(bitmap.rows) + 2 * kMargin;
         if (bitmap.width == 0 || width > kSide || height > kSide) return {};
         makeRoom(width, height);
-        Image& image = m_texture->paint(m_y, height);
+        const std::span<uint8_t> canvas = m_texture->paint(m_y, height);
+        const int channels = m_texture->canvasChannels();
         for (unsigned row = 0; row < bitmap.rows; ++row) {
-            uint8_t* target = &image.bytes[((m_y + kMargin + row) * kSide + m_x + kMargin) * Image::kChannels];
+            uint8_t* target = &canvas[((m_y + kMargin + row) * kSide + m_x + kMargin) * channels];
             for (unsigned column = 0; column < bitmap.width; ++column) {
-                target = std::fill_n(target, Image::kChannels, bitmap.buffer[row * bitmap.pitch + column]);
+                target = std::fill_n(target, channels, bitmap.buffer[row * bitmap.pitch + column]);
             }
         }
         const Rect source(std::exchange(m_x, m_x + width), m_y, width, height);
@@ -64,8 +65,7 @@ private:
             m_y += std::exchange(m_rowHeight, 0);
         }
         if (!m_texture || m_y + height > kSide) {
-            m_texture =
-                std::make_shared<Texture>(Image{kSide, kSide, std::vector<uint8_t>(kSide * kSide * Image::kChannels)});
+            m_texture = Texture::coverage(kSide, kSide);
             m_x = m_y = m_rowHeight = 0;
             ++m_page;
         }

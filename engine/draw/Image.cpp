@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/draw/Png.h"
+
 namespace engine {
 namespace {
 
@@ -40,14 +42,23 @@ Size measureJpeg(std::istream& file) {
 
 }  // namespace
 
-Image Image::load(const std::filesystem::path& path) {
+Image Image::load(const std::filesystem::path& path, Alpha alpha) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes(file ? static_cast<size_t>(file.tellg()) : 0);
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (std::optional<Image> image = Png::read(bytes, alpha)) return std::move(*image);
+
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
     if (!decoded) return {};
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return {};
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    return {rgba->w, rgba->h, {pixels, pixels + rgba->pitch * rgba->h}};
+    Image image{rgba->w, rgba->h, {pixels, pixels + rgba->pitch * rgba->h}};
+    if (alpha == Alpha::Premultiplied) image.premultiplyAlpha();
+    return image;
 }
 
 Size Image::measure(const std::filesystem::path& path) {

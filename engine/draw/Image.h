@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Whether the colour of a pixel is already multiplied by its alpha, as drawing wants it.
+enum class Alpha { Straight, Premultiplied };
+
 // Pixels in memory: red, green, blue and alpha bytes, top row first. Safe on any thread.
 struct Image {
     static constexpr int kChannels = 4;
@@ -17,7 +20,7 @@ struct Image {
     std::vector<uint8_t> bytes;
 
     // Of a PNG or JPEG file; empty, or 0, when it cannot be read. measure() reads only the file's head.
-    static Image load(const std::filesystem::path& path);
+    static Image load(const std::filesystem::path& path, Alpha alpha = Alpha::Straight);
     static Size measure(const std::filesystem::path& path);
     bool savePng(const std::filesystem::path& path) const;
 

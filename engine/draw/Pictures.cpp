@@ -154,7 +154,7 @@ FramePtr cut(const FramePtr& frame, Rect part) {
 
 void loadAtlas(std::string_view plistName) {
     if (const Atlas* atlas = library().atlas(plistName)) {
-        library().texture(*atlas)->prefetch();
+        library().texture(*atlas)->prepare();
     } else {
         Log::missing("atlas", plistName);
     }

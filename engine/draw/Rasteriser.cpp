@@ -88,6 +88,8 @@ Rasteriser::Program Rasteriser::link(const char* fragmentSource) {
 }
 
 void Rasteriser::draw(const Renderer& frame, const Rect& viewport) const {
+    // Pictures new to this frame are decoded side by side, while the first of them is waited for.
+    for (const Renderer::Batch& batch : frame.batches()) batch.texture->prefetch();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -100,6 +102,7 @@ void Rasteriser::draw(const Renderer& frame, const Rect& viewport) const {
         applyPixelRect(glScissor, toPixels.apply(batch.scope.clip));
         drawBatch(batch, window);
     }
+    Texture::uploadPrepared();
 }
 
 void Rasteriser::drawBatch(const Renderer::Batch& batch, Size window) const {

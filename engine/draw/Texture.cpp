@@ -2,22 +2,26 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
 int surfaceNumber = 0;
+// Engine thread only.
+std::vector<std::weak_ptr<Texture>> prepared;
 bool hasSurface = false;
 PixelFormat uploadFormat = PixelFormat::Rgba8888;
 
 Image decode(const std::filesystem::path& file) {
-    Image image = Image::load(file);
+    Image image = Image::load(file, Alpha::Premultiplied);
     if (image.bytes.empty()) {
         Log::missing("picture", file.filename().string());
         return {1, 1, {0, 0, 0, 0}};
     }
-    image.premultiplyAlpha();
     return image;
 }
 
@@ -34,7 +38,16 @@ std::vector<uint16_t> toRgba4444(const Image& image) {
 
 Texture::Texture(std::filesystem::path file, float density) : m_file(std::move(file)), m_density(density) {}
 
-Texture::Texture(Image canvas) : m_canvas(std::move(canvas)) {}
+Texture::Texture(Image canvas) : m_canvasSize(canvas.width, canvas.height), m_canvas(std::move(canvas.bytes)) {}
+
+std::shared_ptr<Texture> Texture::coverage(int width, int height) {
+    constexpr int kChannels = 2;  // luminance and alpha
+    auto texture = std::make_shared<Texture>(Image{});
+    texture->m_canvasSize = {width, height};
+    texture->m_canvasChannels = kChannels;
+    texture->m_canvas.assign(static_cast<size_t>(width) * height * kChannels, 0);
+    return texture;
+}
 
 Texture::~Texture() {
     if (isUploaded()) glDeleteTextures(1, &m_name);
@@ -59,7 +72,25 @@ void Texture::prefetch() {
     }
 }
 
-Image& Texture::paint(int top, int rows) {
+void Texture::prepare() {
+    const bool wasDecoding = m_decoding.valid();
+    prefetch();
+    if (!wasDecoding && m_decoding.valid()) prepared.push_back(weak_from_this());
+}
+
+void Texture::uploadPrepared() {
+    std::erase_if(prepared, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+    const auto ready = std::ranges::find_if(prepared, [](const std::weak_ptr<Texture>& texture) {
+        const auto& decoding = texture.lock()->m_decoding;
+        return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == prepared.end()) return;
+    const std::shared_ptr<Texture> texture = ready->lock();
+    prepared.erase(ready);
+    if (!texture->isUploaded()) texture->bind();
+}
+
+std::span<uint8_t> Texture::paint(int top, int rows) {
     const bool clean = m_dirtyTop == m_dirtyBottom;
     m_dirtyTop = clean ? top : std::min(m_dirtyTop, top);
     m_dirtyBottom = clean ? top + rows : std::max(m_dirtyBottom, top + rows);
@@ -67,24 +98,32 @@ Image& Texture::paint(int top, int rows) {
 }
 
 void Texture::bind() {
+    const GLenum canvasFormat = m_canvasChannels == Image::kChannels ? GL_RGBA : GL_LUMINANCE_ALPHA;
     if (isUploaded()) {
         glBindTexture(GL_TEXTURE_2D, m_name);
         if (m_dirtyTop != m_dirtyBottom) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_dirtyTop, m_canvas.width, m_dirtyBottom - m_dirtyTop, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &m_canvas.bytes[m_dirtyTop * m_canvas.width * Image::kChannels]);
+            const auto width = static_cast<int>(m_canvasSize.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_dirtyTop, width, m_dirtyBottom - m_dirtyTop, canvasFormat,
+                            GL_UNSIGNED_BYTE, &m_canvas[size_t(m_dirtyTop) * width * m_canvasChannels]);
         }
     } else if (m_file.empty()) {
-        upload(m_canvas, PixelFormat::Rgba8888);
+        upload(m_canvasSize, canvasFormat, GL_UNSIGNED_BYTE, m_canvas.data());
     } else {
-        upload(m_decoding.valid() ? m_decoding.get() : decode(m_file), uploadFormat);
+        const Image image = m_decoding.valid() ? m_decoding.get() : decode(m_file);
+        m_opaque = image.isOpaque();
+        const Size pixels(image.width, image.height);
+        if (uploadFormat == PixelFormat::Rgba4444) {
+            upload(pixels, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, toRgba4444(image).data());
+        } else {
+            upload(pixels, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+        }
     }
     m_dirtyTop = m_dirtyBottom = 0;
 }
 
-void Texture::upload(const Image& image, PixelFormat format) {
+void Texture::upload(Size pixels, unsigned format, unsigned type, const void* bytes) {
     m_surface = surfaceNumber;
-    m_pixelSize = {image.width, image.height};
-    m_opaque = !m_file.empty() && image.isOpaque();
+    m_pixelSize = pixels;
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -92,14 +131,8 @@ void Texture::upload(const Image& image, PixelFormat format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto send = [&](GLenum type, const void* pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, type, pixels);
-    };
-    if (format == PixelFormat::Rgba4444) {
-        send(GL_UNSIGNED_SHORT_4_4_4_4, toRgba4444(image).data());
-    } else {
-        send(GL_UNSIGNED_BYTE, image.bytes.data());
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<int>(pixels.width),
+                 static_cast<int>(pixels.height), 0, format, type, bytes);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <span>
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Pictures.h"
@@ -9,12 +11,15 @@
 namespace engine {
 
 // Pixels for the GPU. Nothing is decoded or uploaded until it is needed, so a run without a surface costs nothing.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // `density` is texture pixels to a point.
     Texture(std::filesystem::path file, float density);
     // One that stays in memory, to be painted on; its pixels are premultiplied.
     explicit Texture(Image canvas);
+    // A canvas for letters, of two bytes a pixel that both hold the coverage: it draws as premultiplied white, in half
+    // the memory of a canvas of colours.
+    static std::shared_ptr<Texture> coverage(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -26,8 +31,15 @@ public:
     float density() const { return m_density; }
     // Starts decoding in the background, if there is a surface to draw on.
     void prefetch();
-    // For a canvas: its rows from `top` on will be changed.
-    Image& paint(int top, int rows);
+    // The same, ahead of need: once decoded, the picture is uploaded after a frame, so that the first frame to show it
+    // has nothing left to do. Only for a texture owned by a shared pointer.
+    void prepare();
+    // After a frame: uploads one of the prepared pictures whose decoding has finished, which costs a few milliseconds.
+    static void uploadPrepared();
+    // For a canvas: its rows from `top` on will be changed. All its bytes, `canvasChannels()` to a pixel, top row
+    // first.
+    std::span<uint8_t> paint(int top, int rows);
+    int canvasChannels() const { return m_canvasChannels; }
 
     // Binds it, uploading first if need be. The other two are known only then.
     void bind();
@@ -36,12 +48,14 @@ public:
 
 private:
     bool isUploaded() const;
-    void upload(const Image& image, PixelFormat format);
+    void upload(Size pixels, unsigned format, unsigned type, const void* bytes);
 
     std::filesystem::path m_file;
     float m_density = 1;
     std::future<Image> m_decoding;
-    Image m_canvas;
+    Size m_canvasSize;
+    int m_canvasChannels = Image::kChannels;
+    std::vector<uint8_t> m_canvas;
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
     unsigned m_name = 0;

@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/host/Surface.h"
@@ -45,6 +47,7 @@ struct DesktopWindow::State {
     Vec2 mouse;
     bool closed = false;
     bool minimised = false;
+    bool hasShown = false;  // a first picture, which the log notes for whoever times the start
     bool composing = false;
 };
 
@@ -186,6 +189,7 @@ void DesktopWindow::run() {
         state.followTextFocus();
         state.surface.draw();
         SDL_GL_SwapWindow(state.surface.window());
+        if (!std::exchange(state.hasShown, true)) Log::line("the first picture is shown");
     }
     if (state.closed) Director::get().enterBackground();
 }

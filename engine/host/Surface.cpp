@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 
@@ -12,6 +15,16 @@ namespace {
 
 [[noreturn]] void fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// Pictures of many megabytes are decoded on worker threads and freed once uploaded. By default the allocator soon
+// keeps blocks of that size in each thread's pool, where they stay resident; a fixed threshold maps each on its own,
+// so that freeing it gives the memory back.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 void startVideo(Surface::Kind kind) {
@@ -35,6 +48,7 @@ void startVideo(Surface::Kind kind) {
 
 Surface::Surface(Kind kind, const std::string& title, Size points)
     : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    returnLargeBlocksWhenFreed();
     startVideo(kind);
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     static_cast<int>(points.width), static_cast<int>(points.height),
