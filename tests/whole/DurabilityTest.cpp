@@ -31,6 +31,23 @@ int anyUpTo(int most) {
     return std::uniform_int_distribution(0, most)(chance);
 }
 
+// While it lives, this process can make no file any longer, as if its disk were full.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);  // so that a write fails instead
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before{};
+};
+
 using ServerDurability = ServerTest;
 
 TEST_F(ServerDurability, KilledAtRandomItKeepsEveryAnsweredPurchaseAndNoHalfOne) {
@@ -91,6 +108,18 @@ TEST_F(ServerDurability, ADamagedDatabaseIsNamedAndLeftAsItIs) {
     ASSERT_TRUE(Files::writeAtomically(file, noDatabase));
     EXPECT_THAT(server.refusalToStart(), HasSubstr("world.db is damaged"));
     EXPECT_TRUE(Files::read(file) == noDatabase);
+}
+
+TEST_F(ServerDurability, ANewWorldOnAFullDiskIsRefusedWithTheReason) {
+    server.kill();
+    std::filesystem::remove_all(server.dataDir());
+    {
+        const FullDisk full;
+        EXPECT_THAT(server.refusalToStart(), HasSubstr("is the disk full?"));
+    }
+    server.start();
+    server.finishGuide("ann");
+    EXPECT_THAT(server.player("ann"), HasSubstr(R"("finished":true)"));
 }
 
 class GameDurability : public Journey {
@@ -164,23 +193,6 @@ TEST_F(GameDurability, AFullDiskIsToldAndCostsOnlyWhatCouldNotBeSaved) {
     waitForTown();
     EXPECT_EQ(snapshot(), before);
 }
-
-// While it lives, this process can make no file any longer, as if its disk were full.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);  // so that a write fails instead
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit none = m_before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 TEST_F(GameDurability, ASettingThatCannotBeSavedIsToldOnceAndTheFileKeepsWhatItHad) {
     constexpr std::string_view kProbe = "probe";
