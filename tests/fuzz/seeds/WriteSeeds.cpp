@@ -1,6 +1,6 @@
-// Writes a first corpus for each fuzzer into the folder given, a folder for each: real state replies and real requests
-// of the veteran's world, battle records, and the shipped tables, texts and property lists. Each file starts with the
-// byte or bytes that its fuzzer reads first.
+// Writes a first corpus for each fuzzer into the folder given, a folder for each: the veteran's real state replies, a
+// body of zeros for each request and real logins, battle records, and the shipped tables, texts and property lists.
+// Each file starts with the byte or bytes that its fuzzer reads first.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -18,7 +18,11 @@ using namespace server;
 
 class Corpus {
 public:
-    explicit Corpus(fs::path folder) : m_folder(std::move(folder)) { fs::create_directories(m_folder); }
+    // What the folder held before goes, finds of earlier short runs included.
+    explicit Corpus(fs::path folder) : m_folder(std::move(folder)) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
 
     void add(std::string_view bytes) {
         if (!engine::Files::writeAtomically(m_folder / fmt::format("seed{:04}", m_count++), bytes)) {
