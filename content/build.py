@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the data tables, the property lists of the shop and the guide, and the generated sections of the language files and of sys.conf.
 
-With --check it only reports the files that are out of date.
+With --check it only reports the files that are out of date. Either way it fails when the language files differ in
+their keys or in the placeholders of a text.
 """
+import re
 import sys
+from collections import Counter
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -21,6 +24,9 @@ import town
 MODULES = (town, army, heroes, campaign, shop, goals, rules, guide)
 RESOURCES = Path(__file__).resolve().parent.parent / "Resources"
 BEGIN, END = "// Written by content/build.py, from here...\n", "// ...to here.\n"
+LANGUAGES = ("zh", "en")
+# What the game fills in: "#value1#" by position, and the printf forms of the older texts.
+PLACEHOLDER = re.compile(r"#value\d+#|%\d*[ds]")
 
 
 def with_section(path, entries):
@@ -35,21 +41,50 @@ def outputs():
     for name, text in (*storefront.files(), *guide.files()):
         yield RESOURCES / name, text
     texts = [entry for module in MODULES for entry in module.texts()]
-    for language in ("zh", "en"):
+    for language in LANGUAGES:
         path = RESOURCES / "text" / f"lang_{language}.conf"
         yield path, with_section(path, ((key, getattr(text, language, text)) for key, text in texts))
     path = RESOURCES / "sys.conf"
     yield path, with_section(path, rules.settings())
 
 
+def language_entries(text):
+    entries = {}
+    for line in text.splitlines():
+        if line and not line.startswith("//") and "=" in line:
+            key, value = line.split("=", 1)
+            entries[key] = value
+    return entries
+
+
+def language_mismatches(texts):
+    """What keeps the language files from being used alike: a key that one of them lacks, or a text whose
+    placeholders differ from the first language's, in kind or in number."""
+    (first, reference), *others = ((language, language_entries(text)) for language, text in texts.items())
+    for language, entries in others:
+        for key in sorted(reference.keys() - entries.keys()):
+            yield f"lang_{language}.conf lacks {key}"
+        for key in sorted(entries.keys() - reference.keys()):
+            yield f"lang_{first}.conf lacks {key}"
+        for key in sorted(reference.keys() & entries.keys()):
+            expected, found = (Counter(PLACEHOLDER.findall(entry[key])) for entry in (reference, entries))
+            if expected != found:
+                yield f"lang_{language}.conf {key}: {sorted(found.elements())} in place of {sorted(expected.elements())}"
+
+
 def main():
     check = "--check" in sys.argv
-    stale = [(path, text.encode()) for path, text in outputs() if not path.exists() or path.read_bytes() != text.encode()]
+    written = dict(outputs())
+    stale = [(path, text.encode()) for path, text in written.items() if not path.exists() or path.read_bytes() != text.encode()]
     for path, data in stale:
         print("out of date:" if check else "wrote", path.name)
         if not check:
             path.write_bytes(data)
-    return 1 if check and stale else 0
+    mismatches = list(language_mismatches({language: written[RESOURCES / "text" / f"lang_{language}.conf"]
+                                           for language in LANGUAGES}))
+    for mismatch in mismatches:
+        print(mismatch)
+    return 1 if (check and stale) or mismatches else 0
 
 
 if __name__ == "__main__":

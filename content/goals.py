@@ -119,19 +119,19 @@ STORAGE_PERCENT = {30568: 10, 30569: 10}
 # code, name, title, text, what its bar shows, caption, goal
 ACTIVITIES = [
     (41011, Text("广纳贤才", "Recruit"), Text("广纳贤才，共图大业", "Gather the Worthy"),
-     Text("@天下英雄，待明主而出。&@活动期间拥有8名武将，奖励将通过邮件送达。", "@Heroes wait for a lord worth serving.&@Have 8 heroes before time runs out, and your reward comes by mail."),
+     Text("@天下英雄，待明主而出。&@活动期间拥有8名武将，奖励将通过邮件送达。", "Heroes wait for a lord worth serving.&Have 8 heroes before time runs out, and your reward comes by mail."),
      2, Text("武将数量", "Heroes"), 8),
     (41001, Text("百战扬名", "Raid"), Text("沙场点兵，百战扬名", "A Name Made in Battle"),
-     Text("@是时候让诸侯听听主公的名号了。&@活动期间赢得20场掠夺战，奖励将通过邮件送达。", "@It is time the other lords heard of you.&@Win 20 raids before time runs out, and your reward comes by mail."),
+     Text("@是时候让诸侯听听主公的名号了。&@活动期间赢得20场掠夺战，奖励将通过邮件送达。", "It is time the other lords heard of you.&Win 20 raids before time runs out, and your reward comes by mail."),
      1, Text("获胜场次", "Raids won"), 20),
     (41021, Text("大兴土木", "Build"), Text("高筑墙，广积粮", "High Walls, Full Granaries"),
-     Text("@根基稳固，方能问鼎天下。&@活动期间将主城升到6级，奖励将通过邮件送达。", "@An empire needs firm foundations.&@Raise your town hall to level 6 before time runs out, and your reward comes by mail."),
+     Text("@根基稳固，方能问鼎天下。&@活动期间将主城升到6级，奖励将通过邮件送达。", "An empire needs firm foundations.&Raise your town hall to level 6 before time runs out, and your reward comes by mail."),
      3, Text("主城等级", "Town hall"), 6),
     (41031, Text("兵强马壮", "Power"), Text("兵强马壮，威震一方", "Strong Men, Swift Horses"),
-     Text("@升级建筑、研究兵种、培养武将都能提高战力。&@活动期间战力达到3000，奖励将通过邮件送达。", "@Buildings, research and heroes all add to your power.&@Reach 3000 power before time runs out, and your reward comes by mail."),
+     Text("@升级建筑、研究兵种、培养武将都能提高战力。&@活动期间战力达到3000，奖励将通过邮件送达。", "Buildings, research and heroes all add to your power.&Reach 3000 power before time runs out, and your reward comes by mail."),
      4, Text("当前战力", "Power"), 3000),
     (41041, Text("炉火纯青", "Mastery"), Text("十年一剑，炉火纯青", "Ten Years to Forge a Sword"),
-     Text("@一招练到极致，胜过千军万马。&@活动期间将任一武将技能升到4级，奖励将通过邮件送达。", "@One perfect stroke outdoes an army.&@Raise any hero's skill to level 4 before time runs out, and your reward comes by mail."),
+     Text("@一招练到极致，胜过千军万马。&@活动期间将任一武将技能升到4级，奖励将通过邮件送达。", "One perfect stroke outdoes an army.&Raise any hero's skill to level 4 before time runs out, and your reward comes by mail."),
      5, Text("技能等级", "Skill level"), 4),
 ]
 

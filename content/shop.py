@@ -127,7 +127,7 @@ def texts():
     yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的 VIP 等级", "You have reached the highest VIP level")
     for level in range(1, len(VIP_EXPERIENCE) + 1):
         purchases = ALLOWANCES[STAMINA_EFFECT][1](level)
-        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"Purchases a day at VIP {level}: {purchases}")
+        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"At VIP {level}: {purchases} purchases a day")
         lines = PRIVILEGES.get(level, []) + [text for _, _, text, values in vip_effects(level) if values != [0]]
         yield f"vip.lv{level}.count", len(lines)
         for index, line in enumerate(lines, 1):

@@ -119,11 +119,16 @@ void putResIntoStorageRefresh(int type) {
 }
 
 void putResIntoStorageRefresh4PVE(int silver, int food) {
-    for (Building* building : troopsLayer().getChildrenBuilding())
-        building->getDto().silverStorage = building->getDto().foodStorage = 0;
-    if ((silver > 0 && stageHolders(kSilver).empty()) || (food > 0 && stageHolders(kFood).empty())) return;
-    shareEvenly(kSilver, silver);
-    shareEvenly(kFood, food);
+    const auto buildings = troopsLayer().getChildrenBuilding();
+    for (Building* building : buildings) building->getDto().silverStorage = building->getDto().foodStorage = 0;
+    if ((silver <= 0 || !stageHolders(kSilver).empty()) && (food <= 0 || !stageHolders(kFood).empty())) {
+        shareEvenly(kSilver, silver);
+        shareEvenly(kFood, food);
+    }
+    // On a large map the first holders chose their picture long before this.
+    for (Building* building : buildings) {
+        if (auto* holder = dynamic_cast<StorageBuilding*>(building)) holder->refreshContainerImg();
+    }
 }
 
 }  // namespace FormulaUtil

@@ -66,7 +66,10 @@ void flushTraining() {
 void giveUpShield(Callback goOn) {
     const int shield = playerDto().guradTime;
     if (shield <= 0) return goOn();
-    ui::confirm(tr("mainLayer.isAttackTitle"), tr("mainLayer.lostGuradTime") + StringUtil::second2Clock(shield),
+    // The language file drops trailing spaces, so a caption that ends in a Latin letter or stop gets its space here.
+    const std::string caption = tr("mainLayer.lostGuradTime");
+    const bool latin = !caption.empty() && static_cast<unsigned char>(caption.back()) < 0x80;
+    ui::confirm(tr("mainLayer.isAttackTitle"), caption + (latin ? " " : "") + StringUtil::second2Clock(shield),
                 std::move(goOn));
 }
 

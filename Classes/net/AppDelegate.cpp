@@ -98,7 +98,9 @@ void AppDelegate::onBackground() {
     if (vars->m_flagBeginner) sendClickLog();
 
     // A battle cannot be paused, so leaving gives it up.
-    if (MainScene::Instance()->m_troopsLayer->m_inWar) {
+    if (TroopsLayer* war = MainScene::Instance()->m_troopsLayer; war->m_inWar) {
+        // What was sent into a raid is lost with it, also what the server has not heard of yet.
+        war->realTimeUploadBattleData();
         DataInteraction::getInstance()->forceExitWhenInWar();
         waitForPendingRequests();
         endProcess(0);

@@ -27,6 +27,10 @@ _BuildingDtoData* Database::findBuilding(uint64_t uid) {
     return findByUid(buildingDtoDatas, uid);
 }
 
+void Database::forgetBuilding(uint64_t uid) {
+    std::erase_if(buildingDtoDatas, [uid](const _BuildingDtoData& record) { return record.uid == uid; });
+}
+
 _HeroDtoData* Database::findHero(uint64_t uid) {
     return findByUid(heroDtoDatas, uid);
 }

@@ -28,6 +28,8 @@ public:
     // Null when there is none.
     _BuildingDtoData* findBuilding(uint64_t uid);
     _HeroDtoData* findHero(uint64_t uid);
+    // For a building that has left the town: maps built from this copy must not show it again.
+    void forgetBuilding(uint64_t uid);
     // 0 for an item that the player never had.
     int itemCount(int code) const;
     // The count may be negative. Experience pills stop at Const::kMaxExpPills, and the others at the ends of int.

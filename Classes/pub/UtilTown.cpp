@@ -75,6 +75,7 @@ void sycnBuildingDto2DataBaseDto(Building* building) {
     if (!stored) return;
     stored->level = building->getDto().level;
     stored->stateTime = building->getDto().stateTime;
+    stored->underConstruction = building->getDto().underConstruction;
     stored->repairState = building->getDto().repairState;
 }
 

@@ -68,6 +68,14 @@ void takeMap() {
     menuLayer()->addChild(ColorLayer::create(kBlack, kMaskOpacity), kMaskZ, MenuTag::kMask);
 }
 
+// The mask lies under the topmost panel, so that a panel opened over another dims the one beneath.
+void layMaskUnderTopmost() {
+    Node* mask = menuLayer()->getChildByTag(MenuTag::kMask);
+    if (!mask) return;
+    const auto open = Navigator::panels();
+    mask->setZOrder(open.size() < 2 ? kMaskZ : open.back()->getZOrder() - 1);
+}
+
 void giveMapBack() {
     menuLayer()->removeChildByTag(MenuTag::kMask);
     MainScene::Instance()->addDelegate();
@@ -88,10 +96,13 @@ void Navigator::show(MenuBase* panel, bool clearOthers, Opening opening) {
         layer->stopActionByTag(kTransitionAction);
         layer->removeAllChildren();
     }
-    layer->addChild(panel, layer->getMaxZorder(), panel->m_menuId);
+    // Two apart, so that the mask fits between this panel and those beneath.
+    const int z = layer->getMaxZorder() + (panels().empty() ? 0 : 2);
+    layer->addChild(panel, z, panel->m_menuId);
     m_tmp_lastMenuId = panel->m_menuId;
     bringOn(panel, opening, Callback::unbound([] { menuActionFinishCallBack(); }));
     takeMap();
+    layMaskUnderTopmost();
     layer->setScale(1);
     panel->onShown();
 }
@@ -119,6 +130,7 @@ void Navigator::doClose(MenuBase* panel) {
 
 void Navigator::errorMaskFix() {
     if (menuLayer()->getChildrenCount() == 1 && menuLayer()->getChildByTag(MenuTag::kMask)) giveMapBack();
+    layMaskUnderTopmost();
 }
 
 bool Navigator::hasValidateBoxing() {

@@ -7,7 +7,8 @@ class MenuBase;
 // How a panel comes on.
 enum class Opening { Still = 1, FromRight, Pop, FromLeft, AlongBottom, ToLeftEdge };
 
-// Opens and closes panels on the menu layer. While any is open the map is dimmed and takes no touches.
+// Opens and closes panels on the menu layer. While any is open the map is dimmed and takes no touches, and each
+// panel but the topmost is dimmed too.
 class Navigator {
 public:
     static int genMenuId() { return m_sMenuId++; }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLabelZ = 99;
 constexpr int kHeightOverFootprint = 80;
+constexpr float kGapOverBubble = 3;
 
 bool wallLineSelected() {
     return !Vars::getInstance()->m_unions.empty();
@@ -56,9 +57,16 @@ void TextLabelLayer::moveLabel(Building* building) {
     Node* level = getChildByTag(kLevelTag);
     if (!building || !building->getParent() || wallLineSelected() || !name || !level) return;
 
+    const float factor = Vars::getInstance()->m_screenFactor;
     const Vec2 above{0, building->getSize() * Grid::kTileHeight / 2.0f + kHeightOverFootprint};
-    name->setPosition(convertToNodeSpace(building->getParent()->convertToWorldSpace(building->getPosition() + above)));
-    level->setPosition(name->getPosition() - Vec2(0, name->height() / Vars::getInstance()->m_screenFactor));
+    Vec2 at = convertToNodeSpace(building->getParent()->convertToWorldSpace(building->getPosition() + above));
+    // The caption stands over the building's bubble too, which it would otherwise cover.
+    if (const float top = building->bubbleTop(); top > 0) {
+        const float bubble = convertToNodeSpace(building->convertToWorldSpace({0, top})).y;
+        at.y = std::max(at.y, bubble + kGapOverBubble + (name->height() + level->height() / 2) / factor);
+    }
+    name->setPosition(at);
+    level->setPosition(name->getPosition() - Vec2(0, name->height() / factor));
 }
 
 void TextLabelLayer::clearTipText() {

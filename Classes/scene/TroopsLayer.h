@@ -172,8 +172,10 @@ public:
     int m_robbedSilver = 0;
     int m_robbedStoreFood = 0;  // the part taken from storages and the town hall
     int m_robbedStoreSilver = 0;
-    std::string m_ammoList;    // "id,ammunition;"
-    std::string m_robbedList;  // "id,resource,amount;"
+    std::string m_ammoList;                  // "id,ammunition;"
+    std::string m_robbedList;                // "id,resource,amount;"
+    std::map<uint64_t, int> m_robbedListed;  // what m_robbedList last said of each standing producer
+    std::string m_reportedLosses;            // the troops sent and lost, as the last live statistics told them
 
     Counts m_sentCounts;
     Counts m_usedCounts;                      // soldiers lost and spells cast
@@ -238,6 +240,8 @@ private:
     void waitLogicThinkStopThink();
     void goHomeWhenIdle();
     std::string troopsUsed(bool withHeroRanks) const;
+    // What the server must hear of before the battle can end without the game: troops sent, soldiers lost, heroes.
+    std::string lossesToReport() const;
     _EndFightingStatisticsData raidStatistics();
     void raidResult();
     void uploadWarDetail(uint64_t fightId);

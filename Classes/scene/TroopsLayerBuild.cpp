@@ -191,7 +191,9 @@ void TroopsLayer::prepareSpecialBuilding(Building* building) {
 void TroopsLayer::resumeWork(Building* building) {
     const int secondsLeft = secondsOfWorkLeft(building);
     if (!m_inWar) {
-        if (secondsLeft > 0) building->setUpgradeFinishedTime(secondsLeft);
+        // Work in the own town that ran out while the player was elsewhere ends now, and is reported as it ends.
+        const bool ranOut = showsOwnTown() && building->getDto().underConstruction == 1;
+        if (secondsLeft > 0 || ranOut) building->setUpgradeFinishedTime(std::max(1, secondsLeft));
         return;
     }
     const bool isSite =

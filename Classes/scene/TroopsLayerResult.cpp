@@ -128,8 +128,8 @@ std::string TroopsLayer::troopsUsed(bool withHeroRanks) const {
     return heroes + others;
 }
 
-// What the live and the final report share. Every call also adds the standing producers' losses to m_robbedList, so a
-// building may appear there several times, with growing amounts.
+// What the live and the final report share. Every call also adds the standing producers' new losses to m_robbedList, so
+// a building may appear there several times, with growing amounts; the live report goes out every second that counts.
 _EndFightingStatisticsData TroopsLayer::raidStatistics() {
     _EndFightingStatisticsData raid;
     if (const auto* opponent = warRecord<FightPlayerInfo>()) {
@@ -157,7 +157,8 @@ _EndFightingStatisticsData TroopsLayer::raidStatistics() {
         }
         const int resource = mine ? ResourceType::Silver : ResourceType::Food;
         const int robbed = mine ? producer->getDto().silverRobbed : producer->getDto().foodRobbed;
-        if (robbed > 0) m_robbedList += fmt::format("{},{},{};", producer->getUid(), resource, robbed);
+        if (robbed > 0 && std::exchange(m_robbedListed[producer->getUid()], robbed) != robbed)
+            m_robbedList += fmt::format("{},{},{};", producer->getUid(), resource, robbed);
     }
     raid.damageList += RecordMaker::getInstance()->destroyedList();
     return raid;
@@ -167,6 +168,7 @@ void TroopsLayer::realTimeUploadBattleData() {
     if (m_warType != WarType::Raid) return;
     _EndFightingStatisticsData raid = raidStatistics();
     raid.troopsUsed = troopsUsed(false);
+    m_reportedLosses = lossesToReport();
     raid.crossbowList = ammunitionLeft(*this);
     DataInteraction::getInstance()->realTimeUploadFightingStatistics(raid);
 }

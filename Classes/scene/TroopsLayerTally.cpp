@@ -47,6 +47,10 @@ std::string TroopsLayer::deadSoldiers() const {
     return list;
 }
 
+std::string TroopsLayer::lossesToReport() const {
+    return troopsUsed(false) + "|" + deadSoldiers() + "|" + getHeroData(true);
+}
+
 std::string TroopsLayer::getHeroData(bool attackers) const {
     std::string list;
     for (const auto& [uid, alive] : attackers ? m_attackHeroes : m_defendHeroes) {

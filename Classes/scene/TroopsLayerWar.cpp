@@ -57,6 +57,7 @@ void TroopsLayer::resetTally() {
     m_destruction = m_battleExp = 0;
     m_robbedFood = m_robbedSilver = m_robbedStoreFood = m_robbedStoreSilver = 0;
     m_robbedList.clear();
+    m_robbedListed.clear();
     m_ammoList.clear();
     m_attackHeroes.clear();
     m_defendHeroes.clear();
@@ -102,7 +103,10 @@ void TroopsLayer::countDown() {
         // A stall may skip the second in which scouting runs out.
         if (left == 0 || !m_battleBegun) return endScouting();
     }
-    if (m_battleDeadline != 0) runBattleClock();
+    if (m_battleDeadline == 0) return;
+    // A game that is killed can tell the server nothing more, so each second's deployments and deaths are sent.
+    if (m_warType == WarType::Raid && !m_battleOver && lossesToReport() != m_reportedLosses) realTimeUploadBattleData();
+    runBattleClock();
 }
 
 void TroopsLayer::endScouting() {

@@ -20,7 +20,7 @@ Node* offerLine(int level) {
     const int missing = VIPInfo::getVIPExp(level + 1) - playerDto().m_vipExp;
     return ui::column(
         {ui::row({words("rechargePanel.label1"), ui::fitted("com_gold.png", {40, 40}), figure(std::to_string(missing)),
-                  words("rechargePanel.label3"), figure(fmt::format("vip{}", level + 1))},
+                  words("rechargePanel.label3"), figure(fmt::format("VIP{}", level + 1))},
                  5),
          ui::row({words("rechargePanel.label5"), figure(std::to_string(level + 2)), words("rechargePanel.label7")}, 5)},
         0);

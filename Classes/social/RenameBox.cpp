@@ -65,9 +65,9 @@ void RenameBox::refuse(const char* key) {
     showMessageBox(tr("palaceRename.prompt"), tr(key), {{tr("btn.confirm"), {}}});
 }
 
+// Only a name that the server has accepted becomes the player's.
 void RenameBox::randomBtnCallback() {
-    playerDto().m_playerName = addHuoxingwenToName(getOneRandomName());
-    m_field->setText(playerDto().m_playerName);
+    m_field->setText(addHuoxingwenToName(getOneRandomName()));
 }
 
 bool RenameBox::onTextFieldInsertText(std::string_view typed) const {

@@ -102,7 +102,7 @@ void TallHallRenameLayer::acceptDecreeCallback() {
     setButtonsEnabled(false);
     Database::getInstance()->m_nameChanged = false;
     vars().m_head.m_errorId = ErrorId::None;
-    playerDto().m_playerName = name;
+    m_askedName = name;
     DataInteraction::getInstance()->setPlayerName(name);
     schedule(&TallHallRenameLayer::callBackforSchdule, 0.1f);
 }
@@ -111,7 +111,10 @@ void TallHallRenameLayer::callBackforSchdule() {
     if (!std::exchange(Database::getInstance()->m_nameChanged, false)) return;
     unschedule(&TallHallRenameLayer::callBackforSchdule);
     const auto error = std::exchange(vars().m_head.m_errorId, ErrorId::None);
-    if (error == ErrorId::None) return showSealAndEndDecree();
+    if (error == ErrorId::None) {
+        playerDto().m_playerName = m_askedName;
+        return showSealAndEndDecree();
+    }
     if (error == ErrorId::BadName) RenameBox::refuse("palaceRename.playerInputNameError");
     if (error == ErrorId::NameTaken) RenameBox::refuse("palaceRename.nameIsExist");
     setButtonsEnabled(true);

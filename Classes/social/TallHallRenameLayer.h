@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "pub/Engine.h"
 
@@ -35,4 +36,5 @@ private:
     Node* m_decree = nullptr;
     Button* m_acceptButton = nullptr;
     RenameBox* m_box = nullptr;
+    std::string m_askedName;  // becomes the player's when the server accepts it
 };

@@ -93,9 +93,9 @@ void MainUILayer::sendCheckPlugInMsg() {
     DataInteraction::getInstance()->requestCheckServerTimeMsg(serverNow());
 }
 
-// A missed second does no harm: the server starts the new day by its own clock.
+// Midnight's own second may pass unseen (a late tick, a device asleep), so any time after it turns the day.
 void MainUILayer::allDataSchedule() {
-    if (serverNow() != playerDto().m_dailyResetTime) return;
+    if (serverNow() < playerDto().m_dailyResetTime) return;
     unschedule(&MainUILayer::allDataSchedule);
     DataInteraction::getInstance()->resetAllPVEData();
 }

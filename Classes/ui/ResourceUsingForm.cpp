@@ -129,9 +129,12 @@ void ResourceUsingForm::thisResNotEnoughAndUseYuanbao() {
 void ResourceUsingForm::toBuyYuanbao() {
     m_cancelCallback = nullptr;
     ui::toast(tr("com.torecharge"));
-    if (MainScene::Instance()->m_troopsLayer->m_inWar) return;
-    if (auto* selected = Util::getBuildingSelected(); selected && selected->getUid() == 0)
-        selected->getOptUI()->cancel();
+    TroopsLayer* troops = MainScene::Instance()->m_troopsLayer;
+    if (troops->m_inWar) return;
+    // A bought building has no server id until it is paid for, whether it is still in hand or waits for its price.
+    for (Building* unpaid : troops->getChildrenBuilding()) {
+        if (unpaid->getUid() == 0) unpaid->getOptUI()->cancel();
+    }
     ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures);
 }
 

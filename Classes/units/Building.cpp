@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kScaffoldZ = 1000;
 constexpr int kCountdownZ = 1004;
+constexpr float kStatusBubbleGap = 4;
 
 WarType warType() {
     return AIFactory::getInstance()->getWarType();
@@ -130,11 +131,16 @@ int Building::getUpgradeFinishedTime() const {
     return m_workEndTime == 0 ? 0 : std::max(1, m_workEndTime - StringUtil::getSecondsServerCurrentTime());
 }
 
+bool Building::hasWorkEnded() const {
+    return m_workEndTime != 0 && m_workEndTime <= StringUtil::getSecondsServerCurrentTime();
+}
+
 void Building::setTimeLeft(int seconds) {
     m_workEndTime = seconds > 0 ? StringUtil::getSecondsServerCurrentTime() + seconds : 0;
     if (seconds > 0 || !m_countdown) return;
     m_countdown->removeFromParent();
     m_countdown = nullptr;
+    keepStatusBubbleClear();
 }
 
 void Building::setUpgradeFinishedTime(int seconds) {
@@ -158,10 +164,38 @@ void Building::addCountdown(int secondsLeft, int totalSeconds, int z, Callback o
     m_countdown->setFontColor({255, 248, 206});
     m_countdown->setStrokeSize(2);
     place(m_countdown.get(), {.at = {0, getSize() * Grid::kTileHeight * 0.5f - 34}, .z = z, .tag = kCountdownTag});
+    keepStatusBubbleClear();
+}
+
+void Building::showStatusBubble(Node* bubble, float height, int tag) {
+    m_statusBubble = place(bubble, {.at = {0, height}, .z = tag, .tag = tag});
+    m_statusHeight = height;
+    keepStatusBubbleClear();
+}
+
+void Building::keepStatusBubbleClear() {
+    if (!m_statusBubble) return;
+    float height = m_statusHeight;
+    if (m_countdown) {
+        const float clear = m_countdown->getPositionY() + (m_countdown->height() + m_statusBubble->height()) / 2;
+        height = std::max(height, clear + kStatusBubbleGap);
+    }
+    m_statusBubble->setPositionY(height);
 }
 
 CountdownProgress* Building::getCountdown() const {
     return m_countdown;
+}
+
+float Building::bubbleTop() const {
+    float top = 0;
+    const Node* bubbles[] = {getStatusBubble(), getChildByTag(AIUtil::kTipBubbleTag)};
+    for (const Node* bubble : bubbles) {
+        // A bubble just taken away lives on until the frame ends.
+        if (bubble && bubble->getParent() == this && bubble->isVisible())
+            top = std::max(top, bubble->boundingBox().top());
+    }
+    return top;
 }
 
 Vec2 Building::configuredOffset(const std::string& picture) {

@@ -79,6 +79,8 @@ public:
 
     // Construction, upgrade or removal. The seconds are positive while one runs, and follow the countdown.
     int getUpgradeFinishedTime() const;
+    // True once the work's end has come, though its countdown may not have had its last tick yet.
+    bool hasWorkEnded() const;
     virtual void setUpgradeFinishedTime(int seconds);
     virtual void underConstruction();
     // Completes the work. It is reported to the server unless the sender is the top layer.
@@ -87,6 +89,10 @@ public:
     void stopWork();
     WorkState getWorkState() const { return m_workState; }
     CountdownProgress* getCountdown() const;
+    // The bubble that tells of the building's state, or null.
+    const Node* getStatusBubble() const { return m_statusBubble.get(); }
+    // The top of the highest bubble over the building, in its own space; 0 when it shows none.
+    float bubbleTop() const;
     // Hides whatever stands on the finished building while it is only a site.
     virtual void showAsSite() {}
 
@@ -105,6 +111,8 @@ protected:
     // Starts or ends the pulsing tint of a selected building on one of its sprites.
     static void tintAsSelected(Sprite* sprite, bool selected, int actionTag);
     void addCountdown(int secondsLeft, int totalSeconds, int z, Callback onFinished);
+    // A bubble that tells of the building's state: at that height, or just above the countdown while one shows.
+    void showStatusBubble(Node* bubble, float height, int tag);
     // Called when loot has left a building that still stands.
     virtual void showLoss() {}
     void stopLongPressCheck();
@@ -143,6 +151,7 @@ private:
     void offerCommandsInGuide();
     void dropOnValidPlace();
     void finishMove();
+    void keepStatusBubbleClear();
 
     void showLootEffect();
     void yieldLoot(int resourceType, int hpBefore);
@@ -158,6 +167,8 @@ private:
     Touch m_pendingTouch;
     Weak<Sprite> m_floor;
     Ref<CountdownProgress> m_countdown;
+    Weak<Node> m_statusBubble;
+    float m_statusHeight = 0;
     Weak<Sprite> m_hitPicture;
     int m_lastLootEffectTime = 0;
     int m_lastBounceTime = 0;

@@ -38,7 +38,8 @@ bool Building::setSelectedEffect(bool selected, bool keepAnimation) {
 bool Building::select() {
     vars().m_selectedBuildingId = m_aiId;
     const int now = Util::millisecondNow();
-    if (now - vars().m_lastSelectTime < kSelectionGapMs) return false;
+    // A bought building is put in hand by the shop, not by a touch; refused, it would stand unpaid and out of reach.
+    if (!isPlacingNew() && now - vars().m_lastSelectTime < kSelectionGapMs) return false;
     vars().m_lastSelectTime = now;
 
     if (Building* previous = Util::getBuildingSelected()) previous->setSelectedEffect(false);

@@ -179,8 +179,10 @@ void Building::offerCommandsInGuide() {
 void Building::dropOnValidPlace() {
     Log::write("m_isMoved={}", m_isMoved);
     vars().genObstacleMapdata();
+    // A drag whose end came during a scroll, a pinch or a panel left the building here unsent; this drop sends it.
+    const bool moved = m_isMoved || (m_lastPosition != Vec2{} && getPosition() != m_lastPosition);
     m_lastPosition = getPosition();
-    if (m_isMoved && !isPlacingNew()) {
+    if (moved && !isPlacingNew()) {
         finishMove();
     } else if (m_wasSelected) {
         setSelectedEffect(false);

@@ -46,9 +46,16 @@ def stamp_of(module):
     return ART / "stamps" / module.replace("/", ".")
 
 
+# The stamp's second line, for a module that only draws previews and ships nothing.
+PREVIEWS_ONLY = "previews only\n"
+
+
 def is_fresh(module):
     stamp = stamp_of(module)
-    return stamp.exists() and stamp.read_text() == fingerprint(module) and (BAKED / module).is_dir()
+    if not stamp.exists():
+        return False
+    text, printed = stamp.read_text(), fingerprint(module)
+    return text == printed + PREVIEWS_ONLY or (text == printed and (BAKED / module).is_dir())
 
 
 def bake_module(module):
@@ -57,7 +64,7 @@ def bake_module(module):
     importlib.import_module(module.replace("/", ".")).bake(out)
     size = out.finish()
     stamp_of(module).parent.mkdir(exist_ok=True)
-    stamp_of(module).write_text(stamp)
+    stamp_of(module).write_text(stamp if (BAKED / module).is_dir() else stamp + PREVIEWS_ONLY)
     print(f"{module}: {size // 1024} KB in {time.monotonic() - started:.0f} s", flush=True)
 
 

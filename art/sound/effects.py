@@ -1,6 +1,6 @@
 """Every sound effect, by its file's name (Classes/pub/AudioInfo.h says what each is heard for)."""
 from sound.synth import (bell, blast, crackle, cry, cymbal, drum, flute, gong, hall, horn, levelled, metal, mix, mp3,
-                         noise, series, shaped, struck, sweep, whoosh, wood, zither)
+                         noise, series, shaped, struck, sweep, trimmed, whoosh, wood, zither)
 
 QUIET, NORMAL, LOUD = -26, -20, -16
 PENTATONIC = (74, 76, 78, 81, 83, 86, 88, 90, 93, 95, 98)
@@ -160,4 +160,4 @@ def buildings():
 
 def bake(out):
     for name, (level, sound) in (interface() | town() | battle() | soldiers() | buildings()).items():
-        out.file(f"{name}.mp3", mp3(levelled(sound, level, .12), 56))
+        out.file(f"{name}.mp3", mp3(trimmed(levelled(sound, level, .12)), 56))

@@ -4,7 +4,8 @@ import numpy as np
 from sound.synth import RATE, bell, cymbal, drum, fiddle, flute, gong, hall, horn, levelled, mp3, wood, zither
 
 SEMITONES = {"1": 0, "2": 2, "3": 4, "5": 7, "6": 9}
-LEVEL = -21
+# Under the effects: the loudest four seconds of a tune are as loud as a quiet effect at its loudest.
+LEVEL = -26
 
 
 def notes(tune):

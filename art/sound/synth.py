@@ -1,5 +1,7 @@
 """A small synthesiser. A sound is a mono numpy array at RATE; pitches are MIDI note numbers."""
 import subprocess
+import tempfile
+from pathlib import Path
 
 import numpy as np
 from scipy import signal
@@ -168,8 +170,21 @@ def levelled(sound, decibels, window):
     return .9 * np.tanh(sound * 10 ** (decibels / 20) / loudest / .9)
 
 
+def trimmed(sound, floor=-60):
+    """Without the tail that stays below `floor` dB: it would hold a mixer channel and be heard by no one."""
+    heard = np.nonzero(np.abs(sound) > 10 ** (floor / 20))[0]
+    end = min(len(sound), heard[-1] + int(.01 * RATE)) if len(heard) else len(sound)
+    return shaped(sound[:end], 1 / RATE, release=.01)
+
+
 def mp3(sound, kilobits):
-    """From one channel, or from two as columns."""
-    command = ["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-m", "j" if sound.ndim == 2 else "m", "--noreplaygain",
-               "--resample", str(RATE / 1000), "-b", str(kilobits), "-", "-"]
-    return subprocess.run(command, input=(sound * 32767).astype("<i2").tobytes(), capture_output=True, check=True).stdout
+    """From one channel, or from two as columns.
+
+    lame writes its header frame only into a file it can seek in. That frame tells the decoder how many samples the
+    encoder added at both ends, so that a loop comes round without a gap and an effect starts at once."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "sound.mp3"
+        command = ["lame", "--quiet", "-r", "-s", str(RATE / 1000), "-m", "j" if sound.ndim == 2 else "m",
+                   "--noreplaygain", "--resample", str(RATE / 1000), "-b", str(kilobits), "-", str(path)]
+        subprocess.run(command, input=(sound * 32767).astype("<i2").tobytes(), capture_output=True, check=True)
+        return path.read_bytes()

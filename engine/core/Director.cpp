@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/Immortal.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
@@ -77,16 +79,17 @@ void Director::advanceSceneChange(float dt) {
 }
 
 void Director::pressBackKey() {
+    // In drawing order; the host's own screens keep the key to themselves.
     std::vector<Node*> nodes;
-    collectTree(m_overlay, nodes);
-    // The host's own screens keep the key to themselves.
     if (m_overlay->getChildrenCount() == 0 && !isChangingScene()) {
-        collectTree(m_notificationNode, nodes);
         collectTree(m_scene, nodes);
+        collectTree(m_notificationNode, nodes);
     }
-    for (Node* node : nodes) {
-        if (node->m_listening.backKey && node->isRunning()) node->onBackKey();
-    }
+    collectTree(m_overlay, nodes);
+    // Only the topmost listener hears it: one press closes one box.
+    const auto topmost = std::ranges::find_if(
+        nodes.rbegin(), nodes.rend(), [](const Node* node) { return node->m_listening.backKey && node->isRunning(); });
+    if (topmost != nodes.rend()) (*topmost)->onBackKey();
 }
 
 void Director::draw(Renderer& renderer) {

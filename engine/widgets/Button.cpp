@@ -83,11 +83,16 @@ void Button::onTouchMoved(const Touch& touch) {
 
 void Button::onTouchEnded(const Touch& touch) {
     if (!m_pushed) return;
+    // Hidden since the press began, by itself or with what holds it: the player can no longer see what they touched.
+    if (!isShown()) return onTouchCancelled(touch);
     const bool inside = isTouchInside(touch);
     letGo();
     if (!inside) return send(Event::TouchUpOutside);
-    if (m_masksDoubleClick && Clock::milliseconds() - m_lastClickTime < kDoubleClickMs) return;
-    m_lastClickTime = Clock::milliseconds();
+    const int64_t now = Clock::milliseconds();
+    // A clock set back makes the last click lie ahead; that must not lock the button.
+    const int64_t sinceLastClick = now - m_lastClickTime;
+    if (m_masksDoubleClick && sinceLastClick >= 0 && sinceLastClick < kDoubleClickMs) return;
+    m_lastClickTime = now;
     send(Event::TouchUpInside);
 }
 

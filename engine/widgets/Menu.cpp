@@ -142,7 +142,8 @@ void Menu::onTouchMoved(const Touch& touch) {
 void Menu::onTouchEnded(const Touch& touch) {
     MenuItem* item = m_selectedItem;
     Menu::onTouchCancelled(touch);
-    if (item) item->activate();
+    // Not when the item, the menu or what holds them was hidden since the press began.
+    if (item && item->isShown()) item->activate();
 }
 
 void Menu::onTouchCancelled(const Touch&) {

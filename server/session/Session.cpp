@@ -21,6 +21,9 @@ constexpr Reply kReloadStates[] = {
     Reply::CampaignProgress, Reply::Heroes, Reply::Items, Reply::Cities, Reply::Spells};
 // clang-format on
 
+// What holds the counts of the day that the other features do not push when it turns.
+constexpr Reply kNewDayStates[] = {Reply::Player, Reply::CampaignProgress};
+
 void prepareStates(World& world, Player& player) {
     world.features.reloading(world, player);
     world.passTime(player);
@@ -37,8 +40,11 @@ void checkTime(Call& call, const request::CheckServerTime&) {
     call.reply(reply::ServerTimeChecked{});
 }
 
-// The day turns by the server's own clock, before any request is handled.
-void dailyReset(Call&, const request::DailyReset&) {}
+// The day turns by the server's own clock, before any request is handled; a client that stays online past midnight
+// asks for the new day's counts.
+void dailyReset(Call& call, const request::DailyReset&) {
+    for (const Reply id : kNewDayStates) call.world.pushState(call.player, id);
+}
 
 }  // namespace
 

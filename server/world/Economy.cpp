@@ -17,10 +17,14 @@ namespace {
 constexpr int kBaseCapacity = 1000;
 // During the guide the client keeps topping silver and food up to this.
 constexpr int kGuideAllowance = 200;
-constexpr int kMaxStamina = 999;
+constexpr int kMaxStamina = Stamina::kCeiling;
+
+int minutesPerStamina() {
+    return std::max(1, constant("perPhysicalAdd"));
+}
 
 int secondsPerStamina() {
-    return std::max(1, constant("perPhysicalAdd")) * kMinute;
+    return minutesPerStamina() * kMinute;
 }
 
 // The client adds a level's power when its construction ends, so a first level that takes no time never counts.
@@ -110,13 +114,8 @@ void changeStamina(Player& player, int amount) {
 
 void regainStamina(Player& player) {
     if (player.staminaFullTime == 0) return;
-    const int left = player.staminaFullTime - now();
-    if (left > 0) {
-        player.stamina = std::max(0, kFullStamina - 1 - left / secondsPerStamina());
-    } else {
-        player.stamina = kFullStamina;
-        player.staminaFullTime = 0;
-    }
+    player.stamina = std::max(0, Stamina::at(now(), player.staminaFullTime, minutesPerStamina()));
+    if (player.stamina >= kFullStamina) player.staminaFullTime = 0;
 }
 
 void setGlory(Player& player, int glory) {

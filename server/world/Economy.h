@@ -2,6 +2,7 @@
 
 #include "data/rules/Price.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/Stamina.h"
 #include "data/tables/VIPInfo.h"
 
 // The player's stocks, changed exactly as the client changes its copy of them.
@@ -10,7 +11,7 @@ namespace server {
 class World;
 struct Player;
 
-inline constexpr int kFullStamina = 120;
+inline constexpr int kFullStamina = Stamina::kMax;
 
 // Of silver or food.
 int capacity(const Player& player, int resource);

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
@@ -145,6 +147,24 @@ TEST_F(Figures, EverySoundInTheCatalogueIsShipped) {
         EXPECT_FALSE(Files::findResource(name).empty()) << name;
     }
     EXPECT_GT(named, 0);
+}
+
+// A sound is one of the catalogue's or one of the buildings' own, or the game never loads it. Its header frame says how
+// much the encoder padded at both ends; without it the music skips at every loop and each effect starts late.
+TEST_F(Figures, EveryShippedSoundIsLoadedAndLoopsWithoutAGap) {
+    AudioInfo audio;
+    audio.initAudio();
+    const std::set<std::string_view> catalogue(audio.m_slots.begin(), audio.m_slots.end());
+    const auto sounds = Files::listResources(".mp3");
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& path : sounds) {
+        const std::string name = path.filename().string();
+        EXPECT_TRUE(catalogue.contains(name) || name.starts_with("buildclicked") || name.starts_with("buildplaced"))
+            << name << " is in no list that the game loads";
+        const std::string start = Files::read(path).value_or("").substr(0, 1024);
+        EXPECT_TRUE(start.find("Info") != std::string::npos || start.find("Xing") != std::string::npos)
+            << name << " has no header frame";
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 
 using testing::IsSupersetOf;
 constexpr int kTopHall = 18;
+constexpr size_t kHeroes = 24;  // that can be owned; the hero table also holds the pills and the materials
+// What the game asks of every VIP level.
+constexpr int kVipEffectsRead[] = {VipEffect::StaminaPurchases, VipEffect::StageResets, VipEffect::SweepTickets};
 
 template <class Row>
 struct Rule {
@@ -68,6 +71,10 @@ bool isItem(int code) {
 bool isStageOrNone(int id) {
     return id == 0 || stages().isPveCheckpointsDataExist(id);
 }
+// Those that must stand next to their target to strike it.
+bool isMelee(int ghost) {
+    return among(ghost, {Code::Knifer, Code::Thiefer, Code::ShockMachine, Code::Boomer, Code::Pikka});
+}
 bool hasHeroClass(int ghost) {
     return Const::isSmallSoldier(ghost) && !among(ghost, {Code::Thiefer, Code::Boomer});
 }
@@ -101,6 +108,27 @@ bool dropsAreSound(const std::vector<_FragmentsDatas>& drops, bool (*isKind)(int
     return std::ranges::all_of(drops, [=](const auto& drop) {
         return isKind(Parse::toInt(drop.code)) && isItem(Parse::toInt(drop.code)) && drop.percent > 0 && drop.count > 0;
     });
+}
+
+// Every star that a hero can reach adds hit points per level, more than the star before, and damage of its sign.
+bool growsAtEveryStar(const heroModelData& row) {
+    constexpr size_t kHitpoints = 1, kDamage = 4;
+    const auto& growth = row.starGrowth;
+    for (int star = 1; star <= infos().heroSoul->getMaxStarLv(); ++star) {
+        if (growth[kHitpoints][star] <= growth[kHitpoints][star - 1] || growth[kDamage][star] * row.damage <= 0)
+            return false;
+    }
+    return true;
+}
+
+// A place between two brackets would win nothing.
+bool bracketsRunOnFromFirstPlace(int type) {
+    int next = 1;
+    for (const auto& bracket : infos().rankRewardInfo->getRewardDataByType(type)) {
+        if (bracket.ranking != next || bracket.rankingEnd < bracket.ranking) return false;
+        next = bracket.rankingEnd + 1;
+    }
+    return next > 1;
 }
 
 bool giftIsSound(const giftModelData& row) {
@@ -170,6 +198,11 @@ TEST_F(Content, BuildingsFormAffordableLadders) {
          {std::pair{11000, 11011}, {12000, 12004}, {13000, 13006}, {14200, 14200}, {14300, 14300}}) {
         for (int code = first; code <= last; ++code) EXPECT_EQ(building(code).code, code);
     }
+    // A town that grows never holds more of a building than it may.
+    for (int hall = 2; hall <= kTopHall; ++hall) {
+        for (const auto& [code, count] : infos().townHallLevelInfo->getTownHallLevelModelData(hall - 1))
+            EXPECT_GE(allowed(hall, code), count) << code << " at town hall " << hall;
+    }
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::TownHall).lv, kTopHall);
     EXPECT_EQ(infos().buildingsInfo->getMaxLvModelData(Code::Lab).lv, 6);
 }
@@ -181,8 +214,7 @@ TEST_F(Content, SoldiersAndSpellsCanMoveFightAndBeResearched) {
             RULE(hasText("code", row.code) && (row.lv == 1 || soldier(row.code, row.lv - 1).code != 0)),
             RULE(row.speed >= 63 && row.attackSpeed > 500 && row.hitpoints > 0),
             RULE(row.code == Code::DanceLady ? row.damagePerHit < 0 && row.damageRadius > 0 : row.damagePerHit > 0),
-            RULE(!among(row.ghost, {Code::Knifer, Code::Thiefer, Code::ShockMachine, Code::Boomer, Code::Pikka}) ||
-                 row.attackRange < 100),
+            RULE(!isMelee(row.ghost) || row.attackRange < 100),
             RULE(row.code != Code::Boomer || row.preferedTargetBuilding.find("11002") != std::string::npos),
             RULE(row.preferedTargetBuilding != "0" && isStageOrNone(row.unlockID)),
             RULE(Const::isHeroNpc(row.code) ? hasHeroClass(row.ghost) && hero(row.image).ghost == row.ghost
@@ -219,6 +251,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
                           RULE(hasText("code", row.code) && hasHeroClass(row.ghost) && row.recruit != 0 &&
                                row.hitpoints > 0 && row.speed >= 63),
                           RULE(row.attackSpeed > (among(row.code, {25020, 25032}) ? 1000 : 500)),
+                          RULE(!isMelee(row.ghost) || row.attackRange < 100),
                           RULE((row.damage < 0) == (row.ghost == Code::DanceLady)),
                           RULE(row.preferedTargetBuilding != "0" && row.preferedHurtBuilding != "0"),
                           RULE(infos().skillInfo->geSkill(row.skill, infos().heroSkillUp->getMaxSkillLevel()).model ==
@@ -226,6 +259,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
                           RULE(row.skill != 1 || row.ghost == Code::Shooter),
                           RULE(!among(row.skill, {3, 12}) || row.damage > 0),
                           RULE(infos().heroSoul->getHeroSoulNeed(row.quality, 0, row.star).soulnumber > 0),
+                          RULE(growsAtEveryStar(row)),
                           RULE(std::ranges::all_of(
                               infos().destinyInfo->getDestinyX(row.code),
                               [](const auto& destiny) { return std::ranges::all_of(destiny.codes, isFighter); })),
@@ -240,6 +274,7 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
         for (const auto& [code, row] : heroes) values.insert(row.*field);
         return values;
     };
+    EXPECT_EQ(heroes.size(), kHeroes);
     EXPECT_THAT(distinct(&heroModelData::code), IsSupersetOf({25001, 25008, 25011, 25016, 25029, 25030, 25043}));
     EXPECT_EQ(distinct(&heroModelData::ghost).size(), 8u);
     EXPECT_EQ(distinct(&heroModelData::quality).size(), 4u);
@@ -295,14 +330,29 @@ TEST_F(Content, GoodsGiftsAndGoalsNameThingsThatExist) {
         EXPECT_NE(infos().seventRechargeInfo->getDayRechargeGiftModelData(tier).id, 0);
     for (const auto& goods : infos().shopHeroFrag->rows())
         EXPECT_TRUE(isItem(goods.frag) && goods.cost > 0) << goods.frag;
+    // A level or an effect that the tables leave out would silently count as 1.
+    const VIPInfo& vip = *infos().vipInfo;
+    const auto effectOf = [&](int id) { return vip.effects().contains(id) ? vip.effects().at(id).type : 0; };
+    for (int level = 0; level <= VIPInfo::kMaxLevel; ++level) {
+        ASSERT_TRUE(vip.rows().contains(level)) << level;
+        std::set<int> given;
+        for (const int id : vip.rows().at(level).effectIds) given.insert(effectOf(id));
+        EXPECT_FALSE(given.contains(0)) << "level " << level << " names an effect that is not there";
+        EXPECT_THAT(given, IsSupersetOf(kVipEffectsRead)) << level;
+    }
+    checkRows(vip.effects(), {RULE(!row.values.empty() &&
+                                   (row.type != VipEffect::Buildings || std::ranges::all_of(row.values, [](int code) {
+                                        return Const::isDecorationBuilding(code) && building(code).code == code;
+                                    })))});
     for (int level = 1; level <= VIPInfo::kMaxLevel; ++level) {
         EXPECT_GT(VIPInfo::getVIPExp(level), VIPInfo::getVIPExp(level - 1));
-        for (const int effect : {8, 11, 12}) {
+        for (const int effect : kVipEffectsRead) {
             EXPECT_GE(infos().vipInfo->getVipEffectValue(level, effect),
                       infos().vipInfo->getVipEffectValue(level - 1, effect));
         }
-        EXPECT_TRUE(hasText("vip.buySPP.expend", infos().vipInfo->getVipEffectValue(level, 8))) << level;
-        EXPECT_TRUE(hasText("vip.resetStage.expend", infos().vipInfo->getVipEffectValue(level, 11) + 1)) << level;
+        EXPECT_TRUE(hasText("vip.buySPP.expend", vip.getVipEffectValue(level, VipEffect::StaminaPurchases))) << level;
+        EXPECT_TRUE(hasText("vip.resetStage.expend", vip.getVipEffectValue(level, VipEffect::StageResets) + 1))
+            << level;
     }
     checkRows(
         infos().achievementInfo->rows(),
@@ -318,6 +368,8 @@ TEST_F(Content, GoodsGiftsAndGoalsNameThingsThatExist) {
         });
     checkRows(infos().randWSRYReward->rows(),
               {RULE(row.ID <= 90000 || infos().randWSRYReward->getRankData(row.ID - 1).honorNeed < row.demotionLine)});
+    for (const int type : {RankRewardInfo::kGloryType, RankRewardInfo::kGainType, RankRewardInfo::kArenaType})
+        EXPECT_TRUE(bracketsRunOnFromFirstPlace(type)) << type;
     EXPECT_EQ(infos().randWSRYReward->getRankData(1, 1).ID, RandWSRYReward::kFirstRank);
     EXPECT_NE(infos().randWSRYReward->getRankData(6, 1).ID, 0);
 }

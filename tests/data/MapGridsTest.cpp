@@ -2,7 +2,7 @@
 #include "support/game/Journey.h"
 #include "units/Building.h"
 
-// A town cleared of obstacles, with a short wall, a trap and a mine along one edge.
+// A town cleared of obstacles, with a short wall, a trap, a hidden tower, a decoration and a mine along one edge.
 class MapGrids : public Journey {
 protected:
     void SetUp() override {
@@ -10,6 +10,8 @@ protected:
         server.addBuilding(kPlayer, Code::TownHall, 5, 20, 20);
         server.addBuilding(kPlayer, Code::SilverMine, 1, 10, 4);
         server.addBuilding(kPlayer, Code::PitTrap, 1, 14, 4);
+        server.addBuilding(kPlayer, Code::Tesla, 1, 20, 4);
+        server.addBuilding(kPlayer, Code::FirstDecoration, 1, 24, 4);
         for (int row = 3; row <= 5; ++row) server.addBuilding(kPlayer, Code::Wall, 1, 4, row);
         logIn();
         vars().genObstacleMapdata();
@@ -27,7 +29,9 @@ TEST_F(MapGrids, WhatBlocksDependsOnWhoAsks) {
                                                                {{5, 41}, true, true},
                                                                {{4, 4}, true, true},
                                                                {{11, 5}, true, true},
-                                                               {{14, 4}, true, false}}) {
+                                                               {{14, 4}, true, false},
+                                                               {{20, 4}, true, false},
+                                                               {{24, 4}, true, false}}) {
         SCOPED_TRACE(fmt::format("{},{}", cell.column, cell.row));
         EXPECT_EQ(vars().hasObstacle(cell.column, cell.row), blocksPlacing);
         EXPECT_EQ(vars().hasObstacle(cell.column, cell.row, Vars::kForDeploying), blocksDeploying);

@@ -10,6 +10,7 @@
 #include "pub/AudioUtils.h"
 #include "pub/Util.h"
 #include "support/driver/Driver.h"
+#include "units/AIFactory.h"
 
 using testing::ElementsAre;
 
@@ -130,6 +131,21 @@ TEST_F(SharedState, ATalentRaisesOnlyItsOwnFigures) {
     EXPECT_NEAR(row.damage, 200 + 2 * percent, 1);
     EXPECT_EQ(row.speed, 100);
     EXPECT_EQ(row.attackSpeed, 900);
+}
+
+TEST_F(SharedState, ATerritoryBattleCountsOnlyHeroesAndFallingRocks) {
+    auto& counts = vars.m_troopCounts;
+    const auto nothingToDeploy = [&](WarType war, std::map<int, int> held) {
+        AIFactory::getInstance()->setWarType(war);
+        counts = std::move(held);
+        return Util::isNoSolider();
+    };
+    EXPECT_FALSE(nothingToDeploy(WarType::Raid, {{Code::Knifer, 5}}));
+    EXPECT_TRUE(nothingToDeploy(WarType::Raid, {{Code::Knifer, 0}, {Code::HealSpell, 3}}));
+    EXPECT_TRUE(nothingToDeploy(WarType::TerritoryNpc, {{Code::Knifer, 5}}));
+    EXPECT_FALSE(nothingToDeploy(WarType::TerritoryPlayer, {{Code::Knifer, 5}, {25001, 1}}));
+    EXPECT_FALSE(nothingToDeploy(WarType::TerritoryNpc, {{Code::RockSpell, 1}}));
+    AIFactory::getInstance()->setWarType(WarType::Home);
 }
 
 TEST_F(SharedState, SoundsObeyTheirSwitchAndDoNotPileUp) {

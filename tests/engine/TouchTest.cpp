@@ -108,6 +108,50 @@ TEST_F(Touches, AButtonClicksOnlyWhenShownUnclippedAndReleasedInside) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Touches, NeitherButtonNorMenuItemClicksWhenHiddenOrRemovedWhilePressed) {
+    const std::vector<std::function<void(Node * pressed, Node * holder)>> interruptions = {
+        [](Node* pressed, Node*) { pressed->setVisible(false); },
+        [](Node*, Node* holder) { holder->setVisible(false); },
+        [](Node*, Node* holder) { holder->removeFromParent(); },
+    };
+    for (size_t kind = 0; kind < interruptions.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        const Ref<Node> holder = scene->place(Node::create({1000, 600}));
+        auto* button = holder->place(Button::create(Size(80, 40)), {.at = kSpot});
+        button->onClick({button, note("button")});
+        auto* item = MenuItem::create(Node::create({80, 40}), nullptr, {holder.get(), note("item")});
+        holder->place(Menu::create({item}), {.at = kSpot + Vec2(200, 0)});
+
+        for (Node* pressed : std::initializer_list<Node*>{button, item}) {
+            touchDown(centreOf(pressed));
+            interruptions[kind](pressed, holder);
+            frames();
+            touchUp();
+            pressed->setVisible(true);
+            holder->setVisible(true);
+            if (!holder->getParent()) scene->addChild(holder);
+        }
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        tap(centreOf(button));
+        tap(centreOf(item));
+        EXPECT_THAT(takeEvents(), ElementsAre("button", "item"));
+        holder->removeFromParent();
+    }
+}
+
+TEST_F(Touches, AClockSetBackDoesNotLockAMaskedButton) {
+    auto* button = scene->place(Button::create(Size(80, 40)), {.at = kSpot});
+    button->setMaskFastDoubleClick(true);
+    int clicks = 0;
+    button->onClick({button, [&] { ++clicks; }});
+    tap(kSpot);
+    jumpClock(-3600);
+    tap(kSpot);
+    EXPECT_EQ(clicks, 2);
+    tap(kSpot);
+    EXPECT_EQ(clicks, 2) << "the mask still holds from the click after the change";
+}
+
 TEST_F(Touches, AToggleFlipsBeforeItsCallback) {
     int seen = -1;
     MenuToggle* toggle = MenuToggle::create({Label::create("on", "", 30), Label::create("off", "", 30)},
@@ -169,6 +213,19 @@ TEST_F(Touches, AMessageBoxTakesEveryTouchEvenWhilePaused) {
     tapText("Yes");
     EXPECT_THAT(events, ElementsAre("yes"));
     EXPECT_FALSE(findText("Pay"));
+}
+
+TEST_F(Touches, TheBackKeyClosesOnlyTheTopmostMessageBox) {
+    showMessageBox("First", "Below.", {{"Keep", note("kept first")}, {"Close", note("closed first")}});
+    showMessageBox("Second", "Above.", {{"Keep", note("kept second")}, {"Close", note("closed second")}});
+    pressBack();
+    frames();
+    EXPECT_THAT(takeEvents(), ElementsAre("closed second"));
+    EXPECT_TRUE(findText("First"));
+    pressBack();
+    frames();
+    EXPECT_THAT(takeEvents(), ElementsAre("closed first"));
+    EXPECT_FALSE(findText("First"));
 }
 
 }  // namespace

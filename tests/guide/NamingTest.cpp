@@ -59,6 +59,17 @@ TEST_F(Naming, BadAndTakenNamesAreRefusedAndAGoodOneIsSealed) {
     EXPECT_TRUE(findText(tr("title.11000")));
 }
 
+TEST_F(Naming, OnlyANameTheServerAcceptsBecomesThePlayers) {
+    const std::string unnamed = player().m_playerName;
+    tap(find<RenameBox>()->getRandomButton());
+    EXPECT_EQ(player().m_playerName, unnamed);
+    enter("刘玄德");
+    tapKey("palaceRename.acceptDecree");
+    dismissRefusal("palaceRename.nameIsExist");
+    EXPECT_EQ(player().m_playerName, unnamed);
+    expectSameAfterLogin();
+}
+
 TEST_F(Naming, TypingPastTheBoxKeepsTheName) {
     enter("一二三四五六七八九");
     type("十");

@@ -1,6 +1,7 @@
 #include "HeroJourney.h"
 #include "data/rules/FormulaUtil.h"
 #include "hero/camp/HeroSystemPanel.h"
+#include "ui/MainUILayer.h"
 #include "units/AIFactory.h"
 #include "units/buildings/HeroCamp.h"
 #include "units/soldiers/SoldierBase.h"
@@ -114,4 +115,61 @@ TEST_F(Stationing, AHeroJustStationedMarchesOnTheNextRaid) {
     goHome();
     EXPECT_TRUE(camp()->getHeroUnit());
     expectSameHeroesAfterLogin();
+}
+
+TEST_F(Stationing, TheStationedHeroComesOutAgainstAnInvasionAndFights) {
+    stage({hero(kGanNing, inCamp(), 20)});
+    server.setLevel(kPlayer, Code::TownHall, 4);
+    server.patch(kPlayer, fmt::format(R"({{"campaign": {{"invasionTime": {}}}}})", server.now()));
+    logIn();
+    advance(1.5f);
+    tap(scene().mainUI()->getButton(HudTag::kInvasion));
+    advance(1.5f);
+    tapKey("evilInvade.fight");
+    waitForBattlefield();
+
+    auto* defender = dynamic_cast<SoldierBase*>(troops().getAnAiByCode(kGanNing, Side::Defender));
+    ASSERT_TRUE(defender) << "no stationed hero on the battlefield";
+    const auto hurtInvader = [defender] {
+        const BaseAI* target = defender->getTarget();
+        return target && target->getSide() == Side::Attacker && target->getHp() < target->getMaxHp();
+    };
+    await("the hero's first blow at an invader", hurtInvader, 120);
+    saveShot("hero-defends-invasion");
+    EXPECT_GT(defender->getAngry(), 0);
+    waitForResult();
+    goHome();
+    EXPECT_TRUE(camp()->getHeroUnit());
+    expectSameHeroesAfterLogin();
+}
+
+TEST_F(Stationing, TheHeroStationedInAnotherTownDefendsItAgainstARaid) {
+    constexpr const char* kVictim = "victim";
+    server.generateTown(kVictim, 3);
+    server.finishGuide(kVictim);
+    const uint64_t campId = server.addBuilding(kVictim, Code::HeroCamp, 1, 20, 31);
+    server.patch(kVictim, fmt::format(R"({{"heroes": [{}]}})",
+                                      hero(kGuanPing, fmt::format(R"("id":99000001,"campId":{})", campId), 20)));
+    stage({});
+    server.patch(kPlayer, R"({"troops": {"21000": 30}})");
+    logIn();
+    server.arrangeOpponent(kPlayer, kVictim);
+    AIFactory::getInstance()->swift2war(WarType::Raid, "");
+    waitForBattlefield();
+
+    auto* defender = dynamic_cast<SoldierBase*>(troops().getAnAiByCode(kGuanPing, Side::Defender));
+    ASSERT_TRUE(defender) << "no stationed hero in the raided town";
+    const CPosition landing = freeCellTowards({20, 40});
+    deploy(Code::Knifer, landing.column, landing.row, 10);
+    await(
+        "the hero's first blow at a raider",
+        [defender] {
+            const BaseAI* target = defender->getTarget();
+            return target && target->getSide() == Side::Attacker && target->getHp() < target->getMaxHp();
+        },
+        120);
+    saveShot("hero-defends-raid");
+    waitForResult();
+    goHome();
+    expectSameAfterLogin();
 }

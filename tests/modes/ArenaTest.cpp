@@ -55,7 +55,7 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     saveShot("arena-line-up");
     tapPicture("com_back.png");
     advance(0.6f);
-    confirm();
+    confirm("arena-line-up-unsaved");
     EXPECT_EQ(lineUp(), team);
 
     press("competition.adjust");
@@ -63,6 +63,21 @@ TEST_F(ArenaJourney, ALineUpIsKeptOnlyWhenSaved) {
     tapPortrait(team[0], false);
     press("setHero.save");
     std::ranges::rotate(team, team.begin() + 1);
+    EXPECT_EQ(lineUp(), team);
+    logInAgain();
+    openArena();
+    EXPECT_EQ(lineUp(), team);
+}
+
+TEST_F(ArenaJourney, AShortLineUpIsSavedOnlyAfterAWarning) {
+    logIn(kVeteran);
+    openArena();
+    std::vector<int> team = lineUp();
+    press("competition.adjust");
+    tapPortrait(team[0], true);
+    press("setHero.save");
+    confirm("arena-line-up-short");
+    team.erase(team.begin());
     EXPECT_EQ(lineUp(), team);
     logInAgain();
     openArena();
@@ -102,6 +117,23 @@ TEST_F(ArenaJourney, AFightCountsStartsACoolDownAndTheCoolDownCanBeBought) {
     EXPECT_TRUE(findText(tr("competition.nextBatch")));
     expectSameAfterLogin();
     EXPECT_EQ(player().m_competitionCD, 0);
+    EXPECT_EQ(player().m_competitionCount, 1);
+}
+
+TEST_F(ArenaJourney, LeavingAFightBeforeItBeginsKeepsTheChallengeSpentAndReopensTheArena) {
+    logIn(kVeteran);
+    openArena();
+    press("competition.challenge");
+    waitForBattlefield();
+    ASSERT_EQ(troops().m_battleDeadline, 0) << "the fight began at once";
+    tapKey("brrackResult.backhome");
+    confirm();
+    waitUntilHome();
+    await("the arena", [] { return Navigator::find<Competition>() != nullptr; });
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::CancelArenaFight)), 1);
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::EndArenaFight)), 0);
+    EXPECT_TRUE(findText("4/5"));
+    expectSameAfterLogin();
     EXPECT_EQ(player().m_competitionCount, 1);
 }
 

@@ -1,4 +1,6 @@
+#include "army/Arm.h"
 #include "army/BarrackPanel.h"
+#include "army/PveQuickJumpBox.h"
 #include "data/TownFormulas.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Stamina.h"
@@ -19,6 +21,7 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
+#include "units/buildings/Barrack.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ protected:
     static _PVEDtoServerDataExceptBuilding& progressAt(int position) {
         return database().pveServerDatas[stageAt(position).ID];
     }
+
+    void expectTheDayToTurn(const std::function<void()>& crossMidnight);
 
     void settleAsHall3() {
         server.generateTown(kPlayer, 3);
@@ -76,9 +81,10 @@ protected:
         advance(1);
     }
 
-    void confirm() {
+    void confirm(const std::string& shot = "") {
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
         advance(0.8f);
+        if (!shot.empty()) saveShot(shot);
         tap(find<ValidateBox>()->getMainButton());
         advance(1);
     }
@@ -132,6 +138,7 @@ TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
     ShowUtil::showCheckpointMaps(GameStages::kPointAtSearch);
     advance(1);
     ASSERT_NE(findText(tr("pve.NotEnoughSoldiers")), nullptr);
+    saveShot("campaign-few-soldiers");
     press("btn.cancel");
     saveShot("campaign-no-army");
     press("pve.challengeLabel");
@@ -143,7 +150,7 @@ TEST_F(CampaignJourney, ASearchIsPaidOnlyWhenThereAreTroopsToRaidWith) {
     logInAgain();
     openWarScreen();
     press("pve.challengeLabel");
-    confirm();
+    confirm("campaign-shield");
     waitForBattlefield();
     EXPECT_EQ(troops().m_warType, WarType::Raid);
     EXPECT_EQ(player().m_silver, 500 - FormulaUtil::getPvpCost());
@@ -199,6 +206,50 @@ TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
     saveShot("campaign-elite");
     EXPECT_NE(findText(tr("pve.theWar")), nullptr);
     expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, WinningAnEliteStageFreesItsSoldierInTheBarracks) {
+    settleAsHall3();
+    logIn();
+    ASSERT_EQ(stageAt(kFirstElite).unlockID, Code::Shooter);
+    const std::string eliteName = stageAt(kFirstElite).name;  // the tables are loaded again by each login
+    winAllBefore(kFirstElite);
+    logInAgain();
+    const auto tapArcherInBarracks = [this] {
+        tapBuilding(building(Code::Barrack));
+        tapKey("btn.trainning");
+        await("the barracks", [] { return Navigator::find<BarrackPanel>() != nullptr; });
+        advance(0.8f);
+        const auto tiles = findAll([](Node* node) {
+            const auto* arm = dynamic_cast<Arm*>(node);
+            return arm && arm->getCode() == Code::Shooter;
+        });
+        ASSERT_FALSE(tiles.empty());
+        tap(tiles.front());
+        advance(0.8f);
+    };
+    tapArcherInBarracks();
+    ASSERT_NE(find<PveQuickJumpBox>(), nullptr) << "the archer is not locked before the stage";
+    EXPECT_NE(findTextContaining(eliteName), nullptr);
+    closePanel();
+
+    openStage(kFirstElite);
+    attack();
+    sendSwordsmen(kFullCampsAtHall3);
+    EXPECT_GT(waitForResult()->outcome().stars, 0);
+    EXPECT_NE(findText(tr("barrackres.lock")), nullptr);
+    saveShot("campaign-unlocked");
+    goHome();
+
+    tapArcherInBarracks();
+    EXPECT_EQ(find<PveQuickJumpBox>(), nullptr);
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_trainQueue, testing::Contains(ValuePair{Code::Shooter, 1}));
+    saveShot("campaign-unlocked-barracks");
+    closePanel();
+    await(
+        "the archer", [] { return vars().m_troopCounts[Code::Shooter] == 1; }, 120);
+    expectServerAgrees();
+    EXPECT_THAT(building<Barrack>(Code::Barrack)->m_canTrainSoldiers, testing::Contains(ValuePair{Code::Shooter, 1}));
 }
 
 TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
@@ -276,7 +327,7 @@ TEST_F(CampaignJourney, AnEliteStageOwesTwoSoulsADayAndIsResetForYuanbao) {
     saveShot("campaign-fought-out");
 
     press("describeBox.reSetButton");
-    confirm();
+    confirm("campaign-reset");
     EXPECT_NE(findText("5/5"), nullptr);
     EXPECT_EQ(player().m_gold, gold - Campaign::resetPrice(0));
     tapKey("pve.sweep");
@@ -306,6 +357,48 @@ TEST_F(CampaignJourney, StaminaIsBoughtAtRisingPricesUpToItsCeiling) {
     expectServerAgrees();
 }
 
+// Stays online across midnight, crossing it by `crossMidnight`, and checks that the daily counts start again.
+void CampaignJourney::expectTheDayToTurn(const std::function<void()>& crossMidnight) {
+    constexpr int kToMidnight = 14 * 3600;  // from the start at 10:00
+    jumpClock(kToMidnight - 120);
+    server.patch(kVeteran, R"({"stamina": 100, "shieldsBoughtToday": 2, "arena": {"challengesToday": 3}})");
+    logIn(kVeteran);
+    int gold = player().m_gold;
+    const int shieldsLeft = player().m_guardBuyCount;
+    EXPECT_EQ(player().m_competitionCount, 3);
+    const auto buyStamina = [&] {
+        tapPicture("plus.png");
+        advance(1);
+        gold -= Campaign::staminaPrice(player().m_physicalPowerBought);
+        press("buyPhysicalPower.buySpp");
+    };
+    openWarScreen();
+    buyStamina();
+    buyStamina();
+    EXPECT_EQ(player().m_physicalPowerBought, 2);
+    Navigator::closeAll();
+    crossMidnight();
+    EXPECT_EQ(player().m_physicalPowerBought, 0);
+    EXPECT_EQ(player().m_competitionCount, 0);
+    EXPECT_EQ(player().m_guardBuyCount, shieldsLeft + 2);
+    openWarScreen();
+    buyStamina();
+    EXPECT_EQ(player().m_gold, gold);
+    expectServerAgrees();
+}
+
+TEST_F(CampaignJourney, TheDayTurnsAtMidnightForAPlayerWhoStaysOnline) {
+    expectTheDayToTurn([this] { skipSeconds(180); });
+}
+
+// The once-a-second check cannot count on seeing midnight's own second.
+TEST_F(CampaignJourney, TheDayTurnsForAPlayerWhoseDeviceSleptThroughMidnight) {
+    expectTheDayToTurn([this] {
+        jumpClock(180);
+        advance(3);
+    });
+}
+
 TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     server.generateTown(kPlayer, 4);
     server.patch(kPlayer, fmt::format(R"({{"silver": 0, "campaign": {{"invasionTime": {}}}}})", server.now() + 7200));
@@ -316,7 +409,7 @@ TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     saveShot("invasion");
     const int price = FormulaUtil::time2Yuanbao(7190);
     tapText(std::to_string(price));
-    confirm();
+    confirm("invasion-hurry");
     waitForBattlefield();
     advance(12);
     saveShot("invasion-battle");

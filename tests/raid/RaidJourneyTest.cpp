@@ -1,8 +1,10 @@
+#include <csignal>
 #include <set>
 
 #include "data/TownFormulas.h"
 #include "data/rules/BattleRecord.h"
 #include "data/rules/StringUtil.h"
+#include "engine/base/Files.h"
 #include "net/DataInteraction.h"
 #include "net/wire/MessageIds.h"
 #include "pub/Util.h"
@@ -59,10 +61,11 @@ protected:
         send(Code::Knifer, 30, kEast);
     }
 
-    void giveUp(const char* buttonKey) {
+    void giveUp(const char* buttonKey, const std::string& shot = {}) {
         tapKey(buttonKey);
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
         advance(0.6f);
+        if (!shot.empty()) saveShot(shot);
         tap(find<ValidateBox>()->getMainButton());
     }
 
@@ -176,7 +179,7 @@ TEST_F(Raid, SurrenderLosesGloryAndNoRankIsGained) {
     const int glory = player().m_glory;
     search();
     send(Code::ShockMachine, 1);
-    giveUp("retreat.cancel.titleSurrender");
+    giveUp("retreat.cancel.titleSurrender", "raid-surrender");
     const BarrackResultLayer::Outcome outcome = waitForResult(5)->outcome();
     saveShot("raid-defeat");
     EXPECT_FALSE(outcome.win);
@@ -187,6 +190,53 @@ TEST_F(Raid, SurrenderLosesGloryAndNoRankIsGained) {
     EXPECT_EQ(player().m_glory, glory - outcome.glory);
     expectSameAfterLogin();
 }
+
+// Leaving the game in mid-battle, by the background or by a kill, gives the battle up: the soldiers who fell are lost,
+// the glory at stake goes to the victim, and the next login finds no battle left open.
+class RaidLeftInMidBattle : public Raid, public testing::WithParamInterface<bool> {
+protected:
+    std::filesystem::path lossesNote() const { return tempDir() / "losses.txt"; }
+
+    // In a process of its own, which the game ends.
+    [[noreturn]] void fightAndLeave(bool killed) {
+        logIn();
+        search();
+        send(Code::Knifer, 30);
+        await(
+            "the first fallen swordsman", [] { return troops().m_usedCounts[Code::Knifer] > 0; }, 120);
+        advance(1.2f);  // the next tick of the battle clock
+        if (!Files::writeAtomically(lossesNote(), std::to_string(troops().m_usedCounts[Code::Knifer]))) std::_Exit(2);
+        if (killed) std::raise(SIGKILL);
+        Director::get().enterBackground();
+        std::_Exit(1);  // the background should have ended the game
+    }
+};
+
+TEST_P(RaidLeftInMidBattle, GivesTheBattleUpAndTheNextLoginIsSound) {
+    const bool killed = GetParam();
+    if (killed) {
+        ASSERT_EXIT(fightAndLeave(true), testing::KilledBySignal(SIGKILL), "");
+    } else {
+        ASSERT_EXIT(fightAndLeave(false), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(requests(Request::AbandonBattle), 1);
+    }
+    const int fallen = std::stoi(Files::read(lossesNote()).value_or("0"));
+    ASSERT_GT(fallen, 0);
+    logIn();
+    EXPECT_FALSE(troops().m_inWar);
+    EXPECT_GE(held(Code::Knifer), 30 - fallen);
+    EXPECT_LT(held(Code::Knifer), 30);
+    EXPECT_EQ(held(Code::ShockMachine), 8);
+    EXPECT_LT(player().m_glory, 100);
+    expectSameAfterLogin();
+
+    logInAsVictim();
+    ASSERT_EQ(database().defendRecords.size(), 1u);
+    EXPECT_TRUE(database().defendRecords[0].win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raid, RaidLeftInMidBattle, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "SentToTheBackground"; });
 
 TEST_F(Raid, ScoutingAndThenTheBattleRunOutEvenAcrossAStall) {
     logIn();

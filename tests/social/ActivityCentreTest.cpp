@@ -1,13 +1,18 @@
 #include <fstream>
 
 #include "data/rules/Activities.h"
+#include "data/tables/Infos.h"
+#include "hero/HeroUtil.h"
 #include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "social/CustomerServicePanel.h"
 #include "social/MessageMainPanel.h"
+#include "social/ShopMainDisplay.h"
 #include "social/activities/EmailCell.h"
+#include "social/shop/ShopDetailLayer.h"
 #include "support/game/Journey.h"
+#include "ui/ValidateBox.h"
 #include "units/AIUtil.h"
 #include "units/Building.h"
 
@@ -122,6 +127,42 @@ TEST_F(ActivityCentre, APackBringsItsHeroAndIsSoldOnce) {
     saveShot("activities-shop");
 }
 
+TEST_F(ActivityCentre, APackBoughtFromItsShopCardArrivesAndStaysSold) {
+    constexpr int kLegendHero = 25012;
+    logIn();
+    const int gold = player().m_gold;
+    const int vipExp = player().m_vipExp;
+    const int quantity = static_cast<int>(infos().shopInfo->getShopModelData(Activities::kLegendPack).quantity);
+    const auto card = [] {
+        return Navigator::find<ShopMainDisplay>()->getShopDetailLayer()->getItemByCode(Activities::kLegendPack);
+    };
+    const auto cardIsGrey = [&] { return !findAll([](const Node* node) { return node->isGrey(); }, card()).empty(); };
+    buyFromShop(Activities::kLegendPack);
+    EXPECT_FALSE(cardIsGrey());
+    confirm();
+    pay();
+    await("the pack's yuanbao", [&] { return player().m_gold == gold + 2 * quantity; });
+    settle();
+    saveShot("shop-pack-bought");
+    EXPECT_TRUE(cardIsGrey());
+    EXPECT_NE(HeroUtil::getHeroDto(kLegendHero), nullptr);
+    EXPECT_EQ(database().rechargeInfo.legendGiftCount, 1);
+    EXPECT_GT(player().m_vipExp, vipExp);
+
+    Navigator::closeAll();
+    advance(1);
+    buyFromShop(Activities::kLegendPack);
+    EXPECT_TRUE(shows("libao.have.purchase"));
+    EXPECT_TRUE(cardIsGrey());
+    EXPECT_EQ(find<ValidateBox>(), nullptr);
+    expectSameAfterLogin();
+
+    buyFromShop(Activities::kLegendPack);
+    EXPECT_TRUE(cardIsGrey());
+    EXPECT_EQ(database().rechargeInfo.legendGiftCount, 1);
+    EXPECT_EQ(player().m_gold, gold + 2 * quantity);
+}
+
 TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStartsAfresh) {
     logIn();
     const int before = player().m_gold;
@@ -130,9 +171,9 @@ TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStart
     press("everydayRewar.week.4");
     EXPECT_TRUE(shows("messagePanel.notime2Reward"));
     tap(findText(tr("everydayRewar.week.3")));
-    confirm();  // the food does not fit
+    confirm("activities-sign-in-full");  // the food does not fit
     press("everydayRewar.week.2");
-    confirm();
+    confirm("activities-sign-in-late");
     pressText(tr("everydayReward.bonus", 3));
     EXPECT_TRUE(shows("messagePanel.cannot2Reward"));
     press("everydayRewar.week.1");
@@ -186,7 +227,7 @@ TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
     press("btn.getReward");
     advance(2);
     EXPECT_TRUE(shows("fullRes.silver.title"));
-    confirm();
+    confirm("activities-mail-full");
     advance(2);
     EXPECT_EQ(player().m_gold, before + 100);
     EXPECT_EQ(database().m_unreadMessageCount, 0);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/tables/Infos.h"
 #include "hero/HeroPanel.h"
 #include "modes/GameStages.h"
@@ -28,7 +30,7 @@ protected:
         const int coins = ShopHeroPanel::getCoinNum(card->getResType());
         const int held = database().itemCount(card->getCode());
         tap(card);
-        confirm();
+        confirm("special-shop-buy");
         EXPECT_TRUE(card->getBuyState());
         EXPECT_EQ(ShopHeroPanel::getCoinNum(card->getResType()), coins - card->getCost());
         EXPECT_EQ(database().itemCount(card->getCode()), held + card->getNum());
@@ -38,7 +40,7 @@ protected:
         const int before = player().m_gold;
         advance(0.7f);
         tapKey("shop.hero.refresh");
-        confirm();
+        confirm("special-shop-restock");
         EXPECT_FALSE(firstCard()->getBuyState());
         return before - player().m_gold;
     }
@@ -48,7 +50,7 @@ protected:
         saveShot("bag");
         tapPicture(picture);
         advance(0.7f);
-        saveShot(fmt::format("bag-{}", picture));
+        saveShot(fmt::format("bag-{}", std::filesystem::path(picture).stem().string()));
         tapKey("packet.use");
         advance(0.7f);
     }

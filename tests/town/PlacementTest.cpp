@@ -1,5 +1,7 @@
 #include "StagedTown.h"
 #include "pub/Util.h"
+#include "scene/Navigator.h"
+#include "social/ShopMainDisplay.h"
 #include "ui/ValidateBox.h"
 #include "units/buildings/Wall.h"
 
@@ -49,6 +51,26 @@ TEST_F(Placing, ABuildingDroppedOnAnotherReturnsToWhereTheServerHasIt) {
     expectSameAfterLogin();
 }
 
+TEST_F(Placing, ABuildingLeftOffItsPlaceByAnInterruptedDragIsSentWhenTappedThere) {
+    logInWith({{Code::Barrack, {18, 20}}});
+    Building* barrack = at({18, 20});
+    tapCell({18, 20});
+    // A box that opens in the middle of a drag keeps the drop from being handled.
+    touchDown(pointOf({18, 20}));
+    frames();
+    touchMove(pointOf({18, 17}));
+    frames();
+    Navigator::show(ValidateBox::create("", "", ValidateBox::Mode::OneButton, {}));
+    touchUp();
+    Navigator::closeAll();
+    advance(1);
+    ASSERT_EQ(barrack->getCell(), (CPosition{18, 17}));
+
+    tapCell({18, 17});
+    EXPECT_EQ(barrack->getCell(), (CPosition{18, 17}));
+    expectSameAfterLogin();
+}
+
 TEST_F(Placing, AConfirmedBuildingIsPaidForBuiltAndKnownToTheServer) {
     logInWith({{Code::Barrack, {20, 20}}, {Code::SilverMine, {30, 30}}});
     const int power = player().m_fightingPower;
@@ -82,6 +104,32 @@ TEST_F(Placing, ADeclinedPaymentLeavesNoBuildingAndNoPower) {
     EXPECT_TRUE(troops().getBuildingsByCode(Code::HeroCamp).empty());
     EXPECT_EQ(player().m_fightingPower, power);
     EXPECT_FALSE(vars().isBuildingLocked());
+}
+
+TEST_F(Placing, ABuildingBoughtJustAfterATapIsInHandAndLeavesWhenCancelled) {
+    logInWith({{Code::Barrack, {18, 20}}});
+    tap(pointOf({18, 20}));
+    Building* bought = startPlacing(Code::SilverStorage);
+    EXPECT_TRUE(bought->isSelected());
+    EXPECT_TRUE(bought->isPlacingNew());
+    tapPicture("cancel.png");
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::SilverStorage).empty());
+    expectSameAfterLogin();
+}
+
+TEST_F(Placing, ABuildingThatCostsMoreYuanbaoThanThePlayerHasLeavesOnTheWayToTheShop) {
+    server.patch(kPlayer, R"({"gold": 0})");
+    logInWith({});
+    startPlacing(Code::WomanHouse);
+    tapPicture("ok.png");
+    await("the hint", [&] { return Navigator::find<ValidateBox>() != nullptr; });
+    advance(1);
+    tap(Navigator::find<ValidateBox>()->getMainButton());
+    advance(1);
+    EXPECT_TRUE(Navigator::find<ShopMainDisplay>());
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::WomanHouse).empty());
+    Navigator::closeAll();
+    expectSameAfterLogin();
 }
 
 TEST_F(Placing, TheTownHallsLimitIsKept) {

@@ -85,6 +85,7 @@ TEST_F(Spending, APriceAboveTheCapacityIsNotOffered) {
     spend(ResourceType::Silver, silverCapacity() + 1);
     EXPECT_EQ(cancelled, 1);
     EXPECT_TRUE(findText(tr("storage.not.enough.silver"))) << shownTexts();
+    saveShot("storage-too-small");
 }
 
 TEST_F(Spending, TooFewYuanbaoLeadToTheShop) {
@@ -92,6 +93,7 @@ TEST_F(Spending, TooFewYuanbaoLeadToTheShop) {
     player().m_silver = 0;
     for (const int type : {ResourceType::Yuanbao, ResourceType::Silver}) {
         spend(type, 50);
+        saveShot(fmt::format("too-few-yuanbao-{}", type));
         pressMainButton();
         EXPECT_TRUE(Navigator::find<ShopMainDisplay>());
         Navigator::closeAll();

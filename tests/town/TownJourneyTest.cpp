@@ -1,4 +1,5 @@
 #include "StagedTown.h"
+#include "army/CountdownProgress.h"
 #include "army/UpgradePanel.h"
 #include "data/rules/FormulaUtil.h"
 #include "net/wire/Requests.h"
@@ -6,6 +7,7 @@
 #include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
+#include "scene/TextLabelLayer.h"
 #include "social/ShopMainDisplay.h"
 #include "ui/ValidateBox.h"
 #include "ui/commands/MenuSet.h"
@@ -109,6 +111,38 @@ TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuan
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAgain) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    ASSERT_GT(secondsLeft, 0);
+    // The town comes back from the client's own copy, as after a visit.
+    jumpClock(secondsLeft + 60);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    EXPECT_EQ(Util::freeWorkers(), 1);
+    expectSameAfterLogin();
+}
+
+TEST_F(TownLife, ACancelConfirmedAfterTheWorkHasEndedCancelsNothing) {
+    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    tapCommand("btn.cancel");
+    await(
+        "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
+    // The player comes back to the question after the work has ended.
+    jumpClock(secondsLeft + 60);
+    tap(Navigator::find<ValidateBox>()->getMainButton());
+    EXPECT_TRUE(findText(tr("building.allready.finish")));
+    advance(3);
+    EXPECT_EQ(building(Code::FoodStorage)->getLv(), 3);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
     logInWith({{Code::FoodStorage, {18, 20}, 2}, {Code::SilverStorage, {26, 26}, 4}}, 5000);
     Building* granary = building(Code::FoodStorage);
@@ -118,6 +152,7 @@ TEST_F(TownLife, WithEveryWorkerBusyOneIsBought) {
 
     buyFromShop(Code::TigerCannon);
     tapOk();
+    saveShot("town-no-worker");
     const int price = finishPrice(granary);
     confirm();
     EXPECT_EQ(granary->getLv(), 3);
@@ -241,6 +276,98 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedWhenTheTownIsBuiltAgain) {
+    logInWith({{Code::FirstObstacle, {20, 20}}}, 500, 1000);
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    ASSERT_GT(at({20, 20})->getUpgradeFinishedTime(), 1);
+    AIFactory::getInstance()->swift(WarType::Home);
+    advance(2);
+    ASSERT_TRUE(at({20, 20}));
+    EXPECT_GT(at({20, 20})->getUpgradeFinishedTime(), 0);
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    expectSameAfterLogin();
+}
+
+TEST_F(TownLife, AClearedObstacleStaysClearedOnAnInvasionMap) {
+    logInWith({{Code::FirstObstacle, {20, 20}}});
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    // The invasion's map is built from the client's copy of the town.
+    AIFactory::getInstance()->swift2war(WarType::Invasion, "");
+    await("the invasion",
+          [] { return troops().m_warType == WarType::Invasion && troops().getFirstBuilding(Code::TownHall); });
+    advance(3);
+    EXPECT_TRUE(troops().getBuildingsByCode(Code::FirstObstacle).empty());
+}
+
+TEST_F(TownLife, StatusBubblesStayClearOfACountdown) {
+    constexpr int kBubbleTag = 199;
+    // Enough for the camp to stay full after its upgrade.
+    server.patch(kPlayer, R"({"troops": {"21000": 25}})");
+    logInWith({{Code::Camp, {20, 20}},
+               {Code::Fenghuotai, {26, 20}},
+               {Code::FoodStorage, {14, 26}, 6},
+               {Code::WomanHouse, {14, 20}, 2}},
+              500, 6000, 6);
+    Building* camp = building(Code::Camp);
+    const std::vector<Building*> sites = {camp, building(Code::Fenghuotai)};
+    std::vector<float> heights;
+    for (Building* site : sites) {
+        ASSERT_TRUE(site->getChildByTag(kBubbleTag)) << site->getCode();
+        heights.push_back(site->getChildByTag(kBubbleTag)->getPositionY());
+        tapBuilding(site);
+        orderUpgrade();
+    }
+    lookAt(23, 20);
+    saveShot("town-bubbles-over-countdowns");
+    for (const Building* site : sites) {
+        ASSERT_TRUE(site->getCountdown());
+        EXPECT_FALSE(site->getChildByTag(kBubbleTag)->worldBox().intersects(site->getCountdown()->worldBox()))
+            << site->getCode();
+    }
+
+    await(
+        "the camp", [&] { return camp->getLv() == 2; }, 60);
+    ASSERT_TRUE(camp->getChildByTag(kBubbleTag));
+    EXPECT_EQ(camp->getChildByTag(kBubbleTag)->getPositionY(), heights[0]);
+}
+
+TEST_F(TownLife, AnObstacleThatHoldsTheOnlyWorkerIsClearedForYuanbao) {
+    constexpr int kBoulder = 14101;
+    logInWith({{kBoulder, {20, 20}}, {Code::FoodStorage, {26, 26}, 2}}, 1000, 2000);
+    tapCell({20, 20});
+    tapCommand("btn.remove");
+    ASSERT_EQ(Util::freeWorkers(), 0);
+    advance(2);
+    const int price = finishPrice(at({20, 20}));
+
+    tapBuilding(building(Code::FoodStorage));
+    orderUpgrade();
+    confirm();
+    await(
+        "the clearing",
+        [] {
+            return !at({20, 20});
+        },
+        5);
+    EXPECT_GT(building(Code::FoodStorage)->getUpgradeFinishedTime(), 0);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::FastObstacleRemoval)), 1);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, ADecorationAndATrapSellForATenth) {
     logInWith({{Code::FirstDecoration, {20, 20}}, {Code::JetFire, {22, 18}}}, 0, 0);
     for (const int code : {Code::FirstDecoration, Code::JetFire}) {
@@ -258,6 +385,10 @@ TEST_F(TownLife, TheCrossbowIsReloadedAndSwitched) {
     logInWith({{Code::XBow, {20, 20}, 1, R"("ammunition":1400)"}, {Code::FoodStorage, {26, 26}, 5}}, 0, 5000);
     tapBuilding(building(Code::XBow));
     saveShot("town-crossbow");
+    const Node* level = scene().m_textLabelLayer->getChildByTag(TextLabelLayer::kLevelTag);
+    const Node* bubble = building(Code::XBow)->getStatusBubble();
+    ASSERT_TRUE(level && bubble);
+    EXPECT_GE(level->worldBox().y, bubble->worldBox().top()) << "the caption covers the reload bubble";
     tapCommand("XBow.director2earth");
     EXPECT_TRUE(command("XBow.directorBoth"));
     tapPicture("xbow_bullet_full.png");

@@ -1,3 +1,4 @@
+#include "data/tables/Infos.h"
 #include "pub/AudioInfo.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
@@ -5,6 +6,7 @@
 #include "support/game/Journey.h"
 #include "units/AIFactory.h"
 #include "units/Building.h"
+#include "units/buildings/StorageBuilding.h"
 #include "units/soldiers/SoldierBase.h"
 
 namespace {
@@ -72,6 +74,37 @@ TEST_F(TownMap, BadRecordsAreSkippedAndAReplayKeepsItsIdsApart) {
     EXPECT_TRUE(troops().isRestrictionGrid(31, 21));
     EXPECT_FALSE(troops().isRestrictionGrid(32, 20));
     EXPECT_FALSE(troops().isRestrictionGrid(0, 20)) << "the outer ring is always free";
+}
+
+TEST_F(TownMap, StoragesMadeLongBeforeTheLootIsSpreadStillShowIt) {
+    constexpr int kSilverTown = 101;
+    logIn();
+    // Storages first, and enough walls after them that their first picture is chosen before the map is done.
+    BuildingRecords town = {{.uid = 1, .code = Code::SilverStorage, .level = 1, .column = 5, .row = 5},
+                            {.uid = 2, .code = Code::FoodStorage, .level = 1, .column = 9, .row = 5}};
+    for (int cell = 0; cell < 2 * Grid::kSize; ++cell) {
+        town.push_back({.uid = 10u + cell,
+                        .code = Code::Wall,
+                        .level = 1,
+                        .column = cell % Grid::kSize,
+                        .row = 34 + cell / Grid::kSize});
+    }
+    town.push_back({.uid = 3, .code = Code::TownHall, .level = 1, .column = 20, .row = 20});
+
+    const auto& stages = infos().pveCheckpointsInfo->rows();
+    const auto richest = std::ranges::max_element(stages, {}, [](const auto& row) { return row.second.silver; });
+    _PVEDtoData stage{.stageId = richest->second.ID, .buildings = town};
+    _PenetrateData territory{.cityCode = kSilverTown, .baseAmount = 100'000, .buildings = town};
+    for (auto [map, warType] :
+         {std::pair<Payload, WarType>{stage, WarType::Campaign}, {territory, WarType::TerritoryNpc}}) {
+        rebuild(map, warType);
+        const auto* storage = building<StorageBuilding>(Code::SilverStorage);
+        EXPECT_GE(storage->getDto().silverStorage,
+                  infos().buildingsInfo->getBuildingModelData(Code::SilverStorage, 1).maxStoredGold);
+        EXPECT_EQ(storage->getFillPicture(), "12001-1-00003.png") << static_cast<int>(warType);
+        lookAt(7, 5);
+        saveShot(fmt::format("map-storages-{}", static_cast<int>(warType)));
+    }
 }
 
 TEST_F(TownMap, GoingHomeRebuildsTheTownWithNothingDoubled) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <random>
 
@@ -124,16 +125,23 @@ private:
     }
 
     // A login takes game time, so what changes by itself meanwhile is left out: jobs about to end are waited for,
-    // and neither the army's queues nor the obstacles that grow back are compared.
+    // and neither the army's queues nor the obstacles that grow back are compared. While the guide runs, a login
+    // ends every job, so the guide's short ones are waited for and a longer one puts the comparison off.
     void compareWithServer() {
         constexpr int kLoginSeconds = 20;
-        const auto endsSoon = [](const Building* each) {
-            return each->getUpgradeFinishedTime() > 0 && each->getUpgradeFinishedTime() < kLoginSeconds;
+        constexpr int kGuideJobSeconds = 600;
+        const int soon = vars().m_flagBeginner ? kGuideJobSeconds : kLoginSeconds;
+        const auto endsWithin = [](int seconds) {
+            return [seconds](const Building* each) {
+                return each->getUpgradeFinishedTime() > 0 && each->getUpgradeFinishedTime() < seconds;
+            };
         };
         do skipSeconds(kLoginSeconds);
-        while (std::ranges::any_of(troops().getChildrenBuilding(), endsSoon));
+        while (std::ranges::any_of(troops().getChildrenBuilding(), endsWithin(soon)));
         const auto isInHand = [](const Building* each) { return each->getOptUI()->isVisible(); };
-        if (!isAtHome() || Navigator::hasValidateBoxing() ||
+        const bool loginEndsJobs =
+            vars().m_flagBeginner && std::ranges::any_of(troops().getChildrenBuilding(), endsWithin(INT_MAX));
+        if (!isAtHome() || Navigator::hasValidateBoxing() || loginEndsJobs ||
             std::ranges::any_of(troops().getChildrenBuilding(), isInHand))
             return;
         expectSameAfterLogin({"troops ", "research ", "building 14"});

@@ -56,6 +56,9 @@ public:
     int getAvailableLevel(int value) const;
 
     int getVipSpeedXbyType(VipSpeed kind, int code, VipStanding vip) const;
+
+    const std::map<int, _VIP>& rows() const { return m_vips; }
+    const std::map<int, _VIPEffect>& effects() const { return m_effects; }
     static float getVipResOutputSpeedXbyType(int resourceType, VipStanding vip);
     static float getVipGrabResLimitAddXbyType(int resourceType, VipStanding vip);
 

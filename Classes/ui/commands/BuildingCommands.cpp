@@ -54,8 +54,7 @@ void pay(const Refund& refund) {
 }
 
 void takeOffMap(Building* building) {
-    std::erase_if(Database::getInstance()->buildingDtoDatas,
-                  [&](const auto& record) { return record.uid == building->getUid(); });
+    Database::getInstance()->forgetBuilding(building->getUid());
     troopsLayer().removeAi(building, true);
     refreshTownLayout();
     mainScene().m_textLabelLayer->clearTipText();
@@ -141,7 +140,8 @@ void Cancel::callBack(int buildingTag) {
     Navigator::closeAll();
     Building* site = findBuilding(buildingTag);
     if (!site) return;
-    if (site->getUpgradeFinishedTime() <= 0) return ui::toast(tr("building.allready.finish"));
+    // The server ends work on time, whether or not the countdown has caught up with the clock.
+    if (site->getUpgradeFinishedTime() <= 0 || site->hasWorkEnded()) return ui::toast(tr("building.allready.finish"));
 
     site->stopWork();
     site->getDto().stateTime = StringUtil::getSecondsServerCurrentTime();

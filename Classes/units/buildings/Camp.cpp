@@ -18,7 +18,7 @@ std::vector<CPosition> Camp::myFreeGrids() const {
 
 void Camp::showFullStatus() {
     if (getChildByTag(kFullBubbleTag)) return;
-    place(AIUtil::statusBubble(tr("camp.full")), {.at = {0, 150}, .z = kFullBubbleTag, .tag = kFullBubbleTag});
+    showStatusBubble(AIUtil::statusBubble(tr("camp.full")), 150, kFullBubbleTag);
 }
 
 void Camp::notFullStatus() {

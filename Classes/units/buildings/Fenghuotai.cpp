@@ -50,8 +50,7 @@ const char* Fenghuotai::tipKey() const {
 void Fenghuotai::refreshStatusTip() {
     if (AIFactory::getInstance()->getWarType() != WarType::Home) return;
     removeChildByTag(kTipTag);
-    if (const char* key = tipKey())
-        place(AIUtil::statusBubble(tr(key)), {.at = {0, 120}, .z = kTipTag, .tag = kTipTag});
+    if (const char* key = tipKey()) showStatusBubble(AIUtil::statusBubble(tr(key)), 120, kTipTag);
 }
 
 void Fenghuotai::setMeVisible(bool visible) {

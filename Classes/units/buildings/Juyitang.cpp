@@ -31,7 +31,7 @@ void Juyitang::showTips(int kind) {
     if (kind != SoulStatus::CanCompose && kind != SoulStatus::CanStarUp) return;
     clearTips();
     auto* bubble = AIUtil::statusBubble(tr(kind == SoulStatus::CanCompose ? "juyitang.hire" : "juyitang.up.star"));
-    place(bubble, {.at = {0, 90}, .z = kTipTag, .tag = kTipTag});
+    showStatusBubble(bubble, 90, kTipTag);
     bubble->place(Sprite::create(), {.at = {36, 27}, .scale = 0.75f})
         ->runAction(act::forever(ui::flipbook("uijiemian-{}.png", 15, 0.15f)));
     for (const int code : kGuidedHeroes) {

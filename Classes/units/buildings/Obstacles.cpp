@@ -2,7 +2,9 @@
 
 #include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
+#include "net/Database.h"
 #include "platform/sdk/Analytics.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
@@ -72,7 +74,12 @@ void Obstacles::doMoveOff() {
 
 void Obstacles::moveOffStartIng() {
     FamersManager::getInstance()->getFamerToDo(this);
-    setUpgradeFinishedTime(std::max(m_model.buildTime, 1));
+    const int seconds = std::max(m_model.buildTime, 1);
+    setUpgradeFinishedTime(seconds);
+    // The town may be built again from the client's copy before the removal ends.
+    m_dto.stateTime = StringUtil::getSecondsServerCurrentTime() + seconds;
+    m_dto.underConstruction = 1;
+    Util::sycnBuildingDto2DataBaseDto(this);
     DataInteraction::getInstance()->moveOffObstaclesStart(m_dto.uid);
     if (m_dto.gemReward > 0) AnalyticsCurrency::onReward(m_dto.gemReward, tr("yuanbao.clearObstacles"));
 }
@@ -92,6 +99,7 @@ void Obstacles::moveOffDone(Node* sender) {
     giveRewards();
     ResourceUsingForm::getInstance()->refreshMainUI();
     if (sender) DataInteraction::getInstance()->moveOffObstaclesDone(m_dto.uid);
+    Database::getInstance()->forgetBuilding(m_dto.uid);
 
     m_body->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(Callback{this, &Obstacles::clearOk})));
     if (Sprite* floor = getFloor()) floor->runAction(act::fadeOut(kFadeSeconds - 0.2f));

@@ -117,7 +117,7 @@ void TrainingBuilding::refreshStatus() {
     const std::string_view key = inUse ? statusKey() : "";
     if (std::exchange(m_shownStatus, key) == key) return;
     removeChildByTag(kTipTag);
-    if (!key.empty()) place(AIUtil::statusBubble(tr(key)), {.at = {0, 100}, .z = kTipTag, .tag = kTipTag});
+    if (!key.empty()) showStatusBubble(AIUtil::statusBubble(tr(key)), 100, kTipTag);
 }
 
 MenuButtons TrainingBuilding::genMenuBtns() {

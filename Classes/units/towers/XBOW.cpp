@@ -39,7 +39,7 @@ void XBOW::updateOK(Node* sender) {
 void XBOW::setTips() {
     removeChildByTag(kTipTag);
     if (m_dto.ammunition >= kFullAmmunition) return;
-    place(AIUtil::statusBubble(tr("out.of.armor")), {.at = {0, 140}, .z = kTipTag, .tag = kTipTag});
+    showStatusBubble(AIUtil::statusBubble(tr("out.of.armor")), 140, kTipTag);
 }
 
 MenuButtons XBOW::genMenuBtns() {

@@ -89,8 +89,8 @@ public:
     // Each of these waits for what it opens or closes to have come to rest.
     void tapCommand(std::string_view captionKey);
     void tapHud(int hudTag);
-    // The main button of the open question box: confirm, or the price.
-    void confirm();
+    // The main button of the open question box: confirm, or the price. With a name, a picture of the box first.
+    void confirm(const std::string& shot = "");
     // The close button of the topmost panel.
     void closePanel();
     // Opens the shop at the code's category, scrolls to its card and taps it. A building is then being placed.

@@ -38,10 +38,11 @@ void Journey::tapHud(int hudTag) {
     advance(kRest);
 }
 
-void Journey::confirm() {
+void Journey::confirm(const std::string& shot) {
     await(
         "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
     advance(kRest);
+    if (!shot.empty()) saveShot(shot);
     tap(Navigator::find<ValidateBox>()->getMainButton());
     advance(kRest);
 }
