@@ -1,8 +1,6 @@
 // What is left of a player's progress after kills, damaged files and a full disk. WT_KILLS sets how often to kill.
 #include <fmt/format.h>
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -10,10 +8,10 @@
 
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/StringUtil.h"
-#include "data/tables/Infos.h"
 #include "engine/base/Files.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
+#include "support/game/FullDisk.h"
 #include "support/game/Journey.h"
 #include "support/game/WireClient.h"
 
@@ -30,23 +28,6 @@ int anyUpTo(int most) {
     static std::mt19937 chance(1);
     return std::uniform_int_distribution(0, most)(chance);
 }
-
-// While it lives, this process can make no file any longer, as if its disk were full.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);  // so that a write fails instead
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit none = m_before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 using ServerDurability = ServerTest;
 
@@ -192,63 +173,6 @@ TEST_F(GameDurability, AFullDiskIsToldAndCostsOnlyWhatCouldNotBeSaved) {
     pressStart();
     waitForTown();
     EXPECT_EQ(snapshot(), before);
-}
-
-TEST_F(GameDurability, ASettingThatCannotBeSavedIsToldOnceAndTheFileKeepsWhatItHad) {
-    constexpr std::string_view kProbe = "probe";
-    logIn();
-    const auto file = Files::writableDir() / "settings.xml";
-    const auto sound = Files::read(file);
-    ASSERT_TRUE(sound);
-    {
-        const FullDisk full;
-        Settings::setString(kProbe, "0");
-        Settings::setString(kProbe, "1");
-        frames();
-    }
-    EXPECT_EQ(Files::read(file), sound);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
-    EXPECT_TRUE(findText(tr("device.full.settings")));
-    saveShot("settings_not_saved");
-
-    // Play goes on, a second failure is not told again, and the next change that can be written is.
-    tapKey("btn.confirm");
-    frames();
-    EXPECT_FALSE(findText(tr("device.full.settings")));
-    EXPECT_TRUE(MainScene::existing());
-    {
-        const FullDisk full;
-        Settings::setString(kProbe, "2");
-        frames();
-    }
-    EXPECT_FALSE(findText(tr("device.full.settings")));
-    Settings::setString(kProbe, "3");
-    Settings::reload();
-    EXPECT_EQ(Settings::getString(kProbe), "3");
-}
-
-TEST_F(GameDurability, ATableThatCannotBeSavedIsToldAndTheCopyBeforeIsKept) {
-    const std::string table = "vrl_const.csv";
-    const std::string shipped = *Files::readResource(table);
-    const std::string older = StringUtil::replace(shipped, "perPhysicalAdd", "older");
-    ASSERT_TRUE(Files::writeAtomically(tempDir() / table, older));
-    ASSERT_TRUE(Files::writeAtomically(server.dataDir() / "updates" / table,
-                                       StringUtil::replace(shipped, "perPhysicalAdd", "newer")));
-    launch();
-    waitForFirstPage();
-    {
-        const FullDisk full;
-        pressStart();
-        await("the prompt", [this] { return findText(tr("device.full")) != nullptr; });
-    }
-    saveShot("device_full");
-    EXPECT_EQ(Files::read(tempDir() / table), older);
-
-    tapKey("btn.confirm");
-    waitForFirstPage();
-    pressStart();
-    waitForTown();
-    EXPECT_GT(infos().vrlConst->getConstValue("newer"), 0);
 }
 
 }  // namespace
