@@ -65,6 +65,8 @@ bool AppDelegate::onLaunch() {
     Director::get().setDisplayStats(true);
     Vars::getInstance();
     if (Network::getInstance()->createRecSendThread() != 0) return false;
+    Settings::setWriteFailureHandler(
+        [] { Callback(NotificationLayer::getInstance(), &NotificationLayer::settingNotSavedPrompt).post(); });
     NotificationLayer::getInstance();
     Director::get().replaceScene(FirstPageLayer::scene());
     return true;

@@ -1,6 +1,7 @@
 #include "net/Database.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/rules/Const.h"
 #include "data/rules/StringUtil.h"
@@ -40,6 +41,8 @@ int Database::itemCount(int code) const {
 }
 
 void Database::addItem(int code, int count) {
-    const int total = itemCount(code) + count;
+    using Limits = std::numeric_limits<int>;
+    const int total =
+        static_cast<int>(std::clamp<int64_t>(int64_t{itemCount(code)} + count, Limits::min(), Limits::max()));
     fragmentsLists[code] = {code, Const::isExpPill(code) ? std::min(total, Const::kMaxExpPills) : total};
 }

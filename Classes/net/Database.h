@@ -32,7 +32,7 @@ public:
     void forgetBuilding(uint64_t uid);
     // 0 for an item that the player never had.
     int itemCount(int code) const;
-    // The count may be negative. Experience pills stop at Const::kMaxExpPills.
+    // The count may be negative. Experience pills stop at Const::kMaxExpPills, and the others at the ends of int.
     void addItem(int code, int count);
 
     PlayerDto m_dto;

@@ -12,10 +12,13 @@ void FileDownloader::getFile(const std::string& url, const std::string& fileName
 
 void FileDownloader::getData(const HttpResponse& response) {
     const auto path = Files::writableDir() / response.tag;
-    if (!response.succeeded() || !Files::writeAtomically(path, response.body)) {
+    if (!response.succeeded()) {
         Log::write("HTTP ERROR:{}", response.error);
-        NotificationLayer::getInstance()->netExceptionPrompt();
-        return;
+        return NotificationLayer::getInstance()->netExceptionPrompt();
+    }
+    if (!Files::writeAtomically(path, response.body)) {
+        Log::write("could not write {}", path.string());
+        return NotificationLayer::getInstance()->deviceFullPrompt();
     }
     Log::write("path: {}", path.string());
     m_onSaved();

@@ -5,7 +5,8 @@
 #include "engine/services/Http.h"
 #include "pub/Engine.h"
 
-// Saves one address under a file name in the writable directory. A failure shows the network prompt.
+// Saves one address under a file name in the writable directory. A failure to fetch shows the network prompt, and one
+// to save the prompt of a full device; either way the file keeps what it had.
 class FileDownloader : public Object {
 public:
     // The downloader keeps itself alive until the response has come.

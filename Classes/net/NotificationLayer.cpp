@@ -1,5 +1,7 @@
 #include "net/NotificationLayer.h"
 
+#include <algorithm>
+
 #include "data/Vars.h"
 #include "net/AppDelegate.h"
 #include "net/Database.h"
@@ -47,6 +49,17 @@ void NotificationLayer::netExceptionPrompt() {
                               {this, &NotificationLayer::reStartProgram}));
 }
 
+void NotificationLayer::deviceFullPrompt() {
+    endSession();
+    show(NetPromptBox::create(tr("network.prompt"), tr("device.full"), {this, &NotificationLayer::reStartProgram}));
+}
+
+void NotificationLayer::settingNotSavedPrompt() {
+    if (m_toldSettingNotSaved || showsPrompt()) return;
+    m_toldSettingNotSaved = true;
+    show(NetPromptBox::create(tr("network.prompt"), tr("device.full.settings"), {this, [] {}}));
+}
+
 void NotificationLayer::playerIsExistPrompt() {
     endSession();
     showPrompWithTitleAndMessage(tr("network.prompt"), tr("network.isHavePepole"));
@@ -55,6 +68,10 @@ void NotificationLayer::playerIsExistPrompt() {
 void NotificationLayer::show(NetPromptBox* box) {
     removeNetPromptBox();
     place(box, {.at = centre(), .scale = Vars::getInstance()->m_screenFactor});
+}
+
+bool NotificationLayer::showsPrompt() {
+    return std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<NetPromptBox*>(child); });
 }
 
 void NotificationLayer::removeNetPromptBox() {

@@ -25,6 +25,10 @@ public:
     void showPrompTwoButtonWithTitleAndMessage(const std::string& title, const std::string& message);
     // Ends the session. Shows the error of Vars::m_head when it holds one.
     void netExceptionPrompt();
+    // Ends the session: a file that the game needs could not be saved, as on a full disk.
+    void deviceFullPrompt();
+    // Tells once that a setting could not be saved, unless another prompt is up; play goes on.
+    void settingNotSavedPrompt();
     // Ends an idle session.
     void playerIsExistPrompt();
     void abortConnect() { playerIsExistPrompt(); }
@@ -59,9 +63,11 @@ public:
 private:
     void endSession();
     void show(NetPromptBox* box);
+    bool showsPrompt();
     void showServiceFailure();
     void runningTimeloop();
 
     bool m_purchasing = false;
     bool m_serverListReady = false;
+    bool m_toldSettingNotSaved = false;
 };

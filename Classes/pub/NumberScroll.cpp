@@ -1,5 +1,7 @@
 #include "pub/NumberScroll.h"
 
+#include <limits>
+
 #include "data/rules/StringUtil.h"
 #include "pub/SimpleX9ProcessBar.h"
 #include "pub/StrokeLabel.h"
@@ -8,6 +10,7 @@
 namespace {
 constexpr float kTickSeconds = 0.02f;
 constexpr int kPulseAction = 1;
+constexpr int64_t kMaxStep = std::numeric_limits<int>::max();
 }  // namespace
 
 NumberScroll* NumberScroll::create(StrokeLabel* label, Node* icon, Layout layout, SimpleX9ProcessBar* bar,
@@ -25,9 +28,12 @@ NumberScroll* NumberScroll::create(StrokeLabel* label, Node* icon, Layout layout
 
 void NumberScroll::setValue(int target, float seconds) {
     m_target = target;
-    const int distance = std::abs(target - m_current);
-    const int ticks = seconds > 0 ? static_cast<int>(seconds / kTickSeconds) : distance < 100 ? distance / 2 : distance;
-    m_step = std::max(ticks > 0 ? distance / ticks : distance, 1);
+    // The two may lie at the two ends of int.
+    const int64_t distance = std::abs(int64_t{target} - m_current);
+    const int64_t ticks = seconds > 0      ? static_cast<int>(seconds / kTickSeconds)
+                          : distance < 100 ? distance / 2
+                                           : distance;
+    m_step = static_cast<int>(std::clamp<int64_t>(ticks > 0 ? distance / ticks : distance, 1, kMaxStep));
     if (m_icon && distance > 0 && !m_icon->hasAction(kPulseAction)) {
         m_icon->runAction(
             act::forever(act::sequence(act::scaleTo(0.1f, 0.8f * m_iconScale), act::scaleTo(0.1f, m_iconScale))),
@@ -38,7 +44,7 @@ void NumberScroll::setValue(int target, float seconds) {
 }
 
 void NumberScroll::tick() {
-    m_current += std::clamp(m_target - m_current, -m_step, m_step);
+    m_current += static_cast<int>(std::clamp<int64_t>(int64_t{m_target} - m_current, -m_step, m_step));
     if (m_current == m_target) finish();
     if (m_label) m_label->setNumber(m_current);
     if (m_bar) m_bar->setValue(m_current, m_bar->getMaximum());

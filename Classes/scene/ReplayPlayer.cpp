@@ -3,6 +3,7 @@
 #include "data/rules/Const.h"
 #include "data/rules/Parse.h"
 #include "data/rules/StringUtil.h"
+#include "data/tables/Infos.h"
 #include "net/wire/TownRecords.h"
 #include "pub/StrokeLabel.h"
 #include "pub/Util.h"
@@ -38,6 +39,9 @@ void deploy(const Event& event) {
     const std::vector<int>& f = event.fields;
     const int id = f[0], code = f[1], level = f[2];
     if (id <= 0 || troopsLayer().getUnit(id)) return Log::write("The record deploys unit {} twice", id);
+    // The record comes from the raider's client; a soldier must be one that the tables know.
+    if (!Const::isHero(code) && infos().soldierInfo->getSoldierModelData(code, level).code != code)
+        return Log::write("The record deploys code {} at level {}", code, level);
     _HeroDtoData hero{.code = code, .level = level, .star = 1, .skillLevel = 1};
     if (f.size() >= 8) {
         hero.star = f[5];

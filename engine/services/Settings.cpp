@@ -22,10 +22,19 @@ public:
     }
 
     void set(std::string_view key, std::string_view value) {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         loadOnce();
         const auto [entry, isNew] = m_values.try_emplace(std::string(key));
-        if (std::exchange(entry->second, value) != value || isNew) save();
+        if ((std::exchange(entry->second, value) == value && !isNew) || save()) return;
+        const auto handler = m_onWriteFailed;
+        // The handler may well read the settings.
+        lock.unlock();
+        if (handler) handler();
+    }
+
+    void setWriteFailureHandler(std::function<void()> handler) {
+        const std::lock_guard lock(m_mutex);
+        m_onWriteFailed = std::move(handler);
     }
 
     void forget() {
@@ -45,8 +54,9 @@ private:
         }
     }
 
-    void save() const {
-        if (Files::writableDir().empty()) return;
+    // False when the file could not be replaced.
+    bool save() const {
+        if (Files::writableDir().empty()) return true;
         pugi::xml_document document;
         pugi::xml_node root = document.append_child("settings");
         for (const auto& [key, value] : m_values) {
@@ -56,12 +66,15 @@ private:
         }
         std::ostringstream xml;
         document.save(xml);
-        if (!Files::writeAtomically(m_file, xml.str())) Log::write("could not write {}", m_file.string());
+        if (Files::writeAtomically(m_file, xml.str())) return true;
+        Log::write("could not write {}", m_file.string());
+        return false;
     }
 
     std::mutex m_mutex;
     std::filesystem::path m_file;
     std::map<std::string, std::string, std::less<>> m_values;
+    std::function<void()> m_onWriteFailed;
 };
 
 }  // namespace
@@ -98,6 +111,10 @@ void setString(std::string_view key, std::string_view value) {
 
 void reload() {
     immortal<Store>().forget();
+}
+
+void setWriteFailureHandler(std::function<void()> handler) {
+    immortal<Store>().setWriteFailureHandler(std::move(handler));
 }
 
 }  // namespace engine::Settings

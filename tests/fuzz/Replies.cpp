@@ -1,5 +1,6 @@
 // The frame cutter and every reply handler. The input is tried as a stream, and as the body of the reply that its first
-// two bytes pick.
+// byte picks from the handlers' own table; the second byte may give that reply an error, as the server's refusals do.
+#include "HandledReplies.h"
 #include "Sandbox.h"
 #include "data/Vars.h"
 #include "data/tables/Infos.h"
@@ -8,25 +9,20 @@
 #include "net/NotificationLayer.h"
 #include "net/wire/FrameCutter.h"
 
-namespace {
-
-// Reply ids are 40000 and a group of hundreds, each with at most twenty members.
-uint16_t replyId(unsigned char group, unsigned char member) {
-    return 40000 + group % 20 * 100 + member % 20;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     static const Sandbox sandbox;
-    [[maybe_unused]] static const bool ready = [] {
+    static const std::vector<Reply> ids = [] {
         Vars::getInstance();
         infos().load();
-        return true;
+        return handledReplies();
     }();
     if (size < 2) return 0;
+    constexpr unsigned char kErrorIds = 32;  // a few beyond the last one the server sends
+    const auto id = static_cast<uint16_t>(ids[static_cast<unsigned char>(data[0]) % ids.size()]);
+    const auto choice = static_cast<unsigned char>(data[1]);
+    const auto errorId = static_cast<int16_t>(choice < 128 ? 0 : -(choice % kErrorIds));
     FrameCutter cutter;
-    cutter.append(Message({replyId(data[0], data[1])}, {data + 2, size - 2}).enpacket());
+    cutter.append(Message({id, errorId}, {data + 2, size - 2}).enpacket());
     cutter.append({data, size});
     while (auto message = cutter.next()) NetworkCallBack::onRecvMsg(*message);
     Director::get().step();

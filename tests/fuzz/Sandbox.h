@@ -15,7 +15,11 @@ struct Sandbox {
         engine::Random::seed(1);
         std::string pattern = std::filesystem::temp_directory_path() / "walledtown-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
-        engine::Files::setWritableDir(pattern);
+        m_dir = pattern;
+        engine::Files::setWritableDir(m_dir);
     }
-    ~Sandbox() { std::filesystem::remove_all(engine::Files::writableDir()); }
+    ~Sandbox() { std::filesystem::remove_all(m_dir); }
+
+private:
+    std::filesystem::path m_dir;
 };

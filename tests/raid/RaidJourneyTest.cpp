@@ -2,6 +2,7 @@
 #include <set>
 
 #include "data/TownFormulas.h"
+#include "data/rules/BattleRecord.h"
 #include "data/rules/StringUtil.h"
 #include "engine/base/Files.h"
 #include "net/DataInteraction.h"
@@ -17,6 +18,7 @@
 #include "scene/In_attackPanel.h"
 #include "scene/Navigator.h"
 #include "support/game/RaidJourney.h"
+#include "support/game/WireClient.h"
 #include "ui/MainUILayer.h"
 #include "ui/ValidateBox.h"
 #include "units/AIFactory.h"
@@ -377,6 +379,30 @@ TEST_F(Raid, AComputersRaidReplaysToItsReportedDestruction) {
         200);
     EXPECT_EQ(troops().m_destruction, report.destruction);
     EXPECT_EQ(troops().getStar(), report.stars);
+}
+
+// A record comes from the raider's own client, which may send anything that parses.
+TEST_F(Raid, AHostileRecordReplaysToItsEndWithoutHarm) {
+    const std::string record =
+        "99999999999:a1;25030:7;abc:def;#"
+        "0,1,5,21000,99999,-50,5000;10,1,6,99999,1,10,10;20,1,7,25001,-5,10,10,999,999,999;30,1,5,21000,1,10,10;"
+        "40,5,31000,99999,10,10;50,5,77777,1,10,10;60,6,0,25001,99999;70,6,1,12345,1;80,3,5,21000,0;"
+        "90,3,99999999999,11000,1;100,9;110,1,2147483647,-2147483648,2147483647,2147483647,2147483647;3000,4;#"
+        "7,1000000,-1000000,a1;99999999999,5;7,10,10,zz;@7,11,11,7;a1,-1;@@";
+    const PlayerDto victim = WireClient(server, kPlayer).player();
+    {
+        WireClient raider(server, kVictim);
+        ASSERT_EQ(raider.send(request::SearchPlayer{victim.m_playerName}), ErrorId::None);
+        raider.send(request::EndRaid{{.opponentId = victim.m_playerId, .gloryChange = 1, .win = true, .stars = 1}});
+        const uint64_t battle = raider.latest<reply::RaidEnded>().uid;
+        raider.send(request::UploadBattleRecord{battle, BattleRecord::pack(record)});
+    }
+    logIn();
+    if (findText(tr("enemyAttack.sure"))) tapKey("enemyAttack.sure");
+    advance(1);
+    AIFactory::getInstance()->swift2record(database().defendRecords.at(0).id);
+    waitForBattlefield();
+    await("the end of the replay", [this] { return findPicture("replayRecord.png", scene().m_uiHolder) != nullptr; });
 }
 
 TEST_F(Raid, AWaitThatIsAlreadyOverEndsAtTheFirstTick) {

@@ -80,6 +80,27 @@ TEST_F(Replies, ThePlayerRecordSetsTheClockAndKeepsWhatDoesNotTravel) {
     EXPECT_EQ(Network::getInstance()->getDataLoadState(), LoadState::Player);
 }
 
+TEST_F(Replies, NumbersAtTheEndsOfTheirRangeStopThere) {
+    using Limits = std::numeric_limits<int>;
+    const struct {
+        int endTime;
+        int seconds;
+    } cases[] = {{kStartTime + 60, 60}, {Limits::min(), Limits::min()}, {Limits::max(), Limits::max() - kStartTime}};
+    for (const auto& [endTime, seconds] : cases) {
+        receive(reply::Player{.dto = {.guradTime = endTime, .m_serverTime = kStartTime}});
+        EXPECT_EQ(playerDto().guradTime, seconds);
+        receive(reply::ShieldBought{.kind = 1, .endTime = endTime});
+        EXPECT_EQ(db.m_buyGoodsSeconds, seconds);
+    }
+
+    for (const int most : {Limits::max(), Limits::min()}) {
+        const int souls = Code::FirstHero + (most > 0);
+        db.addItem(souls, most);
+        db.addItem(souls, most);
+        EXPECT_EQ(db.itemCount(souls), most);
+    }
+}
+
 TEST_F(Replies, ACallbackRunsOnceWithItsOwnCopyEvenAfterAnError) {
     db.buildingDtoDatas = {{.uid = 5}};
     requests.upgrageOneBuilding(5, listener());

@@ -172,6 +172,13 @@ TEST_F(Panels, ACounterRollsToItsTargetAndLeavesItsIconAtRest) {
     counter->setValue(60);
     advance(0.2f);
     EXPECT_EQ(label->getText(), "60");
+
+    // A number from the server may be anything.
+    for (const int far : {std::numeric_limits<int>::min() + 10, std::numeric_limits<int>::max()}) {
+        counter->setValue(far, 1);
+        advance(2);
+        EXPECT_EQ(label->getText(), std::to_string(far));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
+#include "support/game/FullDisk.h"
 #include "support/game/Journey.h"
 #include "support/game/WireClient.h"
 
@@ -88,6 +89,18 @@ TEST_F(ServerDurability, ADamagedDatabaseIsNamedAndLeftAsItIs) {
     ASSERT_TRUE(Files::writeAtomically(file, noDatabase));
     EXPECT_THAT(server.refusalToStart(), HasSubstr("world.db is damaged"));
     EXPECT_TRUE(Files::read(file) == noDatabase);
+}
+
+TEST_F(ServerDurability, ANewWorldOnAFullDiskIsRefusedWithTheReason) {
+    server.kill();
+    std::filesystem::remove_all(server.dataDir());
+    {
+        const FullDisk full;
+        EXPECT_THAT(server.refusalToStart(), HasSubstr("is the disk full?"));
+    }
+    server.start();
+    server.finishGuide("ann");
+    EXPECT_THAT(server.player("ann"), HasSubstr(R"("finished":true)"));
 }
 
 class GameDurability : public Journey {

@@ -13,7 +13,8 @@ TEST_F(Memory, FiftyRaidsLeaveNoMoreInUseThanFive) {
     server.generateTown(kPlayer, 3);
     size_t afterFive = 0;
     size_t inUse = 0;
-    server.patch(kPlayer, R"({"silver": 100000, "stamina": 999, "troops": {"21000": 100}})");
+    constexpr const char* kStocks = R"({"silver": 100000, "stamina": 999, "troops": {"21000": 100}})";
+    server.patch(kPlayer, kStocks);
     logIn();
     for (int raid = 1; raid <= 50; ++raid) {
         tapHud(HudTag::kWar);
@@ -27,6 +28,8 @@ TEST_F(Memory, FiftyRaidsLeaveNoMoreInUseThanFive) {
         advance(0.6f);
         confirm();
         waitForResult();
+        // The same army and purse wait at home each time, or the fewer soldiers in the camps would hide a leak.
+        server.patch(kPlayer, kStocks);
         goHome();
         inUse = __sanitizer_get_current_allocated_bytes();
         if (raid == 5) afterFive = inUse;

@@ -1,5 +1,8 @@
 #include "net/replies/Handlers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
@@ -12,6 +15,11 @@ namespace replies {
 
 int serverTime() {
     return StringUtil::getSecondsServerCurrentTime();
+}
+
+int secondsUntil(int64_t moment) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(moment - serverTime(), Limits::min(), Limits::max()));
 }
 
 void reachLoadState(int state) {

@@ -41,6 +41,8 @@ inline Database& database() {
     return *Database::getInstance();
 }
 int serverTime();
+// Seconds from now to a server time that a reply carries; as far off as an int can say, however far it is.
+int secondsUntil(int64_t moment);
 void reachLoadState(int state);
 // Keeps the reply's id in Vars, and its error if it has one, for prompts and screens to read.
 void recordOutcome(const MessageHead& head);

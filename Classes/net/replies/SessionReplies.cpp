@@ -56,7 +56,7 @@ void playerBasicInfoReturn(Message& message) {
     player = received.dto;
 
     database().m_serverTimeOffset = static_cast<int32_t>(static_cast<int64_t>(player.m_serverTime) - Clock::seconds());
-    player.guradTime = static_cast<int>(int64_t{player.guradTime} - serverTime());
+    player.guradTime = secondsUntil(player.guradTime);
     player.m_citySearchPeriod = kCitySearchPeriod;
     setVipState(player.m_vipState);
 

@@ -59,7 +59,7 @@ void uploadTombstoneDataReturn(const reply::Tombstones& tombstones) {
 
 void buyGoodsReturn(const reply::ShieldBought& shield, const MessageHead& head) {
     database().m_buyGoodsCode = shield.kind;
-    database().m_buyGoodsSeconds = shield.endTime - serverTime();
+    database().m_buyGoodsSeconds = secondsUntil(shield.endTime);
     if (const Callback callback = DataInteraction::getInstance()->takeCallback(head.m_seqId)) callback.post(hud());
 }
 
