@@ -2,7 +2,8 @@
 """Writes the data tables, the property lists of the shop and the guide, and the generated sections of the language files and of sys.conf.
 
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
-their keys or in the placeholders of a text.
+their keys or in the placeholders of a text, or when an English text holds Chinese writing or punctuation, two spaces in
+a row, or a space at either end.
 """
 import re
 import sys
@@ -27,6 +28,10 @@ BEGIN, END = "// Written by content/build.py, from here...\n", "// ...to here.\n
 LANGUAGES = ("zh", "en")
 # What the game fills in: "#value1#" by position, and the printf forms of the older texts.
 PLACEHOLDER = re.compile(r"#value\d+#|%\d*[ds]")
+# Chinese characters, the CJK and full-width punctuation (，。：“”（）【】…) that an English text should not carry.
+CHINESE = re.compile(r"[\u2018\u2019\u201c\u201d\u2026\u3000-\u303f\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]")
+# English texts whose edge space separates them from what the screen puts beside them.
+EDGE_SPACE_KEYS = {"hero.camp.skill"}
 
 
 def with_section(path, entries):
@@ -72,6 +77,16 @@ def language_mismatches(texts):
                 yield f"lang_{language}.conf {key}: {sorted(found.elements())} in place of {sorted(expected.elements())}"
 
 
+def english_faults(text):
+    for key, value in language_entries(text).items():
+        if CHINESE.search(value):
+            yield f"lang_en.conf {key}: Chinese writing or punctuation {CHINESE.findall(value)}"
+        if "  " in value:
+            yield f"lang_en.conf {key}: two spaces in a row"
+        if value != value.strip() and key not in EDGE_SPACE_KEYS:
+            yield f"lang_en.conf {key}: a space at an end"
+
+
 def main():
     check = "--check" in sys.argv
     written = dict(outputs())
@@ -82,6 +97,7 @@ def main():
             path.write_bytes(data)
     mismatches = list(language_mismatches({language: written[RESOURCES / "text" / f"lang_{language}.conf"]
                                            for language in LANGUAGES}))
+    mismatches += english_faults(written[RESOURCES / "text" / "lang_en.conf"])
     for mismatch in mismatches:
         print(mismatch)
     return 1 if (check and stale) or mismatches else 0

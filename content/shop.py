@@ -20,10 +20,10 @@ GOODS = [
     (10125, Text("精英礼包", "Elite Pack"), YUANBAO, 250, MONEY, 25, 250),
     (10126, Text("传奇礼包", "Legend Pack"), YUANBAO, 1980, MONEY, 198, 1980),
     (10127, Text("无双礼包", "Peerless Pack"), YUANBAO, 6480, MONEY, 648, 6480),
-    (10600, Text("木制免战牌", "Wooden Truce"), SHIELD, 6, YUANBAO, 20, 0),
-    (10601, Text("青铜免战牌", "Bronze Truce"), SHIELD, 12, YUANBAO, 30, 0),
-    (10602, Text("黄金免战牌", "Golden Truce"), SHIELD, 24, YUANBAO, 60, 0),
-    (10603, Text("御赐免战牌", "Imperial Truce"), SHIELD, 48, YUANBAO, 100, 0),
+    (10600, Text("木制免战牌", "Wooden Shield"), SHIELD, 6, YUANBAO, 20, 0),
+    (10601, Text("青铜免战牌", "Bronze Shield"), SHIELD, 12, YUANBAO, 30, 0),
+    (10602, Text("黄金免战牌", "Golden Shield"), SHIELD, 24, YUANBAO, 60, 0),
+    (10603, Text("御赐免战牌", "Imperial Shield"), SHIELD, 48, YUANBAO, 100, 0),
 ]
 ITEM_GOODS = [(code, ITEM_NAMES[code], kind, 1, YUANBAO, price, 0)
               for codes, kind in ((PILLS, PILL), (SCROLLS, MATERIAL)) for code, price in zip(codes, (5, 20, 80))]
