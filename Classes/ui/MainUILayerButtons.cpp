@@ -142,7 +142,8 @@ void MainUILayer::gotoFirstCharge() {
 
 void MainUILayer::goldAddMenuCallback() {
     if (Vars::getInstance()->m_townHallLevel < kRechargeLevel) {
-        return ui::toast(tr("shop.unavailable.description", tr("mainLayer.reachLevel3")));
+        // The notice takes the level alone, as the shop's cards give it.
+        return ui::toast(tr("shop.unavailable.description", kRechargeLevel));
     }
     ShowUtil::jumpToShopPanelByType(ShopCategory::Treasures);
 }

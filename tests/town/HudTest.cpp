@@ -73,7 +73,7 @@ TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     server.addBuilding(kPlayer, Code::Barrack, 1);
     logIn();
     tap(widget(HudTag::kSilver)->getChildByTag(HudTag::kBuyButton));
-    EXPECT_TRUE(findText(tr("shop.unavailable.description", tr("mainLayer.reachLevel3"))));
+    EXPECT_TRUE(findText(tr("shop.unavailable.description", 3)));
     tap(widget(HudTag::kShield)->getChildByTag(HudTag::kBuyButton));
     EXPECT_TRUE(findText(tr("guardTime.unavailable.description")));
     EXPECT_TRUE(Navigator::panels().empty());
