@@ -1,4 +1,6 @@
 #include "HeroJourney.h"
+#include "engine/services/Settings.h"
+#include "hero/FragmentAdvice.h"
 #include "hero/HeroInfoWidget.h"
 #include "hero/ItemSlot.h"
 #include "hero/ShowHeroCompositionStars.h"
@@ -8,6 +10,7 @@
 #include "hero/souls/HeroFragItem.h"
 #include "hero/souls/UpgradeHeroPanel.h"
 #include "modes/GameStages.h"
+#include "pub/Util.h"
 #include "social/AchievementPanel.h"
 #include "social/NewBuildingShowLayer.h"
 #include "social/NewGuideTouchHandle.h"
@@ -200,6 +203,18 @@ TEST_F(Raising, ASoulLeadsToTheStageThatDropsIt) {
     advance(1);
     EXPECT_TRUE(findTextContaining(stage.name));
     saveShot("hero-stage");
+}
+
+TEST_F(Raising, AStagesSoulAdviceNamesTheHeroInThePlayersLanguage) {
+    Settings::setInt("local", 2);
+    logIn(kVeteran);
+    advance(1.5f);
+    const auto& stage = infos().pveCheckpointsInfo->getPveCheckpointsData(PveCheckpointsInfo::kFirstSpecialStage);
+    const int code = std::stoi(stage.herofragments.at(0).code);
+    const std::string advice = needFragDesc(code);
+    const std::string chinese = infos().heroInfo->getAllBaseHeroModelData().at(code).name;
+    EXPECT_THAT(advice, testing::HasSubstr(Util::aiCode2Name(code)));
+    EXPECT_THAT(advice, testing::Not(testing::HasSubstr(chinese)));
 }
 
 TEST_F(Raising, TheSkillPageOpensOnTheManagersHeroEvenFarDownTheList) {
