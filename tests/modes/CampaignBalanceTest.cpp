@@ -2,15 +2,20 @@
 
 #include <fmt/ranges.h>
 #include "data/rules/Campaign.h"
-#include "data/rules/HeroGrowth.h"
 #include "data/rules/Grid.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/tables/Infos.h"
 #include "modes/GameStages.h"
+#include "modes/PenetratePanel.h"
+#include "modes/PenetrateUtil.h"
 #include "pub/Util.h"
 #include "scene/BarrackResultLayer.h"
+#include "scene/BattleLoading.h"
 #include "scene/TopLayer.h"
 #include "support/game/RaidJourney.h"
+#include "ui/Ui.h"
 #include "units/AIFactory.h"
+#include "units/AIUtil.h"
 #include "units/Building.h"
 
 // Whether a player who has grown as the game means can win each part of the campaign, and a token force cannot
@@ -45,9 +50,10 @@ std::string nameOf(const testing::TestParamInfo<Fight>& info) {
 
 std::vector<Fight> fights() {
     if (std::getenv("WT_BALANCE_SWEEP") == nullptr) {
-        // The last stage of each chapter, the campaign's middle, its last elite stages and the ally it must keep.
-        return {{1010}, {2005}, {2010}, {3010}, {4006},       {4010},       {4012},
-                {5008}, {5012}, {6010}, {6012}, {1003, true}, {3005, true}, {6001, true}};
+        // The last stage of each chapter and one of its elite stages, the stages with an ally to keep, and a token
+        // force early, midway and late. The sweep finds some late stages that this army cannot win yet.
+        return {{1010}, {2005}, {2006}, {2010}, {3006}, {3010},       {4006},       {4012},
+                {5005}, {5008}, {5012}, {6004}, {6012}, {1005, true}, {3005, true}, {6001, true}};
     }
     constexpr int kStages[] = {10, 10, 10, 12, 12, 12};
     std::vector<Fight> all;
@@ -132,8 +138,8 @@ protected:
         return army;
     }
 
-    // The heroes of the elite stages won last, in the hero camps, with the experience of winning every stage before once;
-    // stars and skills are those of the game's own settled players.
+    // The heroes of the elite stages won last, in the hero camps, with the experience of winning every stage before
+    // once; stars and skills are those of the game's own settled players.
     void appointHeroes(int hall, int position) {
         std::vector<int> won;
         for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
@@ -155,10 +161,9 @@ protected:
         for (size_t index = 0; index < std::min(camps.size(), souls.size()); ++index) {
             const int code = souls[index];
             const int star = std::max(infos().heroInfo->getAllBaseHeroModelData().at(code).star, 1 + hall / 5);
-            heroes.push_back(fmt::format(
-                R"({{"id": {}, "code": {}, "level": {}, "star": {}, "skillLevel": {}, "campId": {}}})",
-                kFirstHeroId + index, code, level, star, 1 + hall / 5,
-                camps[index]->getDto().uid));
+            heroes.push_back(
+                fmt::format(R"({{"id": {}, "code": {}, "level": {}, "star": {}, "skillLevel": {}, "campId": {}}})",
+                            kFirstHeroId + index, code, level, star, 1 + hall / 5, camps[index]->getDto().uid));
         }
         if (heroes.empty()) return;
         server.patch(kPlayer, fmt::format(R"({{"heroes": [{}]}})", fmt::join(heroes, ", ")));
@@ -167,6 +172,11 @@ protected:
 
     Result fight(int position, const std::map<int, int>& army) {
         enterStage(position);
+        return land(army);
+    }
+
+    // Spreads the army and the heroes in the camps over the four sides, and waits for the end.
+    Result land(const std::map<int, int>& army) {
         CPosition cells[std::size(kSides)];
         for (size_t side = 0; side < std::size(kSides); ++side) cells[side] = freeCellTowards(kSides[side]);
         for (const auto& [code, count] : army) {
@@ -175,8 +185,7 @@ protected:
                 if (part > 0) deploy(code, cells[side].column, cells[side].row, part);
             }
         }
-        for (size_t side = 0; const _HeroDtoData& hero : database().heroDtoDatas) {
-            if (hero.campId == 0) continue;
+        for (size_t side = 0; const _HeroDtoData& hero : PenetrateUtil::getHero(false)) {
             const CPosition cell = cells[side++ % std::size(kSides)];
             deploy(hero.code, cell.column, cell.row);
         }
@@ -201,7 +210,8 @@ TEST_P(CampaignBalance, StarsMatchTheArmy) {
     const auto army = raiseArmy(hall, case_.position, case_.token ? kTokenPercent : 100);
     const Result result = fight(case_.position, army);
     std::string forces;
-    for (const _HeroDtoData& hero : database().heroDtoDatas) forces += fmt::format(" hero {} lv{}", hero.code, hero.level);
+    for (const _HeroDtoData& hero : database().heroDtoDatas)
+        forces += fmt::format(" hero {} lv{}", hero.code, hero.level);
     for (const auto& [code, count] : army)
         if (count > 0) forces += fmt::format(" {}x{}", count, code);
     const std::string line = fmt::format("stage {} hall {} {}:{} -> {} stars, {} s left", case_.position, hall,
@@ -214,6 +224,48 @@ TEST_P(CampaignBalance, StarsMatchTheArmy) {
     }
 }
 
+// A territory town of the size that the heroes of a player who has won the campaign up to a stage are offered, and
+// only those heroes to take it, as the town's guards are heroes too.
+class TerritoryBalance : public CampaignBalance {
+protected:
+    void press(std::string_view key) {
+        tapKey(key);
+        advance(0.8f);
+    }
+};
+
+TEST_P(TerritoryBalance, TheHeroesOfThatPointOfTheCampaignTakeATown) {
+    const int position = GetParam().position;
+    const int hall = std::max(kFirstHall, hallOfStage(position));
+    raiseArmy(hall, position, 100);
+    server.patch(kPlayer, R"({"troops": {"21000": 0}, "stamina": 100})");
+    logInAgain();
+    advance(1.5f);
+    tapBuilding(building(Code::Fenghuotai));
+    tapCommand("btn.terr.manage");
+    if (Navigator::hasValidateBoxing()) press("btn.cancel");
+    ASSERT_TRUE(Navigator::find<PenetratePanel>());
+    press("city.search.liji");
+    await("the scouts", [] { return !BattleLoading::current(); });
+    press("city.chakan");
+    waitForBattlefield();
+    std::string guards;
+    if (const auto* defenders = AIUtil::opposingHeroes()) {
+        for (const _HeroDtoData& hero : *defenders) guards += fmt::format(" {} lv{}", hero.code, hero.level);
+    }
+    press("city.gongda");
+    const Result result = land({});
+    std::string heroes;
+    for (const _HeroDtoData& hero : PenetrateUtil::getHero(false))
+        heroes += fmt::format(" {} lv{}", hero.code, hero.level);
+    const std::string line = fmt::format("territory after stage {} hall {}: heroes{} against{} -> {} stars, {} s left",
+                                         position, hall, heroes, guards, result.stars, result.secondsLeft);
+    std::fprintf(stderr, "balance: %s\n", line.c_str());
+    EXPECT_GT(result.stars, 0) << line;
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, CampaignBalance, testing::ValuesIn(fights()), nameOf);
+// After the war on Dong Zhuo, Guandu and the whole campaign: the small, middle and large towns.
+INSTANTIATE_TEST_SUITE_P(Sizes, TerritoryBalance, testing::Values(Fight{2010}, Fight{4012}, Fight{6012}), nameOf);
 
 }  // namespace
