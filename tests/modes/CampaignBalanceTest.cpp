@@ -19,11 +19,16 @@
 #include "units/Building.h"
 
 // Whether a player who has grown as the game means can win each part of the campaign, and a token force cannot
-// sweep it. The army is what such a player has when they reach the stage: a town of the stage's own town hall, the
-// soldiers that the elite stages before it have opened, at one level below what that town's academy can research,
-// and camps filled evenly with each kind. It lands on the four sides of the town, as a plain player spreads it.
+// sweep it. The army is what such a player has when they reach the stage: a town of the stage's own town hall (the
+// third at least), the soldiers that the elite stages before it have opened, one level below what that town's
+// academy can research, as the game's own settled towns have them, camps filled evenly with each kind, and the heroes
+// of the elite stages won last. It lands on the four sides of the town, as a plain player spreads it. A token force
+// is a tenth of the soldiers and no hero. No spell is cast.
 //
-// WT_BALANCE_SWEEP=1 plays every stage instead of a few from each chapter, and each test prints its figures.
+// With WT_BALANCE_SWEEP=1 the list holds every stage, each with both forces, and each fight prints its figures on a
+// line that starts "balance:". Each fight needs a process of its own, and ctest lists the fights afresh only for a
+// program newer than its last list: touch build/dev/test_modes, then
+// WT_BALANCE_SWEEP=1 ctest --test-dir build/dev -R Balance -j4 -V | grep 'balance:'.
 namespace {
 
 // The smallest town hall a player has on leaving the guide's stages.
