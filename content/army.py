@@ -101,11 +101,17 @@ def soldier_rows():
                        combatPower=(8 + 2 * order) * level, **common, **favours([], 1)) | soldier.traits
 
 
+# The allies whom a stage asks the player to keep alive. They march in among the town's towers, so they are sturdier
+# than the heroes who hold the towns.
+ALLIES, ALLYS_STURDINESS = {27000, 27001}, 2
+
+
 def computer_hero_rows():
     for code, name, model in COMPUTER_HEROES:
         hero = heroes.BY_CODE[model]
+        sturdiness = ALLYS_STURDINESS if code in ALLIES else 1
         for level in range(1, COMPUTER_HERO_LEVELS + 1):
-            yield dict(code=code, lv=level, name=name or hero.name, speed=STEADY, housingSpace=10, hitpoints=grow(500, 1.35, level),
+            yield dict(code=code, lv=level, name=name or hero.name, speed=STEADY, housingSpace=10, hitpoints=grow(500 * sturdiness, 1.35, level),
                        damage=grow(20, 1.28, level), attackRange=hero.style.reach, attackSpeed=1300, groundTargets=1,
                        airTargets=hero.style.hits_air, ghost=hero.style.soldier, moveRadius=700, image=model, specialNPC=1,
                        combatPower=60 * level, **favours([], 1))

@@ -175,7 +175,7 @@ def town_rows():
     for size, (names, per_hour, yuanbao, pills) in enumerate(TOWNS, 1):
         for index, (name, (resource, rate)) in enumerate(zip(names, ((SILVER, per_hour), (FOOD, per_hour), (YUANBAO, yuanbao), pills))):
             yield dict(id=size * 100 + index + 1, name=name, level=size, numType=size, heroMinStar=2 * size - 1, heroMaxStar=2 * size + 1,
-                       heroMinLevel=40 * size - 30, heroMaxLevel=40 * size, heroNum=size, resourceType=resource, resourcePerHour=rate,
+                       heroMinLevel=40 * size - 35, heroMaxLevel=40 * size, heroNum=size, resourceType=resource, resourcePerHour=rate,
                        resourceTotalTime=(2 + 2 * size) * 3600)
 
 
