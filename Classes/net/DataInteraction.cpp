@@ -63,6 +63,7 @@ void DataInteraction::buyPhysicalPower(int purchases) {
 }
 
 void DataInteraction::resetAllPVEData() {
+    Database::getInstance()->m_newDayAsked = true;
     send(request::DailyReset{});
 }
 

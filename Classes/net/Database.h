@@ -41,6 +41,7 @@ public:
     int m_vipEndTime = 0;
     bool m_playerDataReady = false;  // set by the last reply of a reload
     bool m_nameChanged = false;      // a name reply has arrived
+    bool m_newDayAsked = false;      // the day's counts were asked for and have not come yet
 
     // Town and army
     BuildingRecords buildingDtoDatas;

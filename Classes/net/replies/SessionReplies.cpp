@@ -1,5 +1,6 @@
 // The login, the player's own record, name, purchases and VIP state.
 #include <limits>
+#include <utility>
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
@@ -37,6 +38,7 @@ void recordBan(const reply::Login& ban) {
 }
 
 void loginReturn(Message& message) {
+    database().m_newDayAsked = false;  // what a login sends is the server's whole word
     reachLoadState(LoadState::LoggingIn);
     Network::getInstance()->setLoginState(true);
     if (message.getHead().m_errorId == ErrorId::Banned) recordBan(wire::decode<reply::Login>(message));
@@ -53,6 +55,14 @@ void playerBasicInfoReturn(Message& message) {
     PlayerDto& player = playerDto();
     reply::Player received{.dto = player};
     wire::Reader{message}(received);
+    // A new day changes no purse, and the client spends ahead of the server: what it spent while the day's counts
+    // were on their way would come back with them.
+    if (std::exchange(database().m_newDayAsked, false)) {
+        received.dto.m_gold = player.m_gold;
+        received.dto.m_silver = player.m_silver;
+        received.dto.m_food = player.m_food;
+        received.dto.m_physicalPower = player.m_physicalPower;
+    }
     player = received.dto;
 
     database().m_serverTimeOffset = static_cast<int32_t>(static_cast<int64_t>(player.m_serverTime) - Clock::seconds());
