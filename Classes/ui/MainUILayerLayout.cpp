@@ -38,6 +38,8 @@ const PanelAtlases kPanelAtlases[] = {
 };
 
 void loadPanelAtlases(int tag) {
+    // A beginner's war button leads to the guided battle, not the map of stages.
+    if (tag == HudTag::kWar && Vars::getInstance()->m_flagBeginner) return;
     const auto panel = std::ranges::find(kPanelAtlases, tag, &PanelAtlases::tag);
     if (panel == std::end(kPanelAtlases)) return;
     for (const char* atlas : panel->atlases) Pictures::loadAtlas(atlas);
