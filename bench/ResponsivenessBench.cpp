@@ -24,15 +24,25 @@ class Stopwatch : public Journey {
 public:
     void TestBody() override {}
 
-    // The slowest frame from the tap until what it opens has come to rest.
+    // The slowest frame from the press until what it opens has come to rest. A finger's tap holds the button down
+    // for about a tenth of a second.
     double slowestFrameAfterTapping(Node* button) {
+        constexpr int kFramesHeld = 6;
         const Vec2 point = centreOf(button);
-        touchDown(point);
-        double slowest = millisecondsOf([&] {
+        double slowest = 0;
+        const auto time = [&](const std::function<void()>& frame) {
+            slowest = std::max(slowest, millisecondsOf(frame));
+        };
+        time([&] {
+            touchDown(point);
+            drawnFrame();
+        });
+        for (int frame = 1; frame < kFramesHeld; ++frame) time([&] { drawnFrame(); });
+        time([&] {
             touchUp();
             drawnFrame();
         });
-        for (int frame = 0; frame < 60; ++frame) slowest = std::max(slowest, millisecondsOf([&] { drawnFrame(); }));
+        for (int frame = 0; frame < 60; ++frame) time([&] { drawnFrame(); });
         Navigator::closeAll();
         advance(2.5f);
         return slowest;

@@ -18,6 +18,33 @@ constexpr float kMargin = 7;
 constexpr Color kPlateTint{255, 0, 255};
 constexpr int kBlackMarketLeavesEarly = 6;  // seconds
 
+// The atlases that a HUD button's panel shows first. They are decoded from the moment the button is pressed, so
+// that the panel has its pictures ready by the time the finger lifts.
+struct PanelAtlases {
+    int tag;
+    std::initializer_list<const char*> atlases;
+};
+const PanelAtlases kPanelAtlases[] = {
+    {HudTag::kWar, {"gameStages.plist", "campaign-boards.plist", "heroHeads.plist", "chapter-cards.plist"}},
+    {HudTag::kShop, {"shop.plist"}},
+    {HudTag::kRanking, {"RankList.plist", "gloryEmblems.plist"}},
+    {HudTag::kActivities, {"message.plist"}},
+    {HudTag::kVip, {"vip.plist"}},
+    {HudTag::kRecruit, {"recruitHeros.plist", "advisor.plist"}},
+    {HudTag::kArena, {"competition.plist", "heroMarks.plist"}},
+    {HudTag::kWarReports, {"warReport.plist"}},
+    {HudTag::kInvasion, {"evilInvade.plist"}},
+    {HudTag::kBag, {"packet.plist"}},
+};
+
+void loadPanelAtlases(int tag) {
+    // A beginner's war button leads to the guided battle, not the map of stages.
+    if (tag == HudTag::kWar && Vars::getInstance()->m_flagBeginner) return;
+    const auto panel = std::ranges::find(kPanelAtlases, tag, &PanelAtlases::tag);
+    if (panel == std::end(kPanelAtlases)) return;
+    for (const char* atlas : panel->atlases) Pictures::loadAtlas(atlas);
+}
+
 // Points of the layout count from one of the window's corners, and grow with the interface's scale.
 Vec2 fromCorner(Vec2 corner, float x, float y) {
     const Vec2 inward{corner.x == 0 ? x : -x, corner.y == 0 ? y : -y};
@@ -143,6 +170,7 @@ Button* MainUILayer::addFeatureButton(int tag, const char* picture, Vec2 centre,
     const ui::ButtonStyle style{
         .priority = TouchPriority::kHud, .once = tag != HudTag::kWarReports, .silent = tag == HudTag::kTasks};
     Button* button = ui::button(picture, {this, handler}, style);
+    button->on(Button::Event::TouchDown, {this, [tag] { loadPanelAtlases(tag); }});
     Node* widget = place(Node::create(button->getContentSize()),
                          {.at = centre, .anchor = Anchor::Centre, .z = 2, .tag = tag, .scale = ui::scale()});
     return widget->place(button, {.at = widget->centre(), .z = 10, .tag = HudTag::kButton});
