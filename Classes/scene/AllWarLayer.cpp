@@ -12,6 +12,7 @@ namespace {
 constexpr int kLongestShake = 100;  // frames
 constexpr float kShakeReach = 20;   // map pixels
 constexpr int kPanEndsShakeMs = 100;
+constexpr int kPanHoldsGlideMs = 3000;
 
 // The lower bound wins when the map is smaller than the window.
 float clampAxis(float position, float window, float halfMap) {
@@ -34,6 +35,14 @@ Vec2 AllWarLayer::clampedPosition() const {
     const Size window = Vars::getInstance()->m_winSize;
     const Vec2 halfMap = Vec2(Grid::kMapWidth, Grid::kMapHeight) * (getScale() / 2);
     return {clampAxis(getPositionX(), window.width, halfMap.x), clampAxis(getPositionY(), window.height, halfMap.y)};
+}
+
+void AllWarLayer::glideTowards(Vec2 position, float share) {
+    const int panned = MainScene::Instance()->m_lastMoveTime;
+    if (m_shakeFramesLeft > 0 || (panned != 0 && Util::millisecondNow() - panned < kPanHoldsGlideMs)) return;
+    setPosition(getPosition() + (position - getPosition()) * std::clamp(share, 0.0f, 1.0f));
+    setPosition(clampedPosition());
+    MainScene::Instance()->moveLabelWithMap();
 }
 
 void AllWarLayer::posVerify() {

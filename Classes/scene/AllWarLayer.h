@@ -9,6 +9,10 @@ public:
     void moveWorld(Vec2 position);
     int getLastMoveTime() const { return m_lastMoveTime; }
 
+    // Moves a share (0..1) of the way to a position within bounds. Not a pan: the logic tick keeps its pace, and
+    // a shake or a pan by the player in the last moments holds the world where it is.
+    void glideTowards(Vec2 position, float share);
+
     // Pulls the world back within its bounds.
     void posVerify();
     bool posVerifyJudge() const;

@@ -222,6 +222,7 @@ private:
     void populateTerritory(const _PenetrateData& town);
     void populateArena(int opponentId);
     void lineUp(const std::vector<_HeroDtoData>& heroes, int side);
+    void keepDuelInView(float seconds);
 
     void resetTally();
     void addDeployHint();

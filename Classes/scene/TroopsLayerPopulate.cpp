@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "data/TownFormulas.h"
 #include "data/Vars.h"
@@ -7,7 +8,9 @@
 #include "hero/ShowHeroCompositionStars.h"
 #include "modes/PenetrateUtil.h"
 #include "net/Database.h"
+#include "pub/SimpleProcessBar.h"
 #include "pub/Util.h"
+#include "scene/AllWarLayer.h"
 #include "scene/EffectLayer.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
@@ -26,6 +29,9 @@ constexpr int kMostNpcStars = 15;
 constexpr int kReadyPose = 4;
 // The defenders' side of the arena; the challengers stand mirrored.
 constexpr Vec2 kArenaSlots[] = {{250, 100}, {250, -100}, {400, 0}, {550, 200}, {550, -200}};
+// How fast the view closes on the middle of the duel: each frame it moves this many times the frame's length
+// (in seconds) of the way there.
+constexpr float kDuelFollowRate = 4;
 
 SoldierBase* createNpc(int code, int level, int side) {
     SoldierBase* unit = AIFactory::getInstance()->createSoldier(code, level, side);
@@ -133,6 +139,25 @@ void TroopsLayer::populateArena(int opponentId) {
     const auto opponent =
         std::ranges::find(database->competitionPlayers, opponentId, &_CompetitionPlayersData::playerId);
     if (opponent != database->competitionPlayers.end()) lineUp(opponent->heroes, Side::Defender);
+    schedule(&TroopsLayer::keepDuelInView);
+}
+
+// The duel is watched, not played: the view follows the heroes, level bars included, from the line-up to the end.
+void TroopsLayer::keepDuelInView(float seconds) {
+    if (m_warType != WarType::Arena) return unschedule(&TroopsLayer::keepDuelInView);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const SoldierBase* unit : m_soldiers) {
+        if (!unit->isHeroic() || unit->getHp() <= 0) continue;
+        const Vec2 feet = unit->convertToWorldSpace({});
+        const float top = std::max(feet.y, unit->getHpBar()->worldBox().top());
+        low = {std::min(low.x, feet.x), std::min(low.y, feet.y)};
+        high = {std::max(high.x, feet.x), std::max(high.y, top)};
+    }
+    if (low.x > high.x) return;
+    AllWarLayer* world = MainScene::Instance()->m_allWarLayer;
+    const Vec2 offCentre = (low + high) / 2 - Vars::getInstance()->m_winSize.centre();
+    world->glideTowards(world->getPosition() - offCentre, seconds * kDuelFollowRate);
 }
 
 void TroopsLayer::lineUp(const std::vector<_HeroDtoData>& heroes, int side) {

@@ -7,9 +7,11 @@
 #include "modes/RankListPanel.h"
 #include "modes/RankUtil.h"
 #include "modes/SetHeroPanel.h"
+#include "pub/SimpleProcessBar.h"
 #include "scene/BattleLoading.h"
 #include "support/game/RaidJourney.h"
 #include "ui/Ui.h"
+#include "units/soldiers/SoldierBase.h"
 
 namespace {
 
@@ -40,6 +42,31 @@ protected:
         const auto byHeight = [](const Node* node) { return centreOf(node).y; };
         tap(placed ? std::ranges::max(portraits, {}, byHeight) : std::ranges::min(portraits, {}, byHeight));
         advance(0.6f);
+    }
+
+    // Each hero of the duel stands inside the window, its level bar clear of the caption and, once the battle
+    // runs, of the clock.
+    void expectHeroesInView() {
+        const Rect window({}, winSize());
+        std::vector<Node*> above{findText(tr("hero.pk.tip"))};
+        if (Node* clock = findTextContaining(tr("fight.end.DJS"))) above.push_back(clock);
+        ASSERT_TRUE(above.front()) << shownTexts();
+        const auto heroes = findAll([](Node* node) {
+            const auto* unit = dynamic_cast<SoldierBase*>(node);
+            return unit && unit->isHeroic();
+        });
+        ASSERT_EQ(std::ssize(heroes), 2 * Arena::kTeamSize);
+        for (const Node* node : heroes) {
+            const auto* hero = static_cast<const SoldierBase*>(node);
+            const Vec2 feet = hero->convertToWorldSpace({});
+            const Rect bar = hero->getHpBar()->worldBox();
+            EXPECT_TRUE(window.contains(feet)) << "feet at " << feet.x << ", " << feet.y;
+            EXPECT_TRUE(window.contains(bar.origin()) && window.contains({bar.right(), bar.top()}))
+                << "bar at " << bar.x << ", " << bar.y;
+            for (const Node* text : above) {
+                EXPECT_FALSE(bar.intersects(text->worldBox())) << "bar at " << bar.x << ", " << bar.y;
+            }
+        }
     }
 };
 
@@ -97,7 +124,11 @@ TEST_F(ArenaJourney, AFightCountsStartsACoolDownAndTheCoolDownCanBeBought) {
 
     press("competition.challenge");
     waitForBattlefield();
-    advance(6);
+    advance(1);
+    expectHeroesInView();
+    advance(5);
+    ASSERT_TRUE(findTextContaining(tr("fight.end.DJS")));
+    expectHeroesInView();
     saveShot("arena-fight");
     waitForResult();
     saveShot("arena-result");
