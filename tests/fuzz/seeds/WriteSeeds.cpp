@@ -1,5 +1,6 @@
 // Writes a first corpus for each fuzzer into the folder given, a folder for each: the veteran's real state replies, a
-// body of zeros for each request and real logins, battle records, and the shipped tables, texts and property lists.
+// body of zeros for each request and real logins, battle records, the shipped tables, texts and property lists, and
+// pictures.
 // Each file starts with the byte or bytes that its fuzzer reads first.
 #include <fmt/core.h>
 
@@ -92,6 +93,18 @@ void writeTables(Corpus corpus) {
     corpus.add(choice(0) + R"(<settings><setting key="local" value="2"/></settings>)");
 }
 
+// Each shipped picture's chunks after its header, and a few headers of each kind over rows of zeros.
+void writePictures(Corpus corpus) {
+    constexpr size_t kSignatureAndHeader = 8 + 25;
+    constexpr size_t kPicturesTaken = 8;
+    const auto pictures = engine::Files::listResources(".png");
+    for (size_t index = 0; index < std::min(pictures.size(), kPicturesTaken); ++index) {
+        const std::string file = engine::Files::read(pictures[index]).value();
+        if (file.size() > kSignatureAndHeader) corpus.add("\x01\x07\x3f\x3f" + file.substr(kSignatureAndHeader));
+    }
+    for (char kind = 0; kind < 8; ++kind) corpus.add(std::string{'\0', kind, 7, 7} + std::string(64, '\0'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,5 +118,6 @@ int main(int argc, char** argv) {
     writeRequests(seeded, Corpus(folder / "Requests"));
     writeRecords(Corpus(folder / "Record"));
     writeTables(Corpus(folder / "Tables"));
+    writePictures(Corpus(folder / "Pictures"));
     return 0;
 }
