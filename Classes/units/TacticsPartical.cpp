@@ -81,8 +81,11 @@ Sprite* TacticsPartical::addGroundPicture(float scale) {
 
 Vec2 TacticsPartical::getStonePosition(Vec2 around) {
     const int kind = Random::between(1, 10);
-    if (kind <= 2)
-        return around + Vec2{kind == 1 ? -kFarStone : kFarStone, Random::below(2) == 1 ? -kFarStone : kFarStone};
+    if (kind <= 2) {
+        // The far corners: an odd draw sends the left stone down, an even one the right stone.
+        const bool down = (Random::below(2) == 1) == (kind == 1);
+        return around + Vec2{kind == 1 ? -kFarStone : kFarStone, down ? -kFarStone : kFarStone};
+    }
     const int across = Random::below(kNearStone);
     const int up = Random::below(kNearStone);
     const bool upwards = kind <= 4 || kind == 7 || kind == 8;

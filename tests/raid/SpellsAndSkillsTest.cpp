@@ -1,4 +1,7 @@
+#include <set>
+
 #include "StagedFight.h"
+#include "engine/base/Random.h"
 #include "units/TacticsPartical.h"
 #include "units/skills/SkillUtil.h"
 
@@ -22,6 +25,34 @@ TEST_F(Spells, SixBoltsStrikeTheDefendersOnly) {
     EXPECT_EQ(lost(camp), 6 * blast);
     EXPECT_EQ(lost(own), 0);
     EXPECT_FALSE(find<TacticsPartical>());
+}
+
+TEST_F(Spells, FurtherBoltsFallOnEverySideOfTheCastPoint) {
+    // The same draws as the game makes: the kind, then one bit for a far corner or two offsets for a near stone.
+    const Vec2 around{1000, 800};
+    std::set<std::pair<int, int>> corners;
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+        engine::Random::seed(seed);
+        const int kind = engine::Random::between(1, 10);
+        Vec2 expected;
+        if (kind <= 2) {
+            const bool odd = engine::Random::below(2) == 1;
+            const bool down = kind == 1 ? odd : !odd;
+            expected = around + Vec2{kind == 1 ? -120.0f : 120.0f, down ? -120.0f : 120.0f};
+            corners.insert({kind, odd});
+        } else {
+            const int across = engine::Random::below(96);
+            const int up = engine::Random::below(96);
+            const bool right = kind <= 6;
+            const bool upwards = kind <= 4 || kind == 7 || kind == 8;
+            expected = around + Vec2{(right ? across : -across) + 1.0f, (upwards ? up : -up) + 1.0f};
+        }
+        engine::Random::seed(seed);
+        const Vec2 stone = TacticsPartical::getStonePosition(around);
+        EXPECT_EQ(stone.x, expected.x) << "seed " << seed << ", kind " << kind;
+        EXPECT_EQ(stone.y, expected.y) << "seed " << seed << ", kind " << kind;
+    }
+    EXPECT_EQ(corners.size(), 4u);
 }
 
 TEST_F(Spells, HealingReachesTheAttackersInItsCircle) {
