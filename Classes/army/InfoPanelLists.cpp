@@ -10,6 +10,7 @@
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
 #include "units/Surroundings.h"
+#include "units/buildings/Spell.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ void InfoPanel::makeList() {
     } else if (m_code == Code::Camp) {
         addList(tr("info.soldier.list"), troopTiles(CodeKind::Soldier));
     } else if (m_code == Code::SpellForge) {
-        addList(tr("spell.spellTrainedInfo", spellSpaceUsed(), m_model.housingSpace), troopTiles(CodeKind::Spell));
+        // The heading counts the spells ready, as the forge's own window does.
+        addList(
+            tr("spell.spellTrainedInfo", static_cast<Spell*>(m_building.get())->finishedCount(), m_model.housingSpace),
+            troopTiles(CodeKind::Spell));
     }
 }
 

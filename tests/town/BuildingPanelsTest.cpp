@@ -6,6 +6,7 @@
 #include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "ui/commands/MenuSet.h"
+#include "units/buildings/Spell.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ TEST_F(BuildingPanels, TheCrossbowsModeButtonOnlyDescribes) {
     EXPECT_TRUE(findText(tr("soliderInfoPanel.groundAndAir")));
     EXPECT_EQ(building(Code::XBow)->getDto().extraState, 0);
     saveShot("info-crossbow");
+}
+
+TEST_F(BuildingPanels, TheSpellFactorysListCountsTheSpellsReadyNotThoseBrewing) {
+    logInWith({{Code::SpellForge, {20, 20}}});
+    auto* forge = static_cast<Spell*>(building(Code::SpellForge));
+    forge->m_trainedSpells = {{Code::RockSpell, 1}};
+    forge->m_spellSpace = 3;
+    const int capacity = forge->getModel().housingSpace;
+    tapBuilding(forge);
+    tapCommand("btn.info");
+    EXPECT_TRUE(findText(tr("spell.spellTrainedInfo", 1, capacity), find<InfoPanel>()));
+    EXPECT_FALSE(findText(tr("spell.spellTrainedInfo", 3, capacity), find<InfoPanel>()));
 }
 
 }  // namespace
