@@ -96,7 +96,7 @@ def vip_effects(level):
             yield BUILDINGS_EFFECT * 100 + level, BUILDINGS_EFFECT, Text(f"可建造{name.zh}", f"Build the {name.en}"), [code]
 
 
-def special_shop_rows():
+def side_shop_rows():
     for shop, (coin, codes) in SPECIAL_SHOPS.items():
         for code in codes:
             yield shop, code, 5, 150 * heroes.BY_CODE[code].quality, coin
@@ -114,7 +114,7 @@ def tables():
     yield Table("vrl_gife.csv", "id townhallLv " + item_columns(10), (dict(id=gift, townhallLv=hall) | item_cells(items) for gift, hall, items in GIFTS))
     yield Table("vrl_yuanbao_cost.csv", "id yuanbao type " + item_columns(5),
                 (dict(id=gift, type=kind, yuanbao=amount) | item_cells(items) for gift, kind, amount, items in SPENDING_GIFTS))
-    yield Table("vrl_special_shop.csv", "type frag num cost costType", special_shop_rows())
+    yield Table("vrl_side_shop.csv", "type frag num cost costType", side_shop_rows())
 
 
 def texts():

@@ -1,6 +1,6 @@
 #include "social/ShopHeroPanel.h"
 
-#include "data/rules/SpecialShops.h"
+#include "data/rules/SideShops.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Clock.h"
@@ -56,7 +56,7 @@ bool ShopHeroPanel::init(int type) {
     } else {
         place(ui::button("com_back.png", {this, &ShopHeroPanel::back}, {.mutex = this}), {.at = {75, height() - 43}});
         addCounter(coinOf(type), 150);
-        showNextRefresh(localNow().tm_hour < SpecialShops::kFreeRefreshHour);
+        showNextRefresh(localNow().tm_hour < SideShops::kFreeRefreshHour);
     }
     addStrip();
     updateCoinNum();
@@ -144,7 +144,7 @@ int& ShopHeroPanel::refreshCount() const {
 }
 
 int ShopHeroPanel::getCostForRefresh() const {
-    return SpecialShops::refreshPrice(refreshCount());
+    return SideShops::refreshPrice(refreshCount());
 }
 
 void ShopHeroPanel::refreshCallback(std::string_view questionKey) {
@@ -186,7 +186,7 @@ void ShopHeroPanel::showNextRefresh(bool today) {
 void ShopHeroPanel::refreshLeftTime() {
     if (m_type != kBlackMarket) {
         const std::tm time = localNow();
-        if (time.tm_hour == SpecialShops::kFreeRefreshHour && time.tm_min == 0 && time.tm_sec == 0) refresh(true);
+        if (time.tm_hour == SideShops::kFreeRefreshHour && time.tm_min == 0 && time.tm_sec == 0) refresh(true);
         return;
     }
     const int left = Database::getInstance()->m_blackMarketDeadline - StringUtil::getSecondsServerCurrentTime();

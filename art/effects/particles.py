@@ -1,9 +1,9 @@
-"""The particle files (engine/draw/Particles.cpp explains their keys) and the specks that they are made of."""
+"""The particle files (engine/draw/Particles.cpp explains their keys) and the motes that they are made of."""
 import plistlib
 
 from effects.brush import WHITE, billow, glow, group, path, still, twinkle
 
-PUFF, SPARK, STAR, LEAF = "speck_puff.png", "speck_spark.png", "speck_star.png", "speck_leaf.png"
+PUFF, SPARK, STAR, LEAF = "mote_puff.png", "mote_spark.png", "mote_star.png", "mote_leaf.png"
 
 
 def burst(picture, count, life, speed, size, colour, *, end_size=None, end_colour=None, angle=(90, 180), **more):
@@ -41,7 +41,7 @@ FILES = {
 
 def bake(out):
     puffs = ((0, 0, 17), (-11, -4, 12), (11, -3, 13), (2, 10, 12))
-    out.atlas("specks", still(PUFF, (64, 64), group(billow(puffs, "#dddddd", WHITE), blur=2))
+    out.atlas("motes", still(PUFF, (64, 64), group(billow(puffs, "#dddddd", WHITE), blur=2))
               | still(SPARK, (32, 32), glow(13, WHITE)) | still(STAR, (48, 48), twinkle(18, WHITE))
               | still(LEAF, (24, 24), path("M-10 -6Q-6 10 10 6Q6 -10 -10 -6", WHITE) + path("M-10 -6L6 4", stroke="#aaaaaa")))
     for name, recipe in FILES.items():

@@ -38,7 +38,7 @@ Features allFeatures() {
     addStages(features);
     addInvasions(features);
 
-    addSpecialShops(features);
+    addSideShops(features);
     addTasks(features);
     addChat(features);
 

@@ -20,7 +20,7 @@ void addSignIn(Features& features);
 void addPurchases(Features& features);
 void addLimitedActivities(Features& features);
 void addCoupons(Features& features);
-void addSpecialShops(Features& features);
+void addSideShops(Features& features);
 void addTasks(Features& features);
 void addChat(Features& features);
 void addTraining(Features& features);

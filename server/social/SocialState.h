@@ -41,7 +41,7 @@ struct MarketOffer {
     STORED_FIELDS(code, count, cost, currency)
 };
 
-struct SpecialShopsState {
+struct SideShopsState {
     std::map<int, SpecialShopState> byType;
     int freeRefreshAt = 0;
     int marketClosesAt = 0;

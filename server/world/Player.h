@@ -201,7 +201,7 @@ struct Player {
     int shieldsBoughtToday = 0;
     ActivityState activities;
     std::vector<Letter> mail;
-    SpecialShopsState shops;
+    SideShopsState shops;
     TaskState tasks;
 
     std::vector<Building> buildings;

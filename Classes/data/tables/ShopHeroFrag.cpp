@@ -11,7 +11,7 @@ const Columns<Row> kColumns = {COLUMN(type), COLUMN(frag), COLUMN(num), COLUMN(c
 }  // namespace
 
 void ShopHeroFrag::init() {
-    forEachLine("vrl_special_shop.csv", Header::NamesOnly, [this](const TableLine& line) {
+    forEachLine("vrl_side_shop.csv", Header::NamesOnly, [this](const TableLine& line) {
         const Row row = readRow(line, kColumns);
         m_frags.push_back(row);
     });

@@ -5,7 +5,7 @@
 #include "data/rules/Campaign.h"
 
 // What the client and the server both know of the hero shop, the glory shop and the black market.
-namespace SpecialShops {
+namespace SideShops {
 
 inline constexpr int kFreeRefreshHour = 21;
 
@@ -15,4 +15,4 @@ inline int refreshPrice(int refreshesToday) {
     return Campaign::staminaPrice(std::min(refreshesToday, kLastRise));
 }
 
-}  // namespace SpecialShops
+}  // namespace SideShops

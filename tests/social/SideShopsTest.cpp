@@ -30,7 +30,7 @@ protected:
         const int coins = ShopHeroPanel::getCoinNum(card->getResType());
         const int held = database().itemCount(card->getCode());
         tap(card);
-        confirm("special-shop-buy");
+        confirm("side-shop-buy");
         EXPECT_TRUE(card->getBuyState());
         EXPECT_EQ(ShopHeroPanel::getCoinNum(card->getResType()), coins - card->getCost());
         EXPECT_EQ(database().itemCount(card->getCode()), held + card->getNum());
@@ -40,7 +40,7 @@ protected:
         const int before = player().m_gold;
         advance(0.7f);
         tapKey("shop.hero.refresh");
-        confirm("special-shop-restock");
+        confirm("side-shop-restock");
         EXPECT_FALSE(firstCard()->getBuyState());
         return before - player().m_gold;
     }
@@ -64,7 +64,7 @@ TEST_P(EachShop, SellsOnceUntilRefreshedAtRisingPrices) {
     logIn(kVeteran);
     Navigator::show(ShopHeroPanel::create(GetParam()));
     buyFirstCard();
-    saveShot(fmt::format("special-shop-{}", GetParam()));
+    saveShot(fmt::format("side-shop-{}", GetParam()));
     EXPECT_EQ(paidForRefresh(), 20);
     EXPECT_EQ(paidForRefresh(), 20);
     EXPECT_EQ(paidForRefresh(), 40);
@@ -79,7 +79,7 @@ TEST_P(EachShop, SellsOnceUntilRefreshedAtRisingPrices) {
     EXPECT_EQ(paidForRefresh(), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Special, EachShop,
+INSTANTIATE_TEST_SUITE_P(Side, EachShop,
                          testing::Values(ShopHeroPanel::kHeroShop, ShopHeroPanel::kGloryShop,
                                          ShopHeroPanel::kBlackMarket));
 

@@ -1,5 +1,5 @@
 // The hero shop, the glory shop and the black market.
-#include "data/rules/SpecialShops.h"
+#include "data/rules/SideShops.h"
 
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
@@ -30,7 +30,7 @@ void sellOnce(Player& player, int type, int code, int count) {
 
 void restock(Call& call, int type) {
     SpecialShopState& shop = call.player.shops.byType[type];
-    spend(call.world, call.player, {ResourceType::Yuanbao, SpecialShops::refreshPrice(shop.refreshes++)});
+    spend(call.world, call.player, {ResourceType::Yuanbao, SideShops::refreshPrice(shop.refreshes++)});
     shop.bought.clear();
 }
 
@@ -60,10 +60,10 @@ void refresh(Call& call, const request::RefreshSpecialShop& order) {
 }
 
 void refreshForFree(World& world, Player& player) {
-    SpecialShopsState& shops = player.shops;
+    SideShopsState& shops = player.shops;
     if (now() < shops.freeRefreshAt) return;
-    const int today = timeOfDay(now(), SpecialShops::kFreeRefreshHour);
-    shops.freeRefreshAt = now() < today ? today : timeOfDay(now(), SpecialShops::kFreeRefreshHour, 1);
+    const int today = timeOfDay(now(), SideShops::kFreeRefreshHour);
+    shops.freeRefreshAt = now() < today ? today : timeOfDay(now(), SideShops::kFreeRefreshHour, 1);
     shops.byType.erase(SpecialShop::Hero);
     shops.byType.erase(SpecialShop::Glory);
     world.push(player, reply::SpecialShopRefreshed{});
@@ -143,7 +143,7 @@ void refreshMarket(Call& call, const request::RefreshBlackMarket&) {
 
 }  // namespace
 
-void addSpecialShops(Features& features) {
+void addSideShops(Features& features) {
     features.on(buy);
     features.on(refresh);
     features.on(buyAtMarket);
