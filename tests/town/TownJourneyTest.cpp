@@ -36,6 +36,14 @@ protected:
         advance(0.6f);
     }
 
+    // A town with a level-2 granary whose upgrade has just begun; gives the seconds the work takes.
+    int startAGranaryUpgrade() {
+        logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
+        tapBuilding(building(Code::FoodStorage));
+        orderUpgrade();
+        return building(Code::FoodStorage)->getUpgradeFinishedTime();
+    }
+
     int movesSent() { return server.requestCount(static_cast<int>(Request::MoveBuilding)); }
     static int finishPrice(const Building* site) { return FormulaUtil::time2Yuanbao(site->getUpgradeFinishedTime()); }
 };
@@ -112,10 +120,7 @@ TEST_F(TownLife, AnUpgradeIsPaidWithAShortfallCancelledForHalfAndFinishedForYuan
 }
 
 TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAgain) {
-    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
-    tapBuilding(building(Code::FoodStorage));
-    orderUpgrade();
-    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    const int secondsLeft = startAGranaryUpgrade();
     ASSERT_GT(secondsLeft, 0);
     // The town comes back from the client's own copy, as after a visit.
     jumpClock(secondsLeft + 60);
@@ -127,10 +132,7 @@ TEST_F(TownLife, AnUpgradeThatRanOutWhileTheTownWasAwayIsFinishedWhenItIsBuiltAg
 }
 
 TEST_F(TownLife, ACancelConfirmedAfterTheWorkHasEndedCancelsNothing) {
-    logInWith({{Code::FoodStorage, {20, 20}, 2}}, 1000);
-    tapBuilding(building(Code::FoodStorage));
-    orderUpgrade();
-    const int secondsLeft = building(Code::FoodStorage)->getUpgradeFinishedTime();
+    const int secondsLeft = startAGranaryUpgrade();
     tapCommand("btn.cancel");
     await(
         "a question", [] { return Navigator::find<ValidateBox>() != nullptr; }, 5);
