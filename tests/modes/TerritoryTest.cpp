@@ -1,7 +1,9 @@
 #include "hero/HeroUtil.h"
+#include "modes/BuyPhysicalPower.h"
 #include "modes/PenetratePanel.h"
 #include "modes/PenetrateUtil.h"
 #include "scene/BattleLoading.h"
+#include "scene/FightingInterface.h"
 #include "support/game/RaidJourney.h"
 #include "ui/Ui.h"
 #include "units/Building.h"
@@ -61,6 +63,30 @@ TEST_F(TerritoryJourney, ATownIsSearchedScoutedAndTaken) {
     expectSameAfterLogin();
     EXPECT_EQ(database().cityDatas.size(), 1u);
     EXPECT_EQ(silverInBeacon(), stored);
+}
+
+TEST_F(TerritoryJourney, BothAttackButtonsSayWhenStaminaIsShort) {
+    server.patch(kVeteran, R"({"stamina": 2})");
+    logIn(kVeteran);
+    openTerritory();
+    press("city.search.liji");
+    await("the scouts", [] { return !BattleLoading::current(); });
+    tapKey("city.gongda");
+    advance(0.3f);
+    saveShot("territory-no-stamina");
+    EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
+    EXPECT_TRUE(find<BuyPhysicalPower>());
+    closePanel();
+
+    advance(2);
+    press("city.chakan");
+    waitForBattlefield();
+    tapKey("city.gongda");
+    advance(0.3f);
+    saveShot("territory-scouting-no-stamina");
+    EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
+    ASSERT_TRUE(find<FightingInterface>());
+    EXPECT_TRUE(find<FightingInterface>()->awaitsCityAttack());
 }
 
 TEST_F(TerritoryJourney, AGarrisonedTownIsHarvestedThroughTheBeaconTower) {
