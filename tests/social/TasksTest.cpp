@@ -136,6 +136,32 @@ TEST_F(TaskJourney, AdviceLeadsToAWindowOrToABuilding) {
     EXPECT_EQ(Util::getBuildingSelected(true)->getCode(), 11000);
 }
 
+TEST_F(TaskJourney, AGoButtonHalfUnderTheHeaderDoesNothing) {
+    logIn(kVeteran);
+    tapHud(HudTag::kStronger);
+    advance(0.6f);
+    auto* list = find<ScrollView>(find<BeStronger>());
+    Node* button = findAll([](Node* node) { return node->visibleText() == tr("beStronger.go"); }, list).at(0);
+    // Scrolls the first row's button up to a height of the window, and taps the lowest part of the button. In a tall
+    // window that lies beyond the list's end, where the list springs back once the finger lifts.
+    const auto tapWithMiddleAt = [&](float height) {
+        list->setContentOffset(list->getContentOffset() + Vec2(0, (height - centreOf(button).y) / ui::scale()));
+        advance(0.1f);
+        const Rect shown = button->worldBox();
+        ASSERT_NEAR(shown.centre().y, height, 1);
+        tap(Vec2(shown.centre().x, shown.y + 4));
+        advance(0.6f);
+    };
+    const float header = winSize().height - 114 * ui::scale();
+
+    tapWithMiddleAt(header + 10 * ui::scale());
+    saveShot("advice-under-header");
+    EXPECT_TRUE(Navigator::find<BeStronger>());
+    tapWithMiddleAt(header - 10 * ui::scale());
+    EXPECT_FALSE(Navigator::find<BeStronger>());
+    EXPECT_TRUE(Navigator::find<HeroPanel>());
+}
+
 class TaskServer : public ServerTest {
 protected:
     TaskServer() : ServerTest({.prompts = true}) {}

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kToEliteStages = 2;
 constexpr float kRowHeight = 144;
+// How far below the window's top a go-now button's middle must lie to be used.
+constexpr float kHeaderDepth = 114;
 
 Node* heroIcon(int target) {
     switch (target) {
@@ -33,6 +35,11 @@ Node* iconOf(const _MakeStrong& advice) {
         case Jump::Vip: return ui::picture("vip_sign56.png");
         default: return ui::picture("com_25047.png");
     }
+}
+
+// A row scrolled half under the window's header shows part of its button, but that part does not lead anywhere.
+bool clearOfHeader(const Node* button) {
+    return button->worldBox().centre().y <= winSize().height - kHeaderDepth * ui::scale();
 }
 
 void jumpCallBack(int type, int target) {
@@ -62,8 +69,9 @@ bool BeStrongerItem::init(const _MakeStrong& advice, SimpleTouchMutex* mutex) {
     place(ui::plain(advice.title, 26, {81, 29, 24}), {.at = {170, 110}, .anchor = Anchor::Left});
     place(ui::plain(advice.content, 20, {124, 89, 62}, {490, 70}), {.at = {170, 86}, .anchor = Anchor::TopLeft});
     if (advice.jumpType <= 0) return true;
-    const Callback go =
-        Callback::unbound([type = advice.jumpType, target = advice.jumpTarget] { jumpCallBack(type, target); });
+    const Callback go = Callback::unbound([type = advice.jumpType, target = advice.jumpTarget](Node* button) {
+        if (button && clearOfHeader(button)) jumpCallBack(type, target);
+    });
     place(ui::textButton(tr("beStronger.go"), go, {.size = {150, 70}, .mutex = mutex, .inList = true}),
           {.at = {width() - 100, kRowHeight / 2}});
     return true;
