@@ -31,9 +31,10 @@ const std::map<int, Stock> kFirstTowns = {
     {1010, {{TownHall, 3}, {TigerCannon, 3, 2}, {ArrowTower, 2, 2}, {Camp, 2}, {SilverStorage, 3}, {Wall, 2, 44}}},
 };
 constexpr int kSecondChapterHall = 4;
-// How complete the later towns are for their town hall.
+// How complete the later towns are for their town hall. A chapter's last town is its stronghold, more complete still.
 constexpr int kFirstPercent = 60;
-constexpr int kLastPercent = 80;
+constexpr int kLastPercent = 67;
+constexpr int kStrongholdPercent = 20;
 constexpr int kTopNpcLevel = 10;
 // What grows around the towns of each chapter.
 constexpr int kScenery[Campaign::kChapters][2] = {{14004, 14001}, {14101, 14102}, {14001, 14005},
@@ -58,11 +59,17 @@ int percentThrough(int position) {
     return before * 100 / std::max(all - 1, 1);
 }
 
+bool endsChapter(int position) {
+    return std::ranges::none_of(infos().pveCheckpointsInfo->rows(),
+                                [position](const auto& row) { return row.second.chapterID == position + 1; });
+}
+
 Stock stockOf(int position) {
     if (const auto known = kFirstTowns.find(position); known != kFirstTowns.end()) return known->second;
     const int through = percentThrough(position);
-    Stock stock = typicalBuildings(kSecondChapterHall + (topHall() - kSecondChapterHall) * through / 100,
-                                   kFirstPercent + (kLastPercent - kFirstPercent) * through / 100);
+    const int percent = kFirstPercent + (kLastPercent - kFirstPercent) * through / 100 +
+                        (endsChapter(position) ? kStrongholdPercent : 0);
+    Stock stock = typicalBuildings(kSecondChapterHall + (topHall() - kSecondChapterHall) * through / 100, percent);
     // These serve a player's heroes and territory.
     std::erase_if(stock, [](const BuildingStock& entry) {
         return entry.code == HeroCamp || entry.code == Juyitang || entry.code == Fenghuotai;

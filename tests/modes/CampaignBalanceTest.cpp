@@ -55,10 +55,10 @@ std::string nameOf(const testing::TestParamInfo<Fight>& info) {
 
 std::vector<Fight> fights() {
     if (std::getenv("WT_BALANCE_SWEEP") == nullptr) {
-        // The last stage of each chapter and one of its elite stages, the stages with an ally to keep, and a token
-        // force early, midway and late. The sweep finds some late stages that this army cannot win yet.
-        return {{1010}, {2005}, {2006}, {2010}, {3006}, {3010},       {4006},       {4012},
-                {5005}, {5008}, {5012}, {6004}, {6012}, {1005, true}, {3005, true}, {6001, true}};
+        // The last stage of each chapter and one of its elite stages, the hardest of each chapter in the last sweep
+        // (docs/measurements.md), the stages with an ally to keep, and a token force early, midway and late.
+        return {{1010}, {2005}, {2006}, {2010}, {3006}, {3010}, {4006},       {4010},       {4012},
+                {5005}, {5006}, {5008}, {5012}, {6004}, {6012}, {1005, true}, {3005, true}, {6001, true}};
     }
     constexpr int kStages[] = {10, 10, 10, 12, 12, 12};
     std::vector<Fight> all;
@@ -75,6 +75,7 @@ class CampaignBalance : public RaidJourney, public testing::WithParamInterface<F
 protected:
     struct Result {
         int stars = 0;
+        int destruction = 0;  // per cent
         int secondsLeft = 0;
     };
 
@@ -201,6 +202,7 @@ protected:
                 if (troops().m_battleDeadline != 0) {
                     result.secondsLeft = (troops().m_battleDeadline - Util::millisecondNow()) / 1000;
                 }
+                result.destruction = troops().m_destruction;
                 return !troops().m_inWar;
             },
             kLongestBattle);
@@ -219,8 +221,9 @@ TEST_P(CampaignBalance, StarsMatchTheArmy) {
         forces += fmt::format(" hero {} lv{}", hero.code, hero.level);
     for (const auto& [code, count] : army)
         if (count > 0) forces += fmt::format(" {}x{}", count, code);
-    const std::string line = fmt::format("stage {} hall {} {}:{} -> {} stars, {} s left", case_.position, hall,
-                                         case_.token ? "token" : "grown", forces, result.stars, result.secondsLeft);
+    const std::string line =
+        fmt::format("stage {} hall {} {}:{} -> {} stars, {}% destroyed, {} s left", case_.position, hall,
+                    case_.token ? "token" : "grown", forces, result.stars, result.destruction, result.secondsLeft);
     std::fprintf(stderr, "balance: %s\n", line.c_str());
     if (case_.token) {
         EXPECT_LT(result.stars, 3) << line;
@@ -263,8 +266,9 @@ TEST_P(TerritoryBalance, TheHeroesOfThatPointOfTheCampaignTakeATown) {
     std::string heroes;
     for (const _HeroDtoData& hero : PenetrateUtil::getHero(false))
         heroes += fmt::format(" {} lv{}", hero.code, hero.level);
-    const std::string line = fmt::format("territory after stage {} hall {}: heroes{} against{} -> {} stars, {} s left",
-                                         position, hall, heroes, guards, result.stars, result.secondsLeft);
+    const std::string line =
+        fmt::format("territory after stage {} hall {}: heroes{} against{} -> {} stars, {}% destroyed, {} s left",
+                    position, hall, heroes, guards, result.stars, result.destruction, result.secondsLeft);
     std::fprintf(stderr, "balance: %s\n", line.c_str());
     EXPECT_GT(result.stars, 0) << line;
 }
