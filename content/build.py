@@ -2,8 +2,9 @@
 """Writes the data tables, the property lists of the shop and the guide, and the generated sections of the language files and of sys.conf.
 
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
-their keys or in the placeholders of a text, or when an English text holds Chinese writing or punctuation, two spaces in
-a row, or a space at either end.
+their keys or in the placeholders of a text, when an English text holds Chinese writing or punctuation, two spaces in
+a row, or a space at either end, or when the game's sources look up a text key that a language file lacks (see
+textkeys.py).
 """
 import re
 import sys
@@ -20,6 +21,7 @@ import heroes
 import rules
 import shop
 import storefront
+import textkeys
 import town
 
 MODULES = (town, army, heroes, campaign, shop, goals, rules, guide)
@@ -95,9 +97,11 @@ def main():
         print("out of date:" if check else "wrote", path.name)
         if not check:
             path.write_bytes(data)
-    mismatches = list(language_mismatches({language: written[RESOURCES / "text" / f"lang_{language}.conf"]
-                                           for language in LANGUAGES}))
-    mismatches += english_faults(written[RESOURCES / "text" / "lang_en.conf"])
+    texts = {language: written[RESOURCES / "text" / f"lang_{language}.conf"] for language in LANGUAGES}
+    mismatches = list(language_mismatches(texts))
+    mismatches += english_faults(texts["en"])
+    mismatches += textkeys.missing_keys({f"lang_{language}.conf": language_entries(text)
+                                         for language, text in texts.items()})
     for mismatch in mismatches:
         print(mismatch)
     return 1 if (check and stale) or mismatches else 0
