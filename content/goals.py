@@ -137,14 +137,14 @@ ACTIVITIES = [
 
 # tab, title, text, jump
 ADVICE = [
-    (1, Text("召唤武将", "Summon Heroes"), Text("一员猛将胜过一队士兵，集齐武魂即可召唤。", "One hero is worth a company. Gather enough souls to summon another."), (9, 3)),
-    (1, Text("武将升星", "Give Heroes Stars"), Text("集齐武魂即可升星，星级越高成长越快。", "Souls give a hero stars, and each star makes them grow faster."), (9, 4)),
-    (1, Text("强化技能", "Improve Skills"), Text("用兵法强化技能，怒气一满便能扭转战局。", "Scrolls improve a skill, which can turn a battle once anger is full."), SKILLS),
-    (1, Text("收集武魂", "Gather Souls"), Text("精英关卡每天都会掉落守将的武魂。", "Elite stages drop their defenders' souls every day."), (3, 2)),
-    (2, Text("扩建校场", "Enlarge Your Camps"), Text("校场越大，一次能带的士兵就越多。", "The larger the Army Camps, the more soldiers march with you."), upgrading(13001)),
-    (2, Text("研究兵种", "Research Soldiers"), Text("在军机处提升士兵的生命和攻击。", "The Academy raises your soldiers' health and damage."), ACADEMY),
-    (2, Text("解锁新兵", "Unlock Soldiers"), Text("首次攻克精英关卡可解锁新的士兵和计谋。", "The first win of an elite stage opens new soldiers and spells."), (3, 2)),
-    (2, Text("筹备计谋", "Prepare Spells"), Text("先派冲车吸引火力，再用计谋支援主力。", "Let rams draw the fire, then back your main force with spells."), ALTAR),
+    (1, Text("扩建校场", "Enlarge Your Camps"), Text("校场越大，一次能带的士兵就越多。", "The larger the Army Camps, the more soldiers march with you."), upgrading(13001)),
+    (1, Text("研究兵种", "Research Soldiers"), Text("在军机处提升士兵的生命和攻击。", "The Academy raises your soldiers' health and damage."), ACADEMY),
+    (1, Text("解锁新兵", "Unlock Soldiers"), Text("首次攻克精英关卡可解锁新的士兵和计谋。", "The first win of an elite stage opens new soldiers and spells."), (3, 2)),
+    (1, Text("筹备计谋", "Prepare Spells"), Text("先派冲车吸引火力，再用计谋支援主力。", "Let rams draw the fire, then back your main force with spells."), ALTAR),
+    (2, Text("召唤武将", "Summon Heroes"), Text("一员猛将胜过一队士兵，集齐武魂即可召唤。", "One hero is worth a company. Gather enough souls to summon another."), (9, 3)),
+    (2, Text("武将升星", "Give Heroes Stars"), Text("集齐武魂即可升星，星级越高成长越快。", "Souls give a hero stars, and each star makes them grow faster."), (9, 4)),
+    (2, Text("强化技能", "Improve Skills"), Text("用兵法强化技能，怒气一满便能扭转战局。", "Scrolls improve a skill, which can turn a battle once anger is full."), SKILLS),
+    (2, Text("收集武魂", "Gather Souls"), Text("精英关卡每天都会掉落守将的武魂。", "Elite stages drop their defenders' souls every day."), (3, 2)),
     (3, Text("升级火炮", "Upgrade Cannons"), Text("让防御塔的射程互相覆盖，不留死角。", "Let the ranges of your towers overlap and leave no blind spot."), upgrading(11000)),
     (3, Text("加固城墙", "Strengthen Walls"), Text("用城墙把主城和仓库围在最里面。", "Keep the Town Hall and the storages inside your innermost walls."), upgrading(11002)),
     (3, Text("提防空袭", "Watch the Sky"), Text("飞鸢和仙人无视城墙，要靠烟花塔对付。", "Kite Bombers and Immortals ignore walls. Rocket Towers stop them."), upgrading(11005)),

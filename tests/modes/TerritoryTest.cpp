@@ -1,9 +1,12 @@
+#include "hero/HeroPanel.h"
 #include "hero/HeroUtil.h"
 #include "modes/BuyPhysicalPower.h"
 #include "modes/PenetratePanel.h"
 #include "modes/PenetrateUtil.h"
+#include "scene/BarrackResultLayer.h"
 #include "scene/BattleLoading.h"
 #include "scene/FightingInterface.h"
+#include "social/BeStronger.h"
 #include "support/game/RaidJourney.h"
 #include "ui/Ui.h"
 #include "units/Building.h"
@@ -29,6 +32,11 @@ protected:
         ASSERT_TRUE(Navigator::find<PenetratePanel>());
     }
 
+    void search() {
+        press("city.search.liji");
+        await("the scouts", [] { return !BattleLoading::current(); });
+    }
+
     void giveSilverTown() { server.command(fmt::format("giveCity {} {}", kVeteran, kSilverTown)); }
     static int silverInBeacon() { return building(Code::Fenghuotai)->getDto().silverStorage; }
 };
@@ -41,8 +49,7 @@ TEST_F(TerritoryJourney, ATownIsSearchedScoutedAndTaken) {
     logIn(kVeteran);
     openTerritory();
     saveShot("territory-empty");
-    press("city.search.liji");
-    await("the scouts", [] { return !BattleLoading::current(); });
+    search();
     saveShot("territory-searched");
     const int stamina = player().m_physicalPower;
 
@@ -69,8 +76,7 @@ TEST_F(TerritoryJourney, BothAttackButtonsSayWhenStaminaIsShort) {
     server.patch(kVeteran, R"({"stamina": 2})");
     logIn(kVeteran);
     openTerritory();
-    press("city.search.liji");
-    await("the scouts", [] { return !BattleLoading::current(); });
+    search();
     tapKey("city.gongda");
     advance(0.3f);
     saveShot("territory-no-stamina");
@@ -87,6 +93,23 @@ TEST_F(TerritoryJourney, BothAttackButtonsSayWhenStaminaIsShort) {
     EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
     ASSERT_TRUE(find<FightingInterface>());
     EXPECT_TRUE(find<FightingInterface>()->awaitsCityAttack());
+}
+
+TEST_F(TerritoryJourney, ALostTownWarAdvisesOnHeroes) {
+    logIn(kVeteran);
+    openTerritory();
+    search();
+    press("city.chakan");
+    waitForBattlefield();
+    press("city.gongda");
+    ASSERT_FALSE(waitForResult()->outcome().win);
+    tapKey("barrackres.stronger");
+    waitUntilHome();
+    ASSERT_TRUE(Navigator::find<BeStronger>());
+    saveShot("territory-lost-advice");
+    tap(findAll([](Node* node) { return node->visibleText() == tr("beStronger.go"); }).at(0));
+    advance(0.6f);
+    EXPECT_TRUE(Navigator::find<HeroPanel>());
 }
 
 TEST_F(TerritoryJourney, AGarrisonedTownIsHarvestedThroughTheBeaconTower) {

@@ -123,6 +123,7 @@ TEST_F(TaskJourney, AdviceLeadsToAWindowOrToABuilding) {
     };
     tapHud(HudTag::kStronger);
     saveShot("advice");
+    tapKey("beStronger.fight");
     followFirst();
     ASSERT_TRUE(Navigator::find<HeroPanel>());
     closePanel();
@@ -139,6 +140,7 @@ TEST_F(TaskJourney, AdviceLeadsToAWindowOrToABuilding) {
 TEST_F(TaskJourney, AGoButtonHalfUnderTheHeaderDoesNothing) {
     logIn(kVeteran);
     tapHud(HudTag::kStronger);
+    tapKey("beStronger.fight");
     advance(0.6f);
     auto* list = find<ScrollView>(find<BeStronger>());
     Node* button = findAll([](Node* node) { return node->visibleText() == tr("beStronger.go"); }, list).at(0);
