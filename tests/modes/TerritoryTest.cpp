@@ -77,20 +77,21 @@ TEST_F(TerritoryJourney, BothAttackButtonsSayWhenStaminaIsShort) {
     logIn(kVeteran);
     openTerritory();
     search();
-    tapKey("city.gongda");
-    advance(0.3f);
-    saveShot("territory-no-stamina");
-    EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
+    // Each attack button says why it refuses.
+    const auto attackRefused = [this](const std::string& shot) {
+        tapKey("city.gongda");
+        advance(0.3f);
+        saveShot(shot);
+        EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
+    };
+    attackRefused("territory-no-stamina");
     EXPECT_TRUE(find<BuyPhysicalPower>());
     closePanel();
 
     advance(2);
     press("city.chakan");
     waitForBattlefield();
-    tapKey("city.gongda");
-    advance(0.3f);
-    saveShot("territory-scouting-no-stamina");
-    EXPECT_TRUE(findText(tr("describeBox.notEnoughStrength")));
+    attackRefused("territory-scouting-no-stamina");
     ASSERT_TRUE(find<FightingInterface>());
     EXPECT_TRUE(find<FightingInterface>()->awaitsCityAttack());
 }
