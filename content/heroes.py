@@ -112,7 +112,7 @@ SKILLS = {
     7: (Text("横扫千军", "Sweeping Blade"), 26007,
         Text("刀风环绕{seconds}秒，不断对身边的敌人造成{DMG}%的伤害。", "A whirl of blades for {seconds}s deals {DMG}% damage to nearby enemies again and again."),
         lambda n: dict(duration=5000, interval=500, effectRate=80, DMG=36 + 6 * n, damageRadius=280)),
-    8: (Text("一身是胆", "All Courage"), 26006, Text("{seconds}秒内自身攻击提高{addATK}%。", "Deals {addATK}% more damage for {seconds}s."),
+    8: (Text("一身是胆", "Fearless"), 26006, Text("{seconds}秒内自身攻击提高{addATK}%。", "Deals {addATK}% more damage for {seconds}s."),
         lambda n: dict(duration=7000, addATK=50 + 10 * n)),
     9: (Text("夺命一击", "Deadly Blow"), 26009, Text("对目标追加{DMG}%的伤害，并使其眩晕。", "Deals an extra {DMG}% damage to the target and stuns it."),
         lambda n: dict(DMG=300 + 50 * n, stun=1000)),
