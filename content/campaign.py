@@ -21,7 +21,7 @@ def elite(name, story, hero, taunt, unit, level):
 # They lie before chapter 1 and are not on its map. The last is never fought: it marks the first two as won.
 GUIDE = [
     Stage(Text("涿郡解围", "Relief of Zhuo"), Text("黄巾围城，关云长前来相助。", "The Yellow Turbans besiege the town. Guan Yu rides to help."),
-          73000, Text("苍天已死，黄天当立！", "The Blue Heaven is dead! The Yellow Heaven shall rise!"),
+          73000, Text("苍天已死，黄天当立！", "The Blue Sky is dead! The Yellow Sky shall rise!"),
           25030, Text("插标卖首之辈，看刀！", "Worthless wretches, taste my blade!")),
     Stage(Text("初试锋芒", "First Blood"), Text("带上新练的兵马，夺回被抢的钱粮。", "Lead your new troops and take back the stolen silver and food.")),
     Stage(Text("安营扎寨", "Pitching Camp"), Text("城寨初成，天下大势就在眼前。", "Your town stands. The fate of the realm lies before you.")),
