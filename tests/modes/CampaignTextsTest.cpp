@@ -3,6 +3,7 @@
 #include "modes/DescribeBox.h"
 #include "modes/GameStages.h"
 #include "modes/PenetratePanel.h"
+#include "scene/TopLayer.h"
 #include "support/game/RaidJourney.h"
 #include "ui/MainUILayer.h"
 #include "ui/ShowUtil.h"
@@ -19,17 +20,25 @@ constexpr int kFirstTown = 101;
 struct Words {
     int local;
     const char* language;
-    std::string stage, story, taunt, cry, town;
+    std::string stage, story, elite, taunt, cry, town;
 };
 
-const Words kChinese{1, "zh", "楼桑村", "正好练兵。", "先胜过我手中的刀！", "主公，一伙山贼盯上了我们的粮仓！", "安喜"};
-const Words kEnglish{2,
-                     "en",
-                     "Lousang Village",
-                     "practice for your troops.",
-                     "Best my blade first!",
-                     "My lord, a band of bandits has its eye on our granary!",
-                     "Anxi"};
+const Words kChinese{.local = 1,
+                     .language = "zh",
+                     .stage = "楼桑村",
+                     .story = "正好练兵。",
+                     .elite = "大兴山",
+                     .taunt = "先胜过我手中的刀！",
+                     .cry = "主公，一伙山贼盯上了我们的粮仓！",
+                     .town = "安喜"};
+const Words kEnglish{.local = 2,
+                     .language = "en",
+                     .stage = "Lousang Village",
+                     .story = "practice for your troops.",
+                     .elite = "Mount Daxing",
+                     .taunt = "Best my blade first!",
+                     .cry = "My lord, a band of bandits has its eye on our granary!",
+                     .town = "Anxi"};
 
 void PrintTo(const Words& words, std::ostream* out) {
     *out << words.language;
@@ -103,6 +112,9 @@ TEST_P(CampaignTexts, TheCampaignInvasionsAndTownsSpeakThePlayersLanguage) {
     await("the defender's taunt", [&] { return findText(words.taunt) != nullptr; });
     advance(0.5f);
     saveShot(shot("texts-speech"));
+    TopLayer::get()->skipPVEMC();
+    advance(1);
+    expectShown("the battle's caption", words.elite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CampaignTexts, testing::Values(kChinese, kEnglish),
