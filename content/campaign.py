@@ -6,7 +6,7 @@ from common import FOOD, PILLS, SCROLLS, SILVER, TOP_HALL, YUANBAO, Table, Text,
 
 FIRST_STAGE, FIRST_ELITE = 71001, 75000
 # How the stage box colours a story; "&" stands for a comma in the table. The box does not wrap a story, and an English
-# line of this many letters fills it. An elite stage's soul advice goes under its story, which has room for one line.
+# line of this many letters fills it. The box has room for two lines, and for one above an elite stage's soul advice.
 STORY_COLOUR, STORY_LINE = "255&255&255", 46
 
 # foe must fall and ally must survive; each comes with the line that opens the battle.
@@ -188,9 +188,10 @@ def unlocking_stage(unit, level):
 
 def story(stage):
     """The story as the stage box shows it, in both languages."""
-    if stage.unlocks and len(stage.story.en) > STORY_LINE:
-        raise ValueError(f"the story of {stage.name.en} is too long for one line: {stage.story.en}")
-    return Text(rich(stage.story.zh, STORY_COLOUR), rich("<br/>".join(textwrap.wrap(stage.story.en, STORY_LINE)), STORY_COLOUR))
+    lines = textwrap.wrap(stage.story.en, STORY_LINE)
+    if len(lines) > (1 if stage.unlocks else 2):
+        raise ValueError(f"the story of {stage.name.en} is too long for the stage box: {stage.story.en}")
+    return Text(rich(stage.story.zh, STORY_COLOUR), rich("<br/>".join(lines), STORY_COLOUR))
 
 
 def stage_row(stage_id, place, stage):
