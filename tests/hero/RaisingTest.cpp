@@ -198,10 +198,10 @@ TEST_F(Raising, ASoulLeadsToTheStageThatDropsIt) {
     EXPECT_TRUE(find<HeroInfoWidget>() && find<HeroFragInfoBox>());
     closePanel();
 
-    press(findText(stage.name));
+    press(findText(stageName(stage)));
     EXPECT_TRUE(find<GameStages>());
     advance(1);
-    EXPECT_TRUE(findTextContaining(stage.name));
+    EXPECT_TRUE(findTextContaining(stageName(stage)));
     saveShot("hero-stage");
 }
 
