@@ -115,7 +115,7 @@ def bake(out):
     sheet(out, "temp", windows() | controls() | bars(), stretched=True)
     sheet(out, "goods", goods())
     sheet(out, "info-icon", attributes())
-    sheet(out, "heroManage", hero_marks())
+    sheet(out, "heroManage", hero_marks(), languages={"en": {"fight_hero_lv_up_text": title("LEVEL UP", 20, GREEN)}})
     images(out, {
         "warreport_bg": window(960, 640, WALNUT, None),
         "c_validateBox_noClose": window(572, 351),

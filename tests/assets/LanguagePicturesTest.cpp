@@ -1,0 +1,28 @@
+#include <fmt/format.h>
+
+#include "engine/base/Files.h"
+#include "pub/Engine.h"
+#include "support/driver/Driver.h"
+
+namespace {
+
+using LanguagePictures = Driver;
+
+// A version that replaces nothing would never be shown, and one beside the wrong atlas would not be loaded with it.
+TEST_F(LanguagePictures, EveryEnglishPictureHasACommonOneOfTheSameNameInTheAtlasBesideIt) {
+    constexpr std::string_view kEnglish = ".en.plist";
+    int versions = 0;
+    for (const auto& path : Files::listResources(kEnglish)) {
+        const std::string name = path.filename();
+        const std::string common = name.substr(0, name.size() - kEnglish.size()) + ".plist";
+        SCOPED_TRACE(name);
+        const std::vector<std::string> commonFrames = Pictures::framesOf(common);
+        for (const std::string& frame : Pictures::framesOf(name)) {
+            EXPECT_TRUE(std::ranges::binary_search(commonFrames, frame)) << frame << " is not in " << common;
+            ++versions;
+        }
+    }
+    EXPECT_GT(versions, 0);
+}
+
+}  // namespace
