@@ -5,7 +5,7 @@ from ui.kit import *
 SERVER_STATES = {"recommended": ("荐", "TOP", ORANGE), "smooth": ("畅", "OK", GREEN), "crowded": ("挤", "BUSY", RED),
                  "full": ("满", "FULL", PURPLE), "maintain": ("修", "DOWN", GREY)}
 # An English word needs a wider cloth; the server's name starts far enough to the right for it.
-WORD_BANNER_WIDTH = 88
+WORD_BANNER_WIDTH = 92
 
 
 def state_banner(word, material, w=64):
@@ -13,7 +13,7 @@ def state_banner(word, material, w=64):
     cloth = polygon((9, 7), (w - 9, 7), (w - 9, 56), (middle, 69), (9, 56))
     hem = polygon((13, 12), (w - 13, 12), (w - 13, 53.5), (middle, 64), (13, 53.5))
     rod = wire(f"M4 7H{w - 4}", GOLD, 4) + ball(4, 7, 3.5, GOLD) + ball(w - 4, 7, 3.5, GOLD)
-    size = min(29, (w - 24) / text_width(word, 1))
+    size = min(29, (w - 20) / text_width(word, 1))
     return Picture(w, 74, shadow(solid(cloth, material) + line(hem, material.light, 1, opacity=0.8) +
                                  text(word, middle, 35, size, "#fff", material.edge, 4) + rod))
 
