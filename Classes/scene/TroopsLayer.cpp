@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kDepthSortSeconds = 0.5f;
 constexpr int kFrontZ = 99999;
 constexpr int kJumpLift = 9999;
 
@@ -56,7 +55,8 @@ TroopsLayer::~TroopsLayer() = default;
 
 bool TroopsLayer::init() {
     m_sendInterval = m_sendDebounce = Vars::getInstance()->m_sysConf->getPropInt("send.soldier.interval") / 1000.0f;
-    schedule(&TroopsLayer::deep, kDepthSortSeconds);
+    // Every frame: a unit sorted only now and then would walk behind a building and stay drawn over its roof.
+    schedule(&TroopsLayer::deep);
     return true;
 }
 

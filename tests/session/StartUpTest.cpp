@@ -98,6 +98,27 @@ TEST_F(EnglishStartUp, AHeroThatALordWinsIsAnnouncedInEnglish) {
     EXPECT_TRUE(findText("Liu Bei", bar) && findText("Da Qiao", bar));
 }
 
+// The list has no close button: its way out is the entry of the server used last, at its top.
+TEST_F(StartUp, TheServerListIsLeftThroughTheRecentServerWhichStaysChosen) {
+    launch();
+    waitForFirstPage();
+    const std::string chosen = findTag(FirstPageLayer::kServerName)->visibleText();
+    tapText(chosen);
+    tap({winSize().width - 20, 20});
+    ASSERT_TRUE(find<ServerSelectPanel>());
+    EXPECT_EQ(findTag(FirstPageLayer::kStartButton), nullptr);
+
+    const auto entries = findAll([&](Node* node) { return node->visibleText() == chosen; }, find<ServerSelectPanel>());
+    ASSERT_EQ(entries.size(), 2u);
+    tap(*std::ranges::max_element(entries, {}, [](const Node* entry) { return centreOf(entry).y; }));
+    EXPECT_EQ(find<ServerSelectPanel>(), nullptr);
+    EXPECT_EQ(findTag(FirstPageLayer::kServerName)->visibleText(), chosen);
+    EXPECT_TRUE(findTag(FirstPageLayer::kStartButton)->isShown());
+    pressStart();
+    waitForTown();
+    EXPECT_EQ(database().m_serverName, chosen);
+}
+
 TEST_F(StartUp, StoredSwitchesApplyAndAVanishedServerGivesWayToTheFirst) {
     Settings::setBool("firstStart", true);
     Settings::setBool("soundOnOff", true);
