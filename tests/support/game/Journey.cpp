@@ -57,6 +57,7 @@ Journey::Journey(const LocalServer::Options& options) : server(onTheDriversClock
     }
     server.start();
     server.patch(kPlayer, R"({"name": "刘玄德", "guide": {"finished": true}})");
+    noteEntered("刘玄德");
 }
 
 Journey::~Journey() {
@@ -105,6 +106,18 @@ void Journey::launch(const std::string& account) {
     m_account = account;
     if (!launchOnDesktop(account, server.webAddress())) throw std::runtime_error("the game did not launch");
     Director::get().setDisplayStats(false);
+    guardLanguage();
+}
+
+void Journey::guardLanguage() {
+    if (Settings::getInt("local", 1) != 1) {
+        guardScript(Script::English);
+        return;
+    }
+    // The Latin words that the Chinese texts use themselves, such as "VIP".
+    std::set<std::string, std::less<>> words;
+    for (const auto& [key, text] : Conf::language().properties()) words.merge(latinWords(text));
+    guardScript(Script::Chinese, std::move(words));
 }
 
 void Journey::waitForFirstPage() {
