@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
 #include <regex>
 
 #include "engine/base/Files.h"
@@ -74,9 +73,10 @@ std::string withoutEntered(std::string text) {
     return text;
 }
 
-// The marks that both languages write before a number: a level, "Lv12", and a count or a factor, "x3", "x 3", "2x1.5".
-std::string withoutNumberMarks(const std::string& text) {
-    static const std::regex kMark(R"((^|[^A-Za-z])(?:Lv|LV|lv|x) ?(?=[0-9]))");
+// What both languages write alike: the marks before a number, a level "Lv12" and a count or a factor "x3", "x 3",
+// "2x1.5", and the options of the command line, "--account".
+std::string withoutMarks(const std::string& text) {
+    static const std::regex kMark(R"((^|[^A-Za-z])(?:Lv|LV|lv|x) ?(?=[0-9])|--[a-z]+)");
     return std::regex_replace(text, kMark, "$1");
 }
 
@@ -229,11 +229,12 @@ void Driver::pinch(Vec2 centre, float factor) {
 }
 
 void Driver::type(std::string_view text) {
-    for (const auto piece : std::views::split(text, '\b')) noteEntered(std::string_view(piece.begin(), piece.end()));
     for (const char32_t character : Utf8::decode(text)) {
         TextField* field = TextField::focused();
         ASSERT_TRUE(field) << "no field has the keyboard";
         character == U'\b' ? field->deleteBackward() : field->insertText(Utf8::encode({&character, 1}));
+        // What the field holds after each key, since a deletion can leave what was never typed in one piece.
+        noteEntered(field->getText());
     }
     frames(kSettleFrames);
     checkScript();
@@ -272,7 +273,7 @@ bool Driver::isInScript(std::string_view text) const {
     }
     const std::string rest = withoutEntered(std::string(text));
     if (m_script == Script::English) return std::ranges::none_of(Utf8::decode(rest), isChinese);
-    return std::ranges::all_of(latinWords(withoutNumberMarks(rest)),
+    return std::ranges::all_of(latinWords(withoutMarks(rest)),
                                [&](const std::string& word) { return m_words.contains(word); });
 }
 

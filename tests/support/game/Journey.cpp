@@ -104,6 +104,7 @@ void Journey::settle() {
 
 void Journey::launch(const std::string& account) {
     m_account = account;
+    noteEntered(account);
     if (!launchOnDesktop(account, server.webAddress())) throw std::runtime_error("the game did not launch");
     Director::get().setDisplayStats(false);
     guardLanguage();
@@ -145,6 +146,7 @@ void Journey::logIn(const std::string& account) {
     } else {
         leave();
         m_account = account;
+        noteEntered(account);
         qxgamesdk::CQXGameSdk::setLocalAccount(account);
         HostCalls::logOut();
     }
