@@ -25,31 +25,55 @@ Hero = namedtuple("Hero", "code name style career quality skill memo traits", de
 SPLASH, CLEAVE, SIEGE = dict(batchHurt=2), dict(batchHurt=1), dict(preferedTargetBuilding=DEFENCES)
 
 HEROES = [
-    Hero(25001, Text("廖化", "Liao Hua"), SWORD, WARRIOR, 1, 8, "出身黄巾，历经蜀汉兴亡的老先锋。"),
-    Hero(25002, Text("周仓", "Zhou Cang"), SPEAR, GUARDIAN, 1, 2, "两臂有千斤之力，为关公扛刀一生。"),
-    Hero(25003, Text("甘宁", "Gan Ning"), BOW, MARKSMAN, 3, 9, "锦帆响铃，百骑劫魏营而不折一人。",
+    Hero(25001, Text("廖化", "Liao Hua"), SWORD, WARRIOR, 1, 8,
+         Text("出身黄巾，历经蜀汉兴亡的老先锋。", "A veteran vanguard who rose from the Yellow Turbans and saw Shu Han rise and fall.")),
+    Hero(25002, Text("周仓", "Zhou Cang"), SPEAR, GUARDIAN, 1, 2,
+         Text("两臂有千斤之力，为关公扛刀一生。", "Strong as a thousand men, he bore Lord Guan's blade all his life.")),
+    Hero(25003, Text("甘宁", "Gan Ning"), BOW, MARKSMAN, 3, 9,
+         Text("锦帆响铃，百骑劫魏营而不折一人。", "Under silk sails and bells, he raided Wei's camp with a hundred riders and lost none."),
          dict(preferedHurtBuilding=[12001, 12003], preferedTargetDamageMod=2)),
-    Hero(25004, Text("孟获", "Meng Huo"), MAUL, GUARDIAN, 2, 2, "南中蛮王，七擒七纵方才心服。", SIEGE),
-    Hero(25005, Text("张角", "Zhang Jiao"), FIRE, MAGE, 2, 6, "大贤良师，呼风唤雷，搅动天下。", SPLASH),
-    Hero(25006, Text("大乔", "Da Qiao"), DANCE, HEALER, 2, 4, "江东国色，伞下自有一片安宁。"),
-    Hero(25007, Text("黄盖", "Huang Gai"), KITE, MARKSMAN, 1, 5, "苦肉献计，一把火烧红了赤壁。", SIEGE),
-    Hero(25008, Text("黄忠", "Huang Zhong"), BOW, MARKSMAN, 2, 1, "老当益壮，百步穿杨，箭无虚发。"),
-    Hero(25009, Text("许褚", "Xu Chu"), MAUL, GUARDIAN, 2, 10, "人称虎痴，裸衣上阵也无人能挡。", CLEAVE),
-    Hero(25010, Text("于吉", "Yu Ji"), CLOUD, MAGE, 1, 3, "云游江东的道人，以符水救人无数。"),
-    Hero(25011, Text("魏延", "Wei Yan"), SWORD, WARRIOR, 2, 7, "勇猛过人，总想走一条奇险的路。"),
-    Hero(25012, Text("周瑜", "Zhou Yu"), FIRE, MAGE, 3, 5, "雄姿英发，谈笑间樯橹灰飞烟灭。", SPLASH),
-    Hero(25013, Text("貂蝉", "Diao Chan"), DANCE, HEALER, 3, 14, "闭月之貌，一支舞便改写了天下。"),
-    Hero(25014, Text("黄月英", "Huang Yueying"), KITE, MARKSMAN, 3, 11, "巧手造机关，木鸢能载人飞天。", SIEGE),
-    Hero(25015, Text("刘备", "Liu Bei"), SWORD, WARRIOR, 3, 12, "汉室宗亲，以仁德聚天下英雄。"),
-    Hero(25016, Text("关平", "Guan Ping"), SWORD, WARRIOR, 1, 9, "关羽之子，少年英武，忠孝两全。"),
-    Hero(25017, Text("曹操", "Cao Cao"), SWORD, WARRIOR, 4, 4, "治世之能臣，乱世之奸雄。", CLEAVE),
-    Hero(25018, Text("诸葛亮", "Zhuge Liang"), CLOUD, MAGE, 4, 6, "卧龙出山，未出茅庐已定三分。", SPLASH),
-    Hero(25019, Text("赵云", "Zhao Yun"), RIDER, WARRIOR, 4, 8, "白马银枪，长坂坡上七进七出。", SIEGE),
-    Hero(25020, Text("张飞", "Zhang Fei"), SPEAR, GUARDIAN, 3, 10, "当阳桥头一声吼，喝退百万兵。", CLEAVE),
-    Hero(25029, Text("董卓", "Dong Zhuo"), MAUL, GUARDIAN, 3, 13, "西凉枭雄，贪得无厌，权倾朝野。"),
-    Hero(25030, Text("关羽", "Guan Yu"), SWORD, WARRIOR, 4, 11, "义薄云天，青龙刀下不斩无名之辈。", CLEAVE),
-    Hero(25032, Text("吕布", "Lü Bu"), RIDER, WARRIOR, 4, 7, "人中吕布，马中赤兔，天下无双。", CLEAVE),
-    Hero(25043, Text("孙尚香", "Sun Shangxiang"), BOW, MARKSMAN, 4, 1, "江东弓腰姬，不爱红妆爱武装。", SPLASH),
+    Hero(25004, Text("孟获", "Meng Huo"), MAUL, GUARDIAN, 2, 2,
+         Text("南中蛮王，七擒七纵方才心服。", "King of the southern tribes, won over only after seven captures."), SIEGE),
+    Hero(25005, Text("张角", "Zhang Jiao"), FIRE, MAGE, 2, 6,
+         Text("大贤良师，呼风唤雷，搅动天下。", "The Great Teacher, who called up wind and thunder and stirred the realm."), SPLASH),
+    Hero(25006, Text("大乔", "Da Qiao"), DANCE, HEALER, 2, 4,
+         Text("江东国色，伞下自有一片安宁。", "The beauty of Jiangdong; under her parasol there is peace.")),
+    Hero(25007, Text("黄盖", "Huang Gai"), KITE, MARKSMAN, 1, 5,
+         Text("苦肉献计，一把火烧红了赤壁。", "His ruse of the beaten body set the Red Cliffs ablaze."), SIEGE),
+    Hero(25008, Text("黄忠", "Huang Zhong"), BOW, MARKSMAN, 2, 1,
+         Text("老当益壮，百步穿杨，箭无虚发。", "Old yet mighty, he hits a willow leaf at a hundred paces.")),
+    Hero(25009, Text("许褚", "Xu Chu"), MAUL, GUARDIAN, 2, 10,
+         Text("人称虎痴，裸衣上阵也无人能挡。", "The Tiger Fool, who fought bare-chested and none could stop him."), CLEAVE),
+    Hero(25010, Text("于吉", "Yu Ji"), CLOUD, MAGE, 1, 3,
+         Text("云游江东的道人，以符水救人无数。", "A wandering Taoist of Jiangdong who healed countless people with charmed water.")),
+    Hero(25011, Text("魏延", "Wei Yan"), SWORD, WARRIOR, 2, 7,
+         Text("勇猛过人，总想走一条奇险的路。", "Bold beyond measure, he always sought the daring road.")),
+    Hero(25012, Text("周瑜", "Zhou Yu"), FIRE, MAGE, 3, 5,
+         Text("雄姿英发，谈笑间樯橹灰飞烟灭。", "Brilliant and bold, he burned the enemy fleet between jests."), SPLASH),
+    Hero(25013, Text("貂蝉", "Diao Chan"), DANCE, HEALER, 3, 14,
+         Text("闭月之貌，一支舞便改写了天下。", "Her beauty shamed the moon; one dance changed the realm.")),
+    Hero(25014, Text("黄月英", "Huang Yueying"), KITE, MARKSMAN, 3, 11,
+         Text("巧手造机关，木鸢能载人飞天。", "A deft builder of machines whose wooden kites carry men."), SIEGE),
+    Hero(25015, Text("刘备", "Liu Bei"), SWORD, WARRIOR, 3, 12,
+         Text("汉室宗亲，以仁德聚天下英雄。", "A scion of the Han who gathered heroes with his kindness.")),
+    Hero(25016, Text("关平", "Guan Ping"), SWORD, WARRIOR, 1, 9,
+         Text("关羽之子，少年英武，忠孝两全。", "Guan Yu's son, young and valiant, loyal and dutiful.")),
+    Hero(25017, Text("曹操", "Cao Cao"), SWORD, WARRIOR, 4, 4,
+         Text("治世之能臣，乱世之奸雄。", "An able minister in peace, a cunning hero in chaos."), CLEAVE),
+    Hero(25018, Text("诸葛亮", "Zhuge Liang"), CLOUD, MAGE, 4, 6,
+         Text("卧龙出山，未出茅庐已定三分。", "The Sleeping Dragon planned the three kingdoms before he left his hut."), SPLASH),
+    Hero(25019, Text("赵云", "Zhao Yun"), RIDER, WARRIOR, 4, 8,
+         Text("白马银枪，长坂坡上七进七出。", "White horse, silver spear: seven times in and out at Changban."), SIEGE),
+    Hero(25020, Text("张飞", "Zhang Fei"), SPEAR, GUARDIAN, 3, 10,
+         Text("当阳桥头一声吼，喝退百万兵。", "One roar on Dangyang Bridge turned back a million men."), CLEAVE),
+    Hero(25029, Text("董卓", "Dong Zhuo"), MAUL, GUARDIAN, 3, 13,
+         Text("西凉枭雄，贪得无厌，权倾朝野。", "The warlord of Xiliang, greedy without end, master of the court.")),
+    Hero(25030, Text("关羽", "Guan Yu"), SWORD, WARRIOR, 4, 11,
+         Text("义薄云天，青龙刀下不斩无名之辈。", "Righteous as the sky; his Green Dragon blade slays no nameless foe."), CLEAVE),
+    Hero(25032, Text("吕布", "Lü Bu"), RIDER, WARRIOR, 4, 7,
+         Text("人中吕布，马中赤兔，天下无双。", "Lü Bu among men, Red Hare among horses: peerless under heaven."), CLEAVE),
+    Hero(25043, Text("孙尚香", "Sun Shangxiang"), BOW, MARKSMAN, 4, 1,
+         Text("江东弓腰姬，不爱红妆爱武装。", "The bow maiden of Jiangdong, who loved arms more than rouge."), SPLASH),
 ]
 BY_CODE = {hero.code: hero for hero in HEROES}
 STRENGTH = {1: 1, 2: 1.2, 3: 1.45, 4: 1.75}
@@ -64,55 +88,97 @@ ITEMS = [
 
 # By effect model, which is also the skill's code: name, image, description, stats at a skill level.
 SKILLS = {
-    1: ("万箭齐发", 26001, "一次射出{impactNum}支箭，每支造成{DMG}%的伤害。", lambda n: dict(impactNum=3 + n // 3, DMG=110 + 10 * n)),
-    2: ("金刚不坏", 26002, "{seconds}秒内反弹{reflect}%的伤害，受到的治疗提高{addCure}%。",
+    1: (Text("万箭齐发", "Arrow Storm"), 26001,
+        Text("一次射出{impactNum}支箭，每支造成{DMG}%的伤害。", "Looses {impactNum} arrows at once, each dealing {DMG}% damage."),
+        lambda n: dict(impactNum=3 + n // 3, DMG=110 + 10 * n)),
+    2: (Text("金刚不坏", "Diamond Body"), 26002,
+        Text("{seconds}秒内反弹{reflect}%的伤害，受到的治疗提高{addCure}%。",
+             "For {seconds}s, reflects {reflect}% of the damage taken and gains {addCure}% more healing."),
         lambda n: dict(duration=8000, reflect=25 + 5 * n, addCure=20 + 8 * n)),
-    3: ("春风化雨", 26003, "{seconds}秒内每秒治疗附近的友军，治疗量为攻击力的{healing}%。",
+    3: (Text("春风化雨", "Spring Rain"), 26003,
+        Text("{seconds}秒内每秒治疗附近的友军，治疗量为攻击力的{healing}%。",
+             "For {seconds}s, heals nearby allies every second by {healing}% of its damage."),
         lambda n: dict(duration=6000, interval=1000, DMG=-40 - 8 * n, impactNum=4 + n // 2, attackRange=6)),
-    4: ("号令三军", 26004, "{seconds}秒内全军攻击提高{addATK}%，行动更加迅捷。",
+    4: (Text("号令三军", "Rally the Army"), 26004,
+        Text("{seconds}秒内全军攻击提高{addATK}%，行动更加迅捷。", "For {seconds}s, the whole army deals {addATK}% more damage and moves faster."),
         lambda n: dict(duration=6000, addATK=12 + 3 * n, addSPD=60, addATKSPD=-80 - 10 * n)),
-    5: ("火烧连营", 26005, "点燃目标脚下的土地，{seconds}秒内每秒造成{DMG}%的伤害。",
+    5: (Text("火烧连营", "Burning Camps"), 26005,
+        Text("点燃目标脚下的土地，{seconds}秒内每秒造成{DMG}%的伤害。",
+             "Sets the ground under the target ablaze, dealing {DMG}% damage every second for {seconds}s."),
         lambda n: dict(duration=5000, interval=1000, DMG=55 + 9 * n, rangeType=1, attackRange=900, damageRadius=260)),
-    6: ("五雷轰顶", 26008, "天雷对目标和周围的敌人造成{DMG}%的伤害，并使其眩晕。", lambda n: dict(DMG=190 + 30 * n, damageRadius=260, stun=1500)),
-    7: ("横扫千军", 26007, "刀风环绕{seconds}秒，不断对身边的敌人造成{DMG}%的伤害。",
+    6: (Text("五雷轰顶", "Thunderbolt"), 26008,
+        Text("天雷对目标和周围的敌人造成{DMG}%的伤害，并使其眩晕。", "Lightning deals {DMG}% damage to the target and the enemies around it, and stuns them."),
+        lambda n: dict(DMG=190 + 30 * n, damageRadius=260, stun=1500)),
+    7: (Text("横扫千军", "Sweeping Blade"), 26007,
+        Text("刀风环绕{seconds}秒，不断对身边的敌人造成{DMG}%的伤害。", "A whirl of blades for {seconds}s deals {DMG}% damage to nearby enemies again and again."),
         lambda n: dict(duration=5000, interval=500, effectRate=80, DMG=36 + 6 * n, damageRadius=280)),
-    8: ("一身是胆", 26006, "{seconds}秒内自身攻击提高{addATK}%。", lambda n: dict(duration=7000, addATK=50 + 10 * n)),
-    9: ("夺命一击", 26009, "对目标追加{DMG}%的伤害，并使其眩晕。", lambda n: dict(DMG=300 + 50 * n, stun=1000)),
-    10: ("当阳怒吼", 26010, "震慑最近的{impactNum}个敌人，造成{DMG}%的伤害并削减怒气。",
+    8: (Text("一身是胆", "Fearless"), 26006, Text("{seconds}秒内自身攻击提高{addATK}%。", "Deals {addATK}% more damage for {seconds}s."),
+        lambda n: dict(duration=7000, addATK=50 + 10 * n)),
+    9: (Text("夺命一击", "Deadly Blow"), 26009, Text("对目标追加{DMG}%的伤害，并使其眩晕。", "Deals an extra {DMG}% damage to the target and stuns it."),
+        lambda n: dict(DMG=300 + 50 * n, stun=1000)),
+    10: (Text("当阳怒吼", "Roar at Dangyang"), 26010,
+         Text("震慑最近的{impactNum}个敌人，造成{DMG}%的伤害并削减怒气。", "Stuns the {impactNum} nearest enemies, dealing {DMG}% damage and draining their anger."),
          lambda n: dict(impactNum=3 + n // 3, DMG=90 + 15 * n, addRage=20, stun=2000)),
-    11: ("力劈华山", 26011, "蓄力猛击，对目标和周围的敌人造成{DMG}%的伤害。", lambda n: dict(DMG=240 + 36 * n, damageRadius=240)),
-    12: ("仁德济世", 26012, "以{healing}%的攻击力治疗最虚弱的{impactNum}名友军，并使其攻击提高{addATK}%。",
+    11: (Text("力劈华山", "Mountain Splitter"), 26011,
+         Text("蓄力猛击，对目标和周围的敌人造成{DMG}%的伤害。", "A charged blow deals {DMG}% damage to the target and the enemies around it."),
+         lambda n: dict(DMG=240 + 36 * n, damageRadius=240)),
+    12: (Text("仁德济世", "Benevolence"), 26012,
+         Text("以{healing}%的攻击力治疗最虚弱的{impactNum}名友军，并使其攻击提高{addATK}%。",
+              "Heals the {impactNum} weakest allies by {healing}% of its damage, and they deal {addATK}% more."),
          lambda n: dict(duration=6000, impactNum=3 + n // 3, DMG=-200 - 30 * n, addATK=20 + 4 * n)),
-    13: ("摄魂夺魄", 26013, "对最近的{impactNum}个敌人造成{DMG}%的伤害，并吸取其中的{addLeech}%。",
+    13: (Text("摄魂夺魄", "Soul Snatcher"), 26013,
+         Text("对最近的{impactNum}个敌人造成{DMG}%的伤害，并吸取其中的{addLeech}%。",
+              "Deals {DMG}% damage to the {impactNum} nearest enemies and drains {addLeech}% of it."),
          lambda n: dict(impactNum=3, DMG=100 + 16 * n, addLeech=40 + 4 * n)),
-    14: ("闭月之舞", 26014, "其他武将获得{addRage}点怒气，{seconds}秒内攻击提高{addATK}%。",
+    14: (Text("闭月之舞", "Moon-Veiling Dance"), 26014,
+         Text("其他武将获得{addRage}点怒气，{seconds}秒内攻击提高{addATK}%。",
+              "Other heroes gain {addRage} anger and deal {addATK}% more damage for {seconds}s."),
          lambda n: dict(duration=8000, addRage=25 + 5 * n, addATK=15 + 4 * n)),
 }
+GIVES = Text("提供{}点经验。", "Gives {} XP.")
+GIVES_TO = {PILLS: Text("提供{}点武将经验。", "Gives {} hero XP."), SCROLLS: Text("提供{}点技能经验。", "Gives {} skill XP.")}
 
 # By talent type from 1: name, description, value at level 1, gain per level. Battles give types 8, 10 and 14 no effect.
 TALENTS = [
-    ("涅槃", "阵亡后以#value#%的基础生命复活一次。", 20, 15), ("闪避", "有#value#%的几率躲开攻击。", 5, 4),
-    ("震慑", "攻击时有几率使敌人眩晕#value#秒。", 1, 1), ("玉碎", "阵亡时对周围造成#value#%的伤害。", 200, 100),
-    ("先声", "出战时已有#value#点怒气。", 20, 20), ("暴击", "攻击时有几率造成#value#%的伤害。", 180, 40),
-    ("勇武", "攻击提高#value#%。", 8, 6), ("威名", "名震一方，天赋每升一级战力提高20。", 1, 1),
-    ("强健", "生命提高#value#%。", 10, 7), ("气度", "不怒自威，天赋每升一级战力提高20。", 1, 1),
-    ("迅捷", "攻击速度提高#value#%。", 8, 5), ("攻心", "每次攻击削减敌将#value#点怒气。", 2, 2),
-    ("铁壁", "受到的伤害降低#value#%。", 6, 5), ("名望", "众望所归，天赋每升一级战力提高20。", 1, 1),
-    ("嗜血", "每次攻击回复伤害#value#%的生命。", 10, 8), ("神行", "移动速度提高#value#%。", 50, 15),
-    ("无双", "攻击和生命都提高#value#%。", 5, 4), ("好学", "战斗获得的经验变为#value#%。", 120, 20),
+    (Text("涅槃", "Rebirth"), Text("阵亡后以#value#%的基础生命复活一次。", "Rises once after falling, with #value#% of base health."), 20, 15),
+    (Text("闪避", "Evasion"), Text("有#value#%的几率躲开攻击。", "Has a #value#% chance to dodge an attack."), 5, 4),
+    (Text("震慑", "Awe"), Text("攻击时有几率使敌人眩晕#value#秒。", "Attacks may stun the enemy for #value#s."), 1, 1),
+    (Text("玉碎", "Shattered Jade"), Text("阵亡时对周围造成#value#%的伤害。", "On falling, deals #value#% damage all around."), 200, 100),
+    (Text("先声", "Head Start"), Text("出战时已有#value#点怒气。", "Starts each battle with #value# anger."), 20, 20),
+    (Text("暴击", "Critical Hit"), Text("攻击时有几率造成#value#%的伤害。", "Attacks may deal #value#% damage."), 180, 40),
+    (Text("勇武", "Valour"), Text("攻击提高#value#%。", "Raises damage by #value#%."), 8, 6),
+    (Text("威名", "Renown"), Text("名震一方，天赋每升一级战力提高20。", "Famed far and wide: each talent level adds 20 power."), 1, 1),
+    (Text("强健", "Vigour"), Text("生命提高#value#%。", "Raises health by #value#%."), 10, 7),
+    (Text("气度", "Bearing"), Text("不怒自威，天赋每升一级战力提高20。", "Stern without anger: each talent level adds 20 power."), 1, 1),
+    (Text("迅捷", "Swiftness"), Text("攻击速度提高#value#%。", "Raises attack speed by #value#%."), 8, 5),
+    (Text("攻心", "Unnerve"), Text("每次攻击削减敌将#value#点怒气。", "Each attack drains #value# anger from enemy heroes."), 2, 2),
+    (Text("铁壁", "Iron Wall"), Text("受到的伤害降低#value#%。", "Cuts the damage taken by #value#%."), 6, 5),
+    (Text("名望", "Prestige"), Text("众望所归，天赋每升一级战力提高20。", "Trusted by all: each talent level adds 20 power."), 1, 1),
+    (Text("嗜血", "Bloodthirst"), Text("每次攻击回复伤害#value#%的生命。", "Each attack heals it by #value#% of the damage dealt."), 10, 8),
+    (Text("神行", "Fleet Foot"), Text("移动速度提高#value#%。", "Raises movement speed by #value#%."), 50, 15),
+    (Text("无双", "Peerless"), Text("攻击和生命都提高#value#%。", "Raises damage and health by #value#%."), 5, 4),
+    (Text("好学", "Studious"), Text("战斗获得的经验变为#value#%。", "Gains #value#% of the usual battle XP."), 120, 20),
 ]
 
 # name, stars needed, heroes, then the bonus to hit points, damage, speed and opening anger.
 # Healers and bombers gain no anger from their own attacks, so their destinies open the battle with it full.
 DESTINIES = [
-    ("桃园结义", 3, [25015, 25030, 25020], 20, 20, 0, 0), ("虎父虎子", 2, [25030, 25016], 0, 15, 0, 0),
-    ("忠心护主", 1, [25002, 25016], 12, 0, 0, 0), ("黄巾旧部", 2, [25001, 25002], 8, 8, 0, 0),
-    ("太平要术", 2, [25005, 25010], 0, 15, 0, 30), ("长沙双雄", 2, [25008, 25011], 10, 10, 0, 0),
-    ("苦肉之计", 1, [25012, 25007], 0, 10, 0, 100), ("江东巾帼", 1, [25006, 25043], 10, 0, 0, 100),
-    ("江表虎臣", 3, [25003, 25007], 0, 15, 10, 0), ("英雄美人", 2, [25032, 25013], 0, 15, 0, 100),
-    ("凤仪亭", 3, [25029, 25013], 20, 0, 0, 0), ("卧龙贤助", 2, [25018, 25014], 10, 0, 0, 100),
-    ("虎痴护驾", 3, [25017, 25009], 20, 0, 0, 0), ("七擒七纵", 4, [25018, 25004], 15, 10, 0, 0),
-    ("长坂雄风", 4, [25019, 25020], 0, 18, 10, 0), ("煮酒论英雄", 5, [25017, 25015], 15, 15, 0, 30),
+    (Text("桃园结义", "Oath of the Peach Garden"), 3, [25015, 25030, 25020], 20, 20, 0, 0),
+    (Text("虎父虎子", "Like Father, Like Son"), 2, [25030, 25016], 0, 15, 0, 0),
+    (Text("忠心护主", "Loyal Guard"), 1, [25002, 25016], 12, 0, 0, 0),
+    (Text("黄巾旧部", "Old Yellow Turbans"), 2, [25001, 25002], 8, 8, 0, 0),
+    (Text("太平要术", "Way of Great Peace"), 2, [25005, 25010], 0, 15, 0, 30),
+    (Text("长沙双雄", "Pair of Changsha"), 2, [25008, 25011], 10, 10, 0, 0),
+    (Text("苦肉之计", "The Beaten Body Ruse"), 1, [25012, 25007], 0, 10, 0, 100),
+    (Text("江东巾帼", "Ladies of Jiangdong"), 1, [25006, 25043], 10, 0, 0, 100),
+    (Text("江表虎臣", "Tigers of Jiangdong"), 3, [25003, 25007], 0, 15, 10, 0),
+    (Text("英雄美人", "The Hero and the Beauty"), 2, [25032, 25013], 0, 15, 0, 100),
+    (Text("凤仪亭", "Phoenix Pavilion"), 3, [25029, 25013], 20, 0, 0, 0),
+    (Text("卧龙贤助", "The Dragon's Helpmate"), 2, [25018, 25014], 10, 0, 0, 100),
+    (Text("虎痴护驾", "The Tiger Fool's Guard"), 3, [25017, 25009], 20, 0, 0, 0),
+    (Text("七擒七纵", "Seven Captures"), 4, [25018, 25004], 15, 10, 0, 0),
+    (Text("长坂雄风", "Glory at Changban"), 4, [25019, 25020], 0, 18, 10, 0),
+    (Text("煮酒论英雄", "Heroes over Warm Wine"), 5, [25017, 25015], 15, 15, 0, 30),
 ]
 
 GROWING = "speed hitpoints attackRange attackSpeed damage damageRadius".split()
@@ -132,18 +198,25 @@ def hero_rows():
                 row[f"{column}{star}"] = round(row[column] * .02 * (1 + .12 * (star - 1)), 2)
         yield row
     for code, name, skill, experience in ITEMS:
-        use = "武将" if code in PILLS else "技能"
-        yield dict(code=code, name=name, quality=1 + (skill - 101) % 3, skill=skill, memo=f"提供{experience}点{use}经验。") | NO_FAVOURITES
+        yield dict(code=code, name=name, quality=1 + (skill - 101) % 3, skill=skill, memo=item_memo(code, experience)) | NO_FAVOURITES
+
+
+def filled(text, *args, **kwargs):
+    return Text(*(words.format(*args, **kwargs) for words in text))
+
+
+def item_memo(code, experience):
+    return filled(next(text for items, text in GIVES_TO.items() if code in items), experience)
 
 
 def skill_rows():
     for model, (name, image, description, stats_at) in SKILLS.items():
         for level in range(1, TOP_SKILL + 1):
             stats = stats_at(level)
-            text = description.format(seconds=stats.get("duration", 0) // 1000, healing=-stats.get("DMG", 0), **stats)
+            text = filled(description, seconds=stats.get("duration", 0) // 1000, healing=-stats.get("DMG", 0), **stats)
             yield dict(code=model, name=name, level=level, model=model, image=image, description=text, **stats)
     for _, name, skill, experience in ITEMS:
-        yield dict(code=skill, name=name, level=1, addXP=experience, description=f"提供{experience}点经验。")
+        yield dict(code=skill, name=name, level=1, addXP=experience, description=filled(GIVES, experience))
 
 
 def skill_level_rows():
@@ -179,5 +252,16 @@ def tables():
 def texts():
     for code, name, *_ in HEROES + ITEMS:
         yield f"code.{code}", name
+    for row in hero_rows():
+        yield f"memo.{row['code']}", row["memo"]
+    for row in skill_rows():
+        if row["level"] == 1:
+            yield f"skill.{row['code']}.name", row["name"]
+        yield f"skill.{row['code']}.{row['level']}", row["description"]
+    for code, (name, memo, *_) in enumerate(TALENTS, 1):
+        yield f"talent.{code}.name", name
+        yield f"talent.{code}.memo", memo
+    for number, (name, *_) in enumerate(DESTINIES, 1):
+        yield f"destiny.{number}.name", name
     yield f"code.{TICKET}", Text("招贤令", "Recruit Ticket")
     yield f"code.{GRAND_TICKET}", Text("聚贤令", "Grand Ticket")

@@ -21,6 +21,13 @@ int main(int argc, char** argv) try {
     app.add_option("--http-port", options.httpPort, "The web port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_flag("--peaceful", options.peaceful, "Computer players never attack");
     app.add_flag("--no-prompts", options.noPrompts, "No tasks are set, and no black market appears by chance");
+    app.add_option_function<std::string>(
+           "--lang",
+           [&](const std::string& language) {
+               options.language = language == "en" ? server::Language::English : server::Language::Chinese;
+           },
+           "The language of what the server writes (zh); a world keeps the names that it began with")
+        ->check(CLI::IsMember({"zh", "en"}));
     app.add_flag_callback(
         "--exit-with-parent", [] { prctl(PR_SET_PDEATHSIG, SIGTERM); }, "End when the parent process does");
     app.add_flag("--control", options.control, "Take commands from the standard input, and end when it does");

@@ -36,7 +36,7 @@ bool UnlockBox::init(int code, int level, bool below, Callback onBuy) {
 
     const Vec2 foot(width() / 2, below ? 0 : kTailHeight);
     place(ui::label(tr("lab.qjb.stage2", stages.getChapterIdById(row.unlockStage) / kIdsPerChapter,
-                       stages.getPveCheckpointsData(row.unlockStage).name),
+                       stageName(stages.getPveCheckpointsData(row.unlockStage))),
                     {.size = 22, .stroke = 0, .box = {176, 80}}),
           {.at = foot + Vec2(0, 136)});
     place(ui::label(tr("solider.passNow"), {.size = 20, .color = {241, 142, 86}, .stroke = 0, .maxWidth = 176}),

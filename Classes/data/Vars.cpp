@@ -30,7 +30,9 @@ Vars* Vars::getInstance() {
 Vars::Vars() : m_winSize(winSize()) {
     m_sysConf = Conf::getInstance("sys.conf");
     m_sysConf->load();
-    m_langConf = Conf::loadLanguage(m_sysConf->getProp(fmt::format("lang.path.{}", Settings::getInt("local", 1))));
+    const int language = Settings::getInt("local", 1);
+    m_langConf = Conf::loadLanguage(m_sysConf->getProp(fmt::format("lang.path.{}", language)));
+    Pictures::setLanguage(m_sysConf->getProp(fmt::format("lang.pictures.{}", language)));
     StringUtil::setDurationUnits(
         {tr("duration.day"), tr("duration.hour"), tr("duration.minute"), tr("duration.second")});
     makeScreenFactor();

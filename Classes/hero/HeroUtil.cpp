@@ -67,7 +67,30 @@ Sprite* HeroUtil::getSkillLogo(int skill) {
 heroModelData HeroUtil::baseRow(int code) {
     heroModelData row = infos().heroInfo->getHeroModelData(code, 1, 1);
     row.name = Conf::language().getProp(fmt::format("code.{}", code), row.name);
+    row.memo = Conf::language().getProp(fmt::format("memo.{}", code), row.memo);
     return row;
+}
+
+std::string HeroUtil::skillName(const skillModelData& skill) {
+    return Conf::language().getProp(fmt::format("skill.{}.name", skill.code), skill.name);
+}
+
+std::string HeroUtil::skillDescription(const skillModelData& skill) {
+    return Conf::language().getProp(fmt::format("skill.{}.{}", skill.code, skill.level), skill.description);
+}
+
+std::string HeroUtil::talentName(int type, int level) {
+    return Conf::language().getProp(fmt::format("talent.{}.name", type),
+                                    infos().talentInfo->getTalentModelData(type, level).name);
+}
+
+std::string HeroUtil::talentMemo(int type) {
+    return Conf::language().getProp(fmt::format("talent.{}.memo", type),
+                                    infos().talentInfo->getTalentModelData(type, 1).memo);
+}
+
+std::string HeroUtil::destinyName(const DestinyData& destiny) {
+    return Conf::language().getProp(fmt::format("destiny.{}.name", destiny.number), destiny.name);
 }
 
 heroModelData HeroUtil::fightingRow(const _HeroDtoData& hero) {

@@ -5,7 +5,9 @@
 
 class HeroCamp;
 class Juyitang;
+struct DestinyData;
 struct heroModelData;
+struct skillModelData;
 
 // The pictures of heroes, and questions about the player's own. HeroWidgets.h puts the pictures together.
 class HeroUtil {
@@ -24,8 +26,14 @@ public:
     static Sprite* getTalentLogo(int talentType);
     static Sprite* getSkillLogo(int skill);
 
-    // The table row at level 1 and one star, with the name in the player's language.
+    // The table row at level 1 and one star, with the name and the biography in the player's language.
     static heroModelData baseRow(int code);
+    // The texts of the skill, talent and destiny tables in the player's language; a talent's memo keeps its #value#.
+    static std::string skillName(const skillModelData& skill);
+    static std::string skillDescription(const skillModelData& skill);
+    static std::string talentName(int type, int level);
+    static std::string talentMemo(int type);
+    static std::string destinyName(const DestinyData& destiny);
     // The row of the hero as it fights: at its level and star, with its destinies and talent.
     static heroModelData fightingRow(const _HeroDtoData& hero);
     static int getPowerValue(const _HeroDtoData& hero);

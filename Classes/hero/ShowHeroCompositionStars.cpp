@@ -83,7 +83,7 @@ void ShowHeroCompositionStars::addGrownHero() {
     if (m_type == StarUp) {
         return addResult(tr("com.hero.upstar", row.name, hero->star), "", heroUi::head(*hero), plateText(row.name));
     }
-    const std::string& skill = infos().skillInfo->geSkill(row.skill, hero->skillLevel).name;
+    const std::string skill = HeroUtil::skillName(infos().skillInfo->geSkill(row.skill, hero->skillLevel));
     addResult(tr("hero.result.levelUp"), tr("com.hero.skillup", row.name, hero->skillLevel),
               HeroUtil::getSkillLogo(row.skill), plateText(skill + "      " + tr("hero.level", hero->skillLevel)));
 }

@@ -26,7 +26,7 @@ std::string iconOf(int resourceType) {
 
 std::string townLine(const _CityDefendData& report) {
     const _Territory* town = infos().vrlRobcity->getTerritory(report.cityCode);
-    if (town && town->level != 0) return tr("cityDefend.rob", town->name);
+    if (town && town->level != 0) return tr("cityDefend.rob", territoryName(*town));
     return tr(fmt::format("cityDefend.rob.{}", report.resourceType));
 }
 

@@ -26,7 +26,7 @@ ui::ButtonStyle CityPage::buttonStyle(Size size, ButtonColor color) const {
 
 std::string CityPage::townName(int townCode) {
     const _Territory* row = infos().vrlRobcity->getTerritory(townCode);
-    return row ? row->name : "";
+    return row ? territoryName(*row) : "";
 }
 
 Sprite* CityPage::addTown(int townCode, std::string_view name) {

@@ -78,9 +78,10 @@ void DescribeBox::closeAll() {
 }
 
 void DescribeBox::addStory() {
-    place(ui::holding(ui::picture("gameStages_box_up.png"), ui::label(m_stage.name, {.size = 30, .maxWidth = 250})),
-          {.at = {width() / 2, 402}});
-    std::string story = m_stage.details;
+    place(
+        ui::holding(ui::picture("gameStages_box_up.png"), ui::label(stageName(m_stage), {.size = 30, .maxWidth = 250})),
+        {.at = {width() / 2, 402}});
+    std::string story = stageStory(m_stage);
     if (!m_stage.herofragments.empty()) {
         story += fmt::format("<br/><font color=201&196&193 size=20>{}</font>",
                              needFragDesc(StringUtil::toInt(m_stage.herofragments.front().code)));

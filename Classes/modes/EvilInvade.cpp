@@ -62,7 +62,7 @@ bool EvilInvade::init() {
 }
 
 void EvilInvade::initContent() {
-    const auto story = infos().evilInfo->getEvilRewardsByStageId(playerDto().m_evilInvadeStage).content;
+    const auto story = invasionCry(infos().evilInfo->getEvilRewardsByStageId(playerDto().m_evilInvadeStage));
     place(ui::holding(ui::slice("evil_talk.png", {664, 130}),
                       ui::label(story, {.size = 26, .color = kBrown, .stroke = 0, .box = {600, 90}}), {0, 6}),
           {.at = {584, 474}});

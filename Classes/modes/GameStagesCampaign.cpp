@@ -128,7 +128,7 @@ Node* GameStages::stageFlag(int position) {
     for (int star = 0; position <= current && star < std::min(progress.stars, Campaign::kAllStars); ++star) {
         look->place(ui::picture("gameStages_yellow_star.png"), {.at = kStarPlaces[star]});
     }
-    look->place(ui::label(stage.name, {.size = 18, .color = kNameColor, .outline = kWhite, .maxWidth = 106}),
+    look->place(ui::label(stageName(stage), {.size = 18, .color = kNameColor, .outline = kWhite, .maxWidth = 106}),
                 {.at = {look->width() / 2, look->height()}, .anchor = Anchor::Bottom});
     return ui::button(look, {this, [this, position] { clickPVECallback(position); }}, {.inList = true});
 }

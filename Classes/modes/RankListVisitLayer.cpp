@@ -38,7 +38,7 @@ void RankListVisitLayer::changeToGarrisonCity(const _CityData& town) {
     if (!row) return showCaption({});
     Node* icon = Const::isExpPill(row->resourceType) ? CommponentGen::newJingYanDan(row->resourceType)
                                                      : CommponentGen::newPriceIcon(row->resourceType);
-    showCaption({ui::label(row->name, {.size = 26, .stroke = 3}), ui::label(tr("city.yicaiji"), {.size = 16}),
+    showCaption({ui::label(territoryName(*row), {.size = 26, .stroke = 3}), ui::label(tr("city.yicaiji"), {.size = 16}),
                  valueBar(icon, PenetrateUtil::resOfProduct(town))});
 }
 

@@ -29,7 +29,10 @@ bool isObjectOK(const Object* object, bool checkCode) {
 }
 
 void setParentCenter(Node* node, Node* parent) {
-    if (node->getAnchorPoint() != Anchor::Centre) return showMessageBox("setParentCenter", "Unmatch AnchorPoint");
+    if (node->getAnchorPoint() != Anchor::Centre) {
+        showMessageBox("setParentCenter", "Unmatch AnchorPoint");
+        return;
+    }
     node->setPosition(parent->centre());
 }
 

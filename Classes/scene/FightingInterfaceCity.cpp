@@ -67,7 +67,7 @@ void FightingInterface::initVisitCityWidget(const _PenetrateData& town) {
     const _Territory territory = territoryOf(town);
     const ui::TextStyle fact{.size = 22, .color = kNameColor}, caption{.size = 20, .color = kCaptionColor};
     Node* const rows[] = {
-        ui::label(town.held ? tr("fight.city.title", town.ownerName, territory.level) : territory.name, fact),
+        ui::label(town.held ? tr("fight.city.title", town.ownerName, territory.level) : territoryName(territory), fact),
         ui::label(tr("fight.vail.res"), caption),
         ui::row({resourceIcon(territory.resourceType, 36), ui::digits(PenetrateUtil::cityCanRobNum(&town), fact)}),
         ui::label(tr("city.product.speed"), caption),

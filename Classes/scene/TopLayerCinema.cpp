@@ -79,7 +79,7 @@ void TopLayer::cameraFocusOnDefendHeroInPVE() {
     auto* hero = AIUtil::getPvedefendHero();
     if (!hero) return;
     const bool special = MainScene::Instance()->m_troopsLayer->isSpecialStage();
-    dialogmake(stage.defendNpcMsg, hero, EffectTag::kDefenderLine)
+    dialogmake(stageTaunt(stage), hero, EffectTag::kDefenderLine)
         ->runAction(speak(special ? kSpecialLineSeconds : kLineSeconds));
     AIUtil::cameraFocusOn(hero);
 }
@@ -87,7 +87,7 @@ void TopLayer::cameraFocusOnDefendHeroInPVE() {
 void TopLayer::cameraFocusOnAttackHeroInPVE() {
     auto* hero = AIUtil::getPveAttackHero();
     if (!hero) return afterCameraFocusOnAttackHeroInPVE();
-    dialogmake(currentStage().attackNpcMsg, hero, EffectTag::kAttackerLine)
+    dialogmake(stageReply(currentStage()), hero, EffectTag::kAttackerLine)
         ->runAction(speak(kLineSeconds, {this, &TopLayer::afterCameraFocusOnAttackHeroInPVE}));
     AIUtil::cameraFocusOn(hero);
 }

@@ -99,17 +99,23 @@ void NewBuildingShowLayer::endShowCallback() {
     if (m_leaving) return;
     BeginnerGuider::getInstance()->setGuiderViewVisible(true);
     m_board->runAction(act::moveBy(kSlideSeconds, {0, (m_board->height() + m_button->height() + 20) * ui::scale()}));
+    m_answering = true;
     leave(m_advisor, -1);
+    m_answering = false;
 }
 
+// A scene that a tap has closed goes on taking taps, unseen, until a double tap would be over: the second tap of it
+// must not act on what lay beneath.
 void NewBuildingShowLayer::leave(Node* figure, float direction) {
     m_leaving = true;
     figure->runAction(act::moveBy(kSlideSeconds, {direction * figure->width() * ui::scale(), 0}));
+    const float unseen = m_answering ? kDoubleTapSeconds - kSlideSeconds : 0;
     runAction(act::sequence(act::delay(kSlideSeconds), act::call([this] {
+                                setVisible(false);
                                 if (m_general)
                                     BeginnerGuider::getInstance()->dispatchSoldiersToBeAttack();
                                 else if (m_bubble)
                                     followUpSpeech();
                             }),
-                            act::removeSelf()));
+                            act::delay(unseen), act::removeSelf()));
 }

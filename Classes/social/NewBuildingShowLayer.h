@@ -19,9 +19,13 @@ public:
     bool init();
 
     bool onTouchBegan(const Touch& touch) override;
+    // The key is the bubble's while it speaks: it does what a tap does, and the game is not left.
+    void onBackKey() override;
 
 private:
     static constexpr float kSlideSeconds = 0.15f;
+    // The second tap of a double tap falls within it.
+    static constexpr float kDoubleTapSeconds = 0.5f;
 
     // She stops with `tucked` points of her still outside the window.
     void addAdvisor(bool alarmed, float tucked);
@@ -40,6 +44,8 @@ private:
     void endSpeech();
     void endThreat();
     void followUpSpeech() const;
+    // What a tap or the back key does.
+    void answer();
 
     Sprite* m_advisor = nullptr;
     Sprite* m_general = nullptr;
@@ -51,4 +57,5 @@ private:
     std::string m_nextPage;
     float m_holdSeconds = 0;
     bool m_leaving = false;
+    bool m_answering = false;
 };

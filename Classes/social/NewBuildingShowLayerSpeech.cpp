@@ -58,6 +58,7 @@ NewBuildingShowLayer* NewBuildingShowLayer::createDongzhuoSpeechLayer() {
         scene->place(Sprite::create("dongZhuo.png"),
                      {.at = {scene->width(), 0}, .anchor = Anchor::BottomLeft, .z = 2, .scale = ui::scale()});
     scene->addBubble(general, tr("dongzhuoAttack.dongzhuo"), true);
+    scene->listenToBackKey();
     general->runAction(act::sequence(act::moveBy(kSlideSeconds, {-general->width() * ui::scale(), 0}),
                                      act::delay(kThreatSeconds), act::call({scene, &NewBuildingShowLayer::endThreat})));
     return scene;
@@ -75,6 +76,7 @@ void NewBuildingShowLayer::initXiaojuSpeech(int id, const std::string& words, fl
     addAdvisor(alarmed, 0);
     AudioUtils::playSound(alarmed ? kAlarmedSound : kCalmSound);
     addBubble(m_advisor, words, false);
+    listenToBackKey();
     m_bubble->setVisible(false);
     holdPage(act::sequence(act::delay(0.5f), act::show(), act::fadeIn(1)));
 }
@@ -129,11 +131,21 @@ void NewBuildingShowLayer::followUpSpeech() const {
 }
 
 bool NewBuildingShowLayer::onTouchBegan(const Touch&) {
-    if (m_leaving || !m_bubble || Util::isFastDoubleClick(0.5f)) return true;
+    if (!Util::isFastDoubleClick(kDoubleTapSeconds)) answer();
+    return true;
+}
+
+void NewBuildingShowLayer::onBackKey() {
+    answer();
+}
+
+void NewBuildingShowLayer::answer() {
+    if (m_leaving || !m_bubble) return;
+    m_answering = true;
     if (m_general) {
         endThreat();
     } else if (m_bubble->isVisible()) {
         turnPage();
     }
-    return true;
+    m_answering = false;
 }

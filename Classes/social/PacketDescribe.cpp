@@ -26,7 +26,7 @@ std::string soulSources(int code) {
     std::string stages;
     for (int count = 0; const auto& stage : infos().pveCheckpointsInfo->getPveCheckpointsDataByHeroCode(code)) {
         if (count > 0) stages += count % 2 == 0 ? "\n" : "        ";
-        stages += numbered("packet.detail.chapter", stage.chapterID / kPositionsPerChapter) + "    " + stage.name;
+        stages += numbered("packet.detail.chapter", stage.chapterID / kPositionsPerChapter) + "    " + stageName(stage);
         ++count;
     }
     if (!stages.empty()) return stages;

@@ -61,8 +61,8 @@ std::string RenameBox::addHuoxingwenToName(const std::string& name) {
     return randomLine("palaceRename.prefixFile") + name;
 }
 
-void RenameBox::refuse(const char* key) {
-    showMessageBox(tr("palaceRename.prompt"), tr(key), {{tr("btn.confirm"), {}}});
+Node* RenameBox::refuse(const char* key) {
+    return showMessageBox(tr("palaceRename.prompt"), tr(key), {{tr("btn.confirm"), {}}});
 }
 
 // Only a name that the server has accepted becomes the player's.
@@ -70,7 +70,7 @@ void RenameBox::randomBtnCallback() {
     m_field->setText(addHuoxingwenToName(getOneRandomName()));
 }
 
-bool RenameBox::onTextFieldInsertText(std::string_view typed) const {
+bool RenameBox::onTextFieldInsertText(std::string_view typed) {
     if (typed == "\n") return true;
     const char* objection = nullptr;
     if (OCBridge::stringContainsEmoji(typed)) {
@@ -78,6 +78,8 @@ bool RenameBox::onTextFieldInsertText(std::string_view typed) const {
     } else if (ui::plain(m_field->getText() + std::string(typed), kFontSize)->width() > width() - kSpareWidth) {
         objection = "palaceRename.nameExceedTextNumberLimit";
     }
-    if (objection) refuse(objection);
-    return !objection;
+    if (!objection) return true;
+    // Keys pressed while the notice is open are refused as well, but one notice is enough to close.
+    if (!m_notice || !m_notice->getParent()) m_notice = refuse(objection);
+    return false;
 }

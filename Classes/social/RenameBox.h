@@ -14,8 +14,8 @@ public:
 
     static std::string getOneRandomName();
     static std::string addHuoxingwenToName(const std::string& name);
-    // Tells the player, by a language key, what is wrong with a name.
-    static void refuse(const char* key);
+    // Tells the player, by a language key, what is wrong with a name; returns the notice.
+    static Node* refuse(const char* key);
 
     TextField* getField() const { return m_field; }
     Button* getRandomButton() const { return m_randomButton; }
@@ -25,8 +25,9 @@ public:
 
 private:
     void randomBtnCallback();
-    bool onTextFieldInsertText(std::string_view typed) const;
+    bool onTextFieldInsertText(std::string_view typed);
 
     TextField* m_field = nullptr;
+    Weak<Node> m_notice;
     Button* m_randomButton = nullptr;
 };

@@ -97,7 +97,10 @@ void TallHallRenameLayer::setButtonsEnabled(bool enabled) {
 void TallHallRenameLayer::acceptDecreeCallback() {
     m_box->getField()->closeKeyboard();
     const std::string name = m_box->getField()->getText();
-    if (const char* objection = objectionTo(name)) return RenameBox::refuse(objection);
+    if (const char* objection = objectionTo(name)) {
+        RenameBox::refuse(objection);
+        return;
+    }
 
     setButtonsEnabled(false);
     Database::getInstance()->m_nameChanged = false;

@@ -45,8 +45,8 @@ Node* flyingLabel(int number, int style, const std::string& caption) {
         case FlyStyle::kHitPoints:
             return StrokeLabel::create(fmt::format("{:+}", number), 20, digits, 2, number < 0 ? kRed : kGreen, kBlack);
         case FlyStyle::kSkillName:
-            return StrokeLabel::create(infos().skillInfo->geSkill(number, 1).name, 38, letters, 2, {255, 130, 16},
-                                       kBlack);
+            return StrokeLabel::create(HeroUtil::skillName(infos().skillInfo->geSkill(number, 1)), 38, letters, 2,
+                                       {255, 130, 16}, kBlack);
         case FlyStyle::kCaption: return StrokeLabel::create(caption, 22, letters, 2, {108, 232, 250}, kBlack);
         default: return StrokeLabel::create(std::to_string(number), 44, digits, 6, amountColor(style), kBlack);
     }

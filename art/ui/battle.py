@@ -65,6 +65,10 @@ def _banner(win):
     return Picture(640, 300, paired(flags, 320) + middle + paired(flanks + clouds, 320) + plaque(270, 104, cloth if not win else LACQUER, trim).at(320, 212))
 
 
+def _sweep_over(words, size):
+    return Picture(280, 280, icon("broom", 116).at(140, 116) + letters(words, 140, 238, size))
+
+
 def _level_up_frame():
     outline = oval(70, 69, 58)
     sparks = "".join(sparkle(*polar(70, 69, 58, angle), 10) for angle in (35, 150, 255))
@@ -113,7 +117,7 @@ def bake(out):
         "fight_fail_top": _banner(False),
         "fight_win_label": title("胜 利", 64),
         "fight_fail_label": title("战 败", 64, SILVER),
-        "sweepover": Picture(280, 280, icon("broom", 116).at(140, 116) + letters("扫荡完成", 140, 238, 50)),
+        "sweepover": _sweep_over("扫荡完成", 50),
         "fight_win_star01": _star(180),
         "fight_win_star02": _star(140, lean=-18),
         "fight_win_star03": _star(140, lean=18),
@@ -130,7 +134,11 @@ def bake(out):
         "pvp_honor_reward": _honour_badge(),
         "attack_bg": paper(460, 380),
         "dijuntuxi1": icon("shield", 36),
-    })
+    }, languages={"en": {
+        "fight_win_label": title("VICTORY", 46),
+        "fight_fail_label": title("DEFEAT", 46, SILVER),
+        "sweepover": _sweep_over("SWEEP DONE", 32),
+    }})
     images(out, {
         "fight_win_light": Picture(720, 720, rays(360, 360, 360, count=18)),
         **{f"suoAnimation0000{step}": _lock_opening(step) for step in range(4)},

@@ -55,6 +55,11 @@ def bars():
     }
 
 
+def glory_grades(marks):
+    """The grade within a glory rank, on a coin."""
+    return {f"com_glory_type{i}": medallion(40).holding(title(mark, 20), dy=-1) for i, mark in enumerate(marks, 1)}
+
+
 def goods():
     sized = {
         "ingot": {"com_gold": 62, "com_gold_opt": 58, "com_button_gold": 40, "com_gold_small": 28},
@@ -75,7 +80,7 @@ def goods():
         **{name: icon(drawing, size) for drawing, names in sized.items() for name, size in names.items()},
         **{f"exp_{code}": icon("pill", 96, material) for code, material in PILLS.items()},
         **{f"com_{code}": icon(drawing, 72, *look) for code, (drawing, *look) in MATERIALS.items()},
-        **{f"com_glory_type{i}": medallion(40).holding(title(mark, 20), dy=-1) for i, mark in enumerate("一二三", 1)},
+        **glory_grades("一二三"),
         **{f"{level}-level": medallion(32, BLUE).holding(title(str(level), 17, WHITE, SANS), dy=-1) for level in range(1, 11)},
         "Interface_war_subjugate001": icon("star", 60, IRON),
         "jjc-coin": icon("coin", 52, SILVER, "竞"),
@@ -113,9 +118,9 @@ def hero_marks():
 
 def bake(out):
     sheet(out, "temp", windows() | controls() | bars(), stretched=True)
-    sheet(out, "goods", goods())
+    sheet(out, "goods", goods(), languages={"en": glory_grades(("I", "II", "III"))})
     sheet(out, "info-icon", attributes())
-    sheet(out, "heroManage", hero_marks())
+    sheet(out, "heroManage", hero_marks(), languages={"en": {"fight_hero_lv_up_text": title("LEVEL UP", 20, GREEN)}})
     images(out, {
         "warreport_bg": window(960, 640, WALNUT, None),
         "c_validateBox_noClose": window(572, 351),

@@ -70,7 +70,7 @@ def bake(out):
         "rank-font-WSRY": title("无上荣耀", 36),
         "rank-MRXR-head-text": title("每日新锐", 36),
         "rankList_right_button": round_button(58, "magnifier", BLUE),
-    })
+    }, languages={"en": {"rank-font-WSRY": title("GLORY", 36), "rank-MRXR-head-text": title("RISING STARS", 30)}})
     sheet(out, "RankList", {
         "rankList_bg": backdrop(),
         "rankList_item_bg": row(906, 88, Material("#f3e2b8", "#e5cd98", "", PARCHMENT.edge)),

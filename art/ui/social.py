@@ -65,9 +65,9 @@ def chat():
 
 
 def bake(out):
-    sheet(out, "vip", vip())
+    sheet(out, "vip", vip(), languages={"en": {"sold-out": stamp(120, 64, "SOLD OUT")}})
     sheet(out, "packet", bag_items())
-    sheet(out, "AchievementPart", achievements())
+    sheet(out, "AchievementPart", achievements(), languages={"en": {"achievement_reach_word": ribbon(360, 84, RED, "ACHIEVED")}})
     sheet(out, "chat", chat())
     sheet(out, "social-plates", {
         "vip_viewPanel": panel(180, 180, TAN),

@@ -1,5 +1,7 @@
 #include "engine/draw/Pictures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -17,11 +19,7 @@ struct NameHash : std::hash<std::string_view> {
     using is_transparent = void;
 };
 
-struct Atlas {
-    std::string textureFile;
-    float density = 1;
-    std::vector<std::string> frameNames;
-};
+struct Atlas;
 
 // Where a picture lies, and its frame while that is cached.
 struct Entry {
@@ -29,12 +27,32 @@ struct Entry {
     SpriteFrame shape;
     FramePtr frame;
 };
+using Entries = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
+
+struct Atlas {
+    std::string textureFile;
+    float density = 1;
+    std::vector<std::string> frameNames;
+    Entries* entries = nullptr;  // where its frames are listed
+};
+
+// "battle_result.en.plist" holds the pictures of "en"; "battle_result.plist" is common to all languages.
+std::string_view languageOf(std::string_view plistName) {
+    const std::string_view stem = plistName.substr(0, plistName.rfind('.'));
+    const size_t dot = stem.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : stem.substr(dot + 1);
+}
 
 // Every atlas is indexed up front, which is what lets any frame be found before its atlas is loaded.
 class Library {
 public:
     Library() {
-        for (const auto& path : Files::listResources(".plist")) index(path.filename(), Plist::load(path.string()));
+        for (const auto& path : Files::listResources(".plist")) {
+            const std::string name = path.filename();
+            const std::string_view language = languageOf(name);
+            index(name, Plist::load(path.string()),
+                  language.empty() ? m_entries : m_translations[std::string(language)]);
+        }
     }
 
     const Atlas* atlas(std::string_view name) const {
@@ -42,21 +60,28 @@ public:
         return found == m_atlases.end() ? nullptr : &found->second;
     }
 
+    // The chosen language's version of a common atlas, if it has one.
+    const Atlas* translationOf(std::string_view plistName) const {
+        if (m_language.empty() || !languageOf(plistName).empty()) return nullptr;
+        const std::string_view stem = plistName.substr(0, plistName.rfind('.'));
+        return atlas(fmt::format("{}.{}.plist", stem, m_language));
+    }
+
+    void setLanguage(std::string_view language) {
+        m_language = language;
+        const auto found = m_translations.find(language);
+        m_translated = found == m_translations.end() ? nullptr : &found->second;
+    }
+
     FramePtr frame(std::string_view name) {
-        auto found = m_entries.find(name);
-        if (found == m_entries.end()) {
-            const Size size = Image::measure(Files::findResource(fileNameOf(name)));
-            if (size == Size()) return nullptr;
-            found =
-                m_entries.emplace(name, Entry{.shape = {std::string(name), nullptr, Rect({}, size), {}, size}}).first;
+        Entry* entry = entryOf(name);
+        if (!entry) return nullptr;
+        if (!entry->frame) {
+            entry->frame = std::make_shared<SpriteFrame>(entry->shape);
+            entry->frame->texture =
+                entry->atlas ? texture(*entry->atlas) : texture(Atlas{.textureFile = fileNameOf(name)});
         }
-        Entry& entry = found->second;
-        if (!entry.frame) {
-            entry.frame = std::make_shared<SpriteFrame>(entry.shape);
-            entry.frame->texture =
-                entry.atlas ? texture(*entry.atlas) : texture(Atlas{.textureFile = fileNameOf(name)});
-        }
-        return entry.frame;
+        return entry->frame;
     }
 
     const std::shared_ptr<Texture>& texture(const Atlas& atlas) {
@@ -74,12 +99,15 @@ public:
     }
 
     void unload(const Atlas& atlas) {
-        for (const std::string& name : atlas.frameNames) dropIfUnused(m_entries.at(name).frame);
+        for (const std::string& name : atlas.frameNames) dropIfUnused(atlas.entries->at(name).frame);
         dropIfUnused(m_textures[atlas.textureFile]);
     }
 
     void purgeUnused() {
         for (auto& [name, entry] : m_entries) dropIfUnused(entry.frame);
+        for (auto& [language, entries] : m_translations) {
+            for (auto& [name, entry] : entries) dropIfUnused(entry.frame);
+        }
         for (auto& [name, texture] : m_textures) dropIfUnused(texture);
     }
 
@@ -98,11 +126,27 @@ private:
         return std::string(name.substr(0, name.size() - kCompressed.size())) + ".png";
     }
 
-    void index(const std::string& name, const Plist& plist) {
+    // The chosen language's version first, then the common picture, then a file of that name.
+    Entry* entryOf(std::string_view name) {
+        if (m_translated) {
+            if (const auto found = m_translated->find(name); found != m_translated->end()) return &found->second;
+        }
+        auto found = m_entries.find(name);
+        if (found == m_entries.end()) {
+            const Size size = Image::measure(Files::findResource(fileNameOf(name)));
+            if (size == Size()) return nullptr;
+            found =
+                m_entries.emplace(name, Entry{.shape = {std::string(name), nullptr, Rect({}, size), {}, size}}).first;
+        }
+        return &found->second;
+    }
+
+    void index(const std::string& name, const Plist& plist, Entries& entries) {
         if (!plist.has("frames")) return;
         const Plist& metadata = plist["metadata"];
         Atlas& atlas = m_atlases[name];
         atlas.textureFile = fileNameOf(metadata["textureFileName"].text());
+        atlas.entries = &entries;
         if (metadata["scale"].toFloat() > 0) atlas.density = metadata["scale"].toFloat();
         for (const Plist& frame : plist["frames"].items()) {
             const Rect pixels = frame["frame"].toRect();
@@ -111,14 +155,18 @@ private:
                                     .rect = {pixels.origin() / atlas.density, pixels.size() / atlas.density},
                                     .offset = frame["offset"].toVec2() / atlas.density,
                                     .originalSize = {canvas.x, canvas.y}};
-            m_entries.emplace(frame.key(), Entry{&atlas, shape});
+            entries.emplace(frame.key(), Entry{&atlas, shape});
             atlas.frameNames.push_back(frame.key());
         }
         std::ranges::sort(atlas.frameNames);
     }
 
     std::map<std::string, Atlas, std::less<>> m_atlases;
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> m_entries;
+    Entries m_entries;
+    // By language, the frames of its own atlases.
+    std::map<std::string, Entries, std::less<>> m_translations;
+    std::string m_language;
+    Entries* m_translated = nullptr;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
 };
 
@@ -158,10 +206,12 @@ void loadAtlas(std::string_view plistName) {
     } else {
         Log::missing("atlas", plistName);
     }
+    if (const Atlas* translation = library().translationOf(plistName)) library().texture(*translation)->prepare();
 }
 
 void unloadAtlas(std::string_view plistName) {
     if (const Atlas* atlas = library().atlas(plistName)) library().unload(*atlas);
+    if (const Atlas* translation = library().translationOf(plistName)) library().unload(*translation);
 }
 
 bool atlasExists(std::string_view plistName) {
@@ -175,6 +225,10 @@ std::vector<std::string> framesOf(std::string_view plistName) {
 
 void purgeUnused() {
     library().purgeUnused();
+}
+
+void setLanguage(std::string_view language) {
+    library().setLanguage(language);
 }
 
 void reloadTextures() {

@@ -26,6 +26,10 @@ enum class PixelFormat { Rgba8888, Rgba4444 };
 
 // Every picture by name, whether a frame of an atlas (loaded or not) or a file of its own.
 // Unloading and purging never disturb a sprite that shows the picture.
+//
+// A picture that carries words has a version in each other language: the atlas "<name>.<language>.plist" beside
+// "<name>.plist" holds those frames under the same names. While its language is chosen, they are found in place of
+// the common ones, and loading or unloading the common atlas does the same to it.
 namespace Pictures {
 
 // Null when there is none; get() also reports that as missing content.
@@ -43,6 +47,9 @@ bool atlasExists(std::string_view plistName);
 std::vector<std::string> framesOf(std::string_view plistName);
 // Frees the textures that no sprite shows.
 void purgeUnused();
+// "en", or empty for the common pictures. A sprite made before keeps the picture that it was given.
+void setLanguage(std::string_view language);
+
 // After the drawing surface was lost: every texture is uploaded again when next drawn.
 void reloadTextures();
 

@@ -64,8 +64,10 @@ private:
 
 }  // namespace
 
-void showMessageBox(std::string_view title, std::string_view text, std::vector<MessageBoxChoice> choices) {
-    Director::get().getOverlay()->addChild(make<MessageBoxLayer>(title, text, std::move(choices)));
+Node* showMessageBox(std::string_view title, std::string_view text, std::vector<MessageBoxChoice> choices) {
+    Node* box = make<MessageBoxLayer>(title, text, std::move(choices));
+    Director::get().getOverlay()->addChild(box);
+    return box;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Node.h"
+
 namespace engine {
 
 struct MessageBoxChoice {
@@ -13,8 +15,8 @@ struct MessageBoxChoice {
 };
 
 // The system's own plain dialog, above everything and taking every touch; it works while the director is paused.
-// A choice closes it. The back key is the last choice.
-void showMessageBox(std::string_view title, std::string_view text,
-                    std::vector<MessageBoxChoice> choices = {{"OK", {}}});
+// A choice closes it. The back key is the last choice. Returns the box, to watch whether it is still open.
+Node* showMessageBox(std::string_view title, std::string_view text,
+                     std::vector<MessageBoxChoice> choices = {{"OK", {}}});
 
 }  // namespace engine

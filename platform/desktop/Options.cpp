@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <regex>
 
+#include "engine/services/Settings.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kMinWidth = 480, kMinHeight = 320, kMaxSide = 8192;
 constexpr int kMaxPort = 65535;
-constexpr int kChinese = 1, kEnglish = 2;
 
 std::filesystem::path defaultDataDir() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -58,6 +59,10 @@ int Options::languageOfLocale() {
     return kEnglish;
 }
 
+int Options::chosenLanguage() const {
+    return language.value_or(engine::Settings::getInt("local", languageOfLocale()));
+}
+
 std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     Options options;
     std::string dataDir = defaultDataDir();
@@ -80,6 +85,7 @@ std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     app.add_option("--lang", language, "The language, remembered from then on (at first the locale's)")
         ->check(CLI::IsMember({"zh", "en"}));
     app.add_flag("--verbose", options.verbose, "Print the log as well as writing it to game.log");
+    app.add_flag("--print-lang", options.printLanguage, "Print the language that the game would play in, zh or en");
 
     try {
         app.parse(argc, argv);

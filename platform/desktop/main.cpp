@@ -24,9 +24,11 @@ void play(const Options& options) {
     openDataDir(options.dataDir);
     Log::toFile(Files::writableDir() / "game.log");
     Log::toConsole(options.verbose);
-    Settings::setInt("local", options.language.value_or(Settings::getInt("local", Options::languageOfLocale())));
+    const int language = options.chosenLanguage();
+    Settings::setInt("local", language);
 
-    DesktopWindow window("Walled Town 三国城寨", {options.width, options.height});
+    DesktopWindow window(language == Options::kChinese ? "Walled Town 三国城寨" : "Walled Town",
+                         {options.width, options.height});
     if (!launchOnDesktop(options.account, options.server)) throw std::runtime_error("cannot start; see game.log");
     // The frame statistics are for those who also want the log.
     Director::get().setDisplayStats(options.verbose);
@@ -42,6 +44,12 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
     const auto parsed = Options::parse(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
+    if (const Options& options = std::get<Options>(parsed); options.printLanguage) {
+        // Read where the game would read it, and left as it is.
+        Files::setWritableDir(std::filesystem::absolute(options.dataDir));
+        fmt::print("{}\n", options.chosenLanguage() == Options::kChinese ? "zh" : "en");
+        return 0;
+    }
     try {
         play(std::get<Options>(parsed));
     } catch (const std::runtime_error& error) {

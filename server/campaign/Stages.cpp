@@ -88,11 +88,13 @@ void endStage(Call& call, const request::EndStage& request) {
     Player& player = call.player;
     // Level designers may try any stage, but win nothing by it.
     if (!isOpen(player, stage.ID)) return;
-    // The guide lends its army, and nobody is hurt in its battles.
+    // The guide lends its army, and nobody is hurt in its battles; what its heroes learn there they keep.
     if (typeOf(stage.ID) != Campaign::GuideStage) {
         changeStamina(player, -stage.strength);
         applyDeaths(player, result.deadSoldiers);
         applyHeroResults(player, result.heroes);
+    } else {
+        applyHeroExperience(player, result.heroes);
     }
     if (result.stars <= 0) return;
     int& best = player.stageStars[stage.ID];

@@ -9,6 +9,11 @@
 namespace server {
 namespace {
 
+// The fields of an entry of a list of heroes.
+namespace HeroField {
+enum : size_t { Id, Exp, Level, Alive, Fields };
+}
+
 int toCount(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
@@ -38,8 +43,19 @@ void applyDeaths(Player& player, std::string_view list, std::string_view before)
     for (const auto& [code, count] : countsByCode(list)) loseTroops(player, code, count - counted[code]);
 }
 
+void applyHeroExperience(Player& player, std::string_view list) {
+    const int highest = infos().heroLvInfo->getMaxLevel();
+    for (const auto& entry : parseEntries(list, HeroField::Fields)) {
+        Hero* hero = player.findHero(entry[HeroField::Id]);
+        if (!hero) continue;
+        const std::pair progress{std::min(toCount(entry[HeroField::Level]), highest), toCount(entry[HeroField::Exp])};
+        if (progress > std::pair{hero->level, hero->exp}) std::tie(hero->level, hero->exp) = progress;
+    }
+}
+
 void applyHeroResults(Player& player, std::string_view list, std::string_view before) {
-    enum Field { Id, Exp, Level, Alive, Fields };
+    using namespace HeroField;
+    applyHeroExperience(player, list);
     std::set<int64_t> fallenBefore;
     for (const auto& entry : parseEntries(before, Fields)) {
         if (!entry[Alive]) fallenBefore.insert(entry[Id]);
@@ -48,8 +64,6 @@ void applyHeroResults(Player& player, std::string_view list, std::string_view be
     for (const auto& entry : parseEntries(list, Fields)) {
         Hero* hero = player.findHero(entry[Id]);
         if (!hero) continue;
-        const std::pair progress{std::min(toCount(entry[Level]), levels.getMaxLevel()), toCount(entry[Exp])};
-        if (progress > std::pair{hero->level, hero->exp}) std::tie(hero->level, hero->exp) = progress;
         if (!entry[Alive] && !fallenBefore.contains(entry[Id])) {
             hero->healEndTime = now() + levels.getHeroLvExp(hero->level).recover;
         }

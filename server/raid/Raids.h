@@ -45,6 +45,8 @@ std::string packRecord(std::string_view text);
 void applyDeaths(Player& player, std::string_view list, std::string_view before = {});
 // "id,exp,level,alive;"
 void applyHeroResults(Player& player, std::string_view list, std::string_view before = {});
+// The same list, for the levels and experience alone.
+void applyHeroExperience(Player& player, std::string_view list);
 // The entries of such a list that have so many fields or more.
 std::vector<std::vector<int64_t>> parseEntries(std::string_view list, size_t leastFields);
 

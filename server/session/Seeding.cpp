@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Random.h"
@@ -36,14 +37,8 @@ constexpr Placed kFirstObstacles[] = {
     {14004, 36, 17}, {14002, 34, 23}, {14101, 37, 29}, {14000, 33, 33}, {14005, 27, 33}, {14004, 21, 35},
     {14003, 15, 33}, {14006, 12, 29}, {14102, 6, 34},  {14001, 5, 28},  {14200, 30, 30}, {14000, 36, 37}};
 
-// Three for each town-hall level, from the lowest up.
-constexpr const char* kComputerNames[] = {
-    "黄巾小校", "涿郡屠户", "江夏渔翁", "卧牛山寨", "南阳耕夫", "西园游侠", "颍川书生", "平原县令", "泰山义从",
-    "白波渠帅", "北海孝廉", "陈留豪杰", "琅琊隐士", "黑山飞燕", "丹阳精兵", "长沙老将", "桂阳太守", "锦帆少年",
-    "汝南名门", "零陵上将", "武陵溪主", "东莱神射", "天水麒麟", "庐江小乔", "辽东白马", "汉中师君", "会稽都尉",
-    "宛城枪王", "南中洞主", "广陵豪士", "并州狼骑", "陷阵都督", "青州先锋", "襄阳水师", "淮南仲家", "河北庭柱",
-    "先登死士", "西凉铁骑", "巴郡严将", "合肥守将", "无当飞军", "白毦统领", "虎豹都督", "江东猛虎", "荆州牧守",
-    "益州天府", "邺城霸主", "赤壁东风", "五丈秋风", "铜雀春深", "汉寿亭侯", "中原逐鹿", "九州一统", "天下无双"};
+// Three for each town-hall level, from the lowest up: "computer1" to "computer54".
+constexpr int kComputers = 54;
 constexpr int kComputersPerLevel = 3;
 constexpr int kComputerPercents[kComputersPerLevel] = {70, 85, 100};
 constexpr int kGloryPerLevel = 130;
@@ -127,9 +122,10 @@ void addSoldiers(Player& player, int kinds, int percent) {
     }
 }
 
-Player& addSettledPlayer(World& world, std::string account, std::string name, const std::vector<BuildingStock>& stock) {
-    Player& player = world.addPlayer(std::move(account));
-    player.name = std::move(name);
+// Named by the text "lord.ACCOUNT" in the server's language, which the name keeps.
+Player& addSettledPlayer(World& world, const std::string& account, const std::vector<BuildingStock>& stock) {
+    Player& player = world.addPlayer(account);
+    player.name = tr(fmt::format("lord.{}", account));
     player.guide.finished = true;
     player.createdAt = now() - 100 * kDay;
     player.stamina = kFullStamina;
@@ -142,7 +138,7 @@ void addComputer(World& world, int index) {
     const int townHall = 1 + index / kComputersPerLevel;
     std::vector<BuildingStock> stock = typicalBuildings(townHall, kComputerPercents[index % kComputersPerLevel]);
     addObstacles(stock, Random::between(5, 10));
-    Player& player = addSettledPlayer(world, fmt::format("computer{}", index + 1), kComputerNames[index], stock);
+    Player& player = addSettledPlayer(world, fmt::format("computer{}", index + 1), stock);
     player.computer = true;
     setGlory(player, index * kGloryPerLevel / kComputersPerLevel + Random::below(kGloryPerLevel / 2));
     restock(player);
@@ -165,7 +161,7 @@ void addVeteran(World& world) {
     std::vector<BuildingStock> stock = typicalBuildings(kVeteranTownHall, kVeteranPercent);
     for (const int code : kVeteranDecorations) stock.push_back({code, 1, 2});
     addObstacles(stock, 6);
-    Player& player = addSettledPlayer(world, "veteran", "常胜将军", stock);
+    Player& player = addSettledPlayer(world, "veteran", stock);
     player.gold = kVeteranGold;
     player.vipExp = VIPInfo::getVIPExp(constant("soulbox.vipLeve"));
     player.silver = percentOf(capacity(player, ResourceType::Silver), 70);
@@ -198,7 +194,7 @@ Player& openAccount(World& world, const std::string& account) {
 }
 
 void seedWorld(World& world) {
-    for (int index = 0; index < std::ssize(kComputerNames); ++index) addComputer(world, index);
+    for (int index = 0; index < kComputers; ++index) addComputer(world, index);
     addVeteran(world);
 }
 

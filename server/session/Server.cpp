@@ -5,7 +5,6 @@
 #include "server/session/AllFeatures.h"
 #include "server/session/Seeding.h"
 #include "server/session/Session.h"
-#include "server/web/WebServices.h"
 #include "server/world/Call.h"
 
 namespace server {
@@ -28,7 +27,7 @@ Server::Server(const Options& options)
       m_world(m_store, m_features,
               [this](ConnectionId connection, std::string_view bytes) { m_loop.send(connection, bytes); }),
       m_gamePort(m_loop.listen(options.port)) {
-    addWebServices(m_features, options.dataDir, m_gamePort);
+    addWebServices(m_features, options.dataDir, m_gamePort, options.language);
     m_world.rivalsAttack = !options.peaceful;
     m_world.promptsPlayers = !options.noPrompts;
     m_world.transact([this] {

@@ -8,6 +8,7 @@
 #include "server/io/EventLoop.h"
 #include "server/io/HttpServer.h"
 #include "server/store/Store.h"
+#include "server/web/WebServices.h"
 #include "server/world/World.h"
 
 namespace server {
@@ -22,6 +23,8 @@ public:
         bool control = false;
         bool peaceful = false;
         bool noPrompts = false;  // no tasks, and no black markets by chance
+        // Of what the server writes; a world keeps the names of the players that it was seeded with.
+        Language language = Language::Chinese;
     };
 
     // Opens the database, seeds a new one and starts listening. Throws when any of that fails.

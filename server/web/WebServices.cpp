@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/rules/Conf.h"
 #include "data/rules/md5.h"
@@ -17,20 +18,21 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSessionPrefix = "local:";
 
 struct ListedServer {
-    int id;
-    const char* name;
+    int id;  // its name is the text "realm.ID"
     int status;
 };
 // All of them lead to the same world.
-constexpr ListedServer kServers[] = {{1, "桃园结义", 3}, {2, "三顾茅庐", 4}, {3, "赤壁鏖兵", 1}};
+constexpr ListedServer kServers[] = {{1, 3}, {2, 4}, {3, 1}};
 
 std::string serverList(int gamePort) {
-    std::string entries;
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (const ListedServer& listed : kServers) {
-        entries += fmt::format(R"({}{{"id":"{}","name":"{}","status":"{}","ipInfo":"127.0.0.1:{}"}})",
-                               entries.empty() ? "" : ",", listed.id, listed.name, listed.status, gamePort);
+        entries.push_back({{"id", std::to_string(listed.id)},
+                           {"name", tr(fmt::format("realm.{}", listed.id))},
+                           {"status", std::to_string(listed.status)},
+                           {"ipInfo", fmt::format("127.0.0.1:{}", gamePort)}});
     }
-    return fmt::format(R"({{"serverList":[{}]}})", entries);
+    return nlohmann::ordered_json{{"serverList", std::move(entries)}}.dump();
 }
 
 // The platform's stand-in has no secret: its session id names the account.
@@ -111,11 +113,11 @@ bool isSigned(const HttpRequest& feedback, const std::string& key) {
 
 }  // namespace
 
-void addWebServices(Features& features, const fs::path& dataDir, int gamePort) {
+void addWebServices(Features& features, const fs::path& dataDir, int gamePort, Language language) {
     Conf settings("sys.conf");
     settings.load();
-    // The VIP levels' thresholds are kept among the texts.
-    Conf::loadLanguage(settings.getProp("lang.path.1"));
+    // The VIP levels' thresholds are kept among the texts too.
+    Conf::loadLanguage(settings.getProp(fmt::format("lang.path.{}", static_cast<int>(language))));
 
     auto& web = features.web;
     web["/login.php"] = [gamePort](World&, const HttpRequest&) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 
 namespace server {
@@ -60,7 +61,7 @@ int Player::levelOf(int code) const {
 }
 
 std::string Player::shownName() const {
-    return name.empty() ? fmt::format("主公{}", id) : name;
+    return name.empty() ? tr("lord.unnamed", id) : name;
 }
 
 }  // namespace server

@@ -70,11 +70,19 @@ TEST_F(Naming, OnlyANameTheServerAcceptsBecomesThePlayers) {
     expectSameAfterLogin();
 }
 
-TEST_F(Naming, TypingPastTheBoxKeepsTheName) {
+// However many keys are pressed past the box, one notice is left to close.
+TEST_F(Naming, TypingPastTheBoxKeepsTheNameAndLeavesOneNotice) {
+    const char* limit = "palaceRename.nameExceedTextNumberLimit";
     enter("一二三四五六七八九");
-    type("十");
-    dismissRefusal("palaceRename.nameExceedTextNumberLimit");
-    EXPECT_EQ(shownName(), "一二三四五六七八九");
+    type("abcdefghijklmnopqrstu");
+    const std::string kept = shownName();
+    EXPECT_THAT(kept, testing::StartsWith("一二三四五六七八九"));
+    EXPECT_EQ(findAll([&](Node* node) { return node->visibleText() == tr(limit); }).size(), 1u);
+    dismissRefusal(limit);
+    EXPECT_FALSE(findText(tr(limit)));
+    EXPECT_EQ(shownName(), kept);
+    tap(find<RenameBox>()->getRandomButton());
+    EXPECT_NE(shownName(), kept);
 }
 
 TEST_F(Naming, RandomNamesVaryAndAreAllAcceptable) {

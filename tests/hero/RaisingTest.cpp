@@ -166,7 +166,7 @@ TEST_F(Raising, ADestinyWakesWhileBothHeroesAreStationed) {
         logInWith({hero(kZhouCang, inCamp(0)), hero(kGuanPing, partnersPlace)});
         openTab(HeroPanel::Manager);
         press(findPicture("com_hero_tianming.png"));
-        const Node* line = findTextContaining("忠心护主");
+        const Node* line = findTextContaining(tr("destiny.3.name"));
         return line ? line->getColor() : kBlack;
     };
     EXPECT_EQ(colorWith(""), Color(113, 110, 109));
@@ -198,10 +198,10 @@ TEST_F(Raising, ASoulLeadsToTheStageThatDropsIt) {
     EXPECT_TRUE(find<HeroInfoWidget>() && find<HeroFragInfoBox>());
     closePanel();
 
-    press(findText(stage.name));
+    press(findText(stageName(stage)));
     EXPECT_TRUE(find<GameStages>());
     advance(1);
-    EXPECT_TRUE(findTextContaining(stage.name));
+    EXPECT_TRUE(findTextContaining(stageName(stage)));
     saveShot("hero-stage");
 }
 

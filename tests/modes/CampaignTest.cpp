@@ -212,7 +212,7 @@ TEST_F(CampaignJourney, WinningAnEliteStageFreesItsSoldierInTheBarracks) {
     settleAsHall3();
     logIn();
     ASSERT_EQ(stageAt(kFirstElite).unlockID, Code::Shooter);
-    const std::string eliteName = stageAt(kFirstElite).name;  // the tables are loaded again by each login
+    const std::string eliteName = stageName(stageAt(kFirstElite));  // the tables are loaded again by each login
     winAllBefore(kFirstElite);
     logInAgain();
     const auto tapArcherInBarracks = [this] {

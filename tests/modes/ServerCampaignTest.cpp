@@ -12,12 +12,13 @@ protected:
         server.patch("ann", R"({"silver": 0, "guide": {"finished": true}, "troops": {"21000": 10}})");
     }
 
-    void finish(int stage, int stars, int silver, std::string drops) {
+    void finish(int stage, int stars, int silver, std::string drops, std::string heroes = "") {
         ann.send(request::EndStage{{.stageId = stage,
                                     .stars = stars,
                                     .silver = silver,
                                     .drops = std::move(drops),
-                                    .deadSoldiers = "21000,2;"}});
+                                    .deadSoldiers = "21000,2;",
+                                    .heroes = std::move(heroes)}});
     }
     int items(int code) {
         for (const auto& item : ann.current<reply::Items>().items) {
@@ -45,10 +46,13 @@ TEST_F(ServerCampaign, OnlyAWonOpenStagePaysAndNoMoreThanItHolds) {
     EXPECT_EQ(ann.send(request::SweepStage{{.stageId = kFirstStage}}), ErrorId::BadData);
 }
 
-TEST_F(ServerCampaign, TheGuidesStagesCostNoTroops) {
-    finish(kGuideStage, 3, 0, "");
+TEST_F(ServerCampaign, TheGuidesStagesHurtNobodyAndTheirHeroesKeepWhatTheyLearnt) {
+    server.patch("ann", R"({"heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
+    finish(kGuideStage, 3, 0, "", "20000001,6,3,0;");
     EXPECT_EQ(ann.troops(Code::Knifer), 10);
     EXPECT_EQ(ann.latest<reply::CampaignProgress>().items.front().stars, 3);
+    const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
+    EXPECT_EQ(std::tuple(hero.level, hero.exp, hero.healEndTime), std::tuple(3, 6, 0));
 }
 
 TEST_F(ServerCampaign, OnlyAnInvasionThatWasBegunAndHeldAdvances) {

@@ -38,4 +38,17 @@ expect_language 2 zh_CN.UTF-8 first --lang en
 expect_language 2 de_DE.UTF-8 second
 echo '<settings><setting key="lo' >"$data/second/settings.xml"
 expect_language 1 zh_TW.UTF-8 second
+
+# --print-lang answers with the language that the game would take, and changes nothing. expect_printed WORD LOCALE
+# FOLDER OPTION...
+expect_printed() {
+    local printed
+    printed=$(LC_ALL= LC_MESSAGES= LANG=$2 "$game" --data-dir "$data/$3" --print-lang "${@:4}")
+    [[ $printed == "$1" ]] || { echo "--print-lang $*: $printed" && failures=1; }
+}
+expect_printed zh zh_CN.UTF-8 third
+expect_printed en de_DE.UTF-8 third
+expect_printed en zh_CN.UTF-8 third --lang en
+[[ ! -e $data/third ]] || { echo "--print-lang wrote to its data directory" && failures=1; }
+expect_printed zh de_DE.UTF-8 second
 exit $failures

@@ -9,9 +9,11 @@
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using ServerSession = ServerTest;
 using ServerWeb = ServerTest;
 
@@ -144,6 +146,53 @@ TEST_F(ServerWeb, LeadsAClientToTheGamePort) {
     EXPECT_THAT(web("/serverList.php", "platform=android").body, HasSubstr(R"("ipInfo":")" + address));
     EXPECT_EQ(web("/sdk/android_qx/VerifySessionClient.php?sid=local%3Aann%20b").body, "true,0,1,0,0,ann b");
     EXPECT_THAT(web("/sdk/android_qx/VerifySessionClient.php?sid=").body, testing::StartsWith("false,"));
+}
+
+// The server writes in the language that it is started in; the lords it seeded keep their names in another.
+class ServerWords : public ServerTest {
+protected:
+    explicit ServerWords(const char* language = "zh") : ServerTest({.language = language}) {}
+
+    std::string realms() { return web("/serverList.php", "platform=android").body; }
+    std::string lord(std::string_view account) { return server.player(account); }
+    // What all hear when "ann", who has no name yet, buys the pack that brings Da Qiao.
+    std::string heroAnnouncement() {
+        WireClient buyer(server, "ann");
+        web("/sdk/android_qx/PayCallbackNotify.php", fmt::format("order={}_ann_102_1_1_10125", ++m_orders));
+        buyer.receive();
+        return buyer.latest<reply::ScrollNotice>().value;
+    }
+    std::string annsNumber() { return std::to_string(WireClient(server, "ann").player().m_playerId); }
+
+private:
+    int m_orders = 0;
+};
+
+class EnglishServerWords : public ServerWords {
+protected:
+    EnglishServerWords() : ServerWords("en") {}
+};
+
+TEST_F(ServerWords, AChineseWorldKeepsItsLordsWhenTheServerTurnsToEnglish) {
+    EXPECT_THAT(realms(), AllOf(HasSubstr(R"("name":"桃园结义")"), HasSubstr(R"("name":"赤壁鏖兵")")));
+    EXPECT_THAT(lord("computer1"), HasSubstr(R"("name":"黄巾小校")"));
+    EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"常胜将军")"));
+    EXPECT_THAT(heroAnnouncement(), AllOf(HasSubstr("主公" + annsNumber()), HasSubstr("喜得名将"), HasSubstr("大乔")));
+
+    server.setLanguage("en");
+    server.restart();
+    EXPECT_THAT(realms(), AllOf(HasSubstr(R"("name":"Peach Garden Oath")"), Not(HasSubstr("桃园"))));
+    EXPECT_THAT(heroAnnouncement(),
+                AllOf(HasSubstr("Lord " + annsNumber()), HasSubstr(" has won the service of "), HasSubstr("Da Qiao")));
+    EXPECT_THAT(lord("computer1"), HasSubstr(R"("name":"黄巾小校")"));
+    EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"常胜将军")"));
+}
+
+TEST_F(EnglishServerWords, AnEnglishWorldIsSeededWithEnglishLords) {
+    EXPECT_THAT(realms(), HasSubstr(R"("name":"Battle of Red Cliffs")"));
+    EXPECT_THAT(lord("computer1"), HasSubstr(R"("name":"Yellow Turban Cadet")"));
+    EXPECT_THAT(lord("computer54"), HasSubstr(R"("name":"Peerless Under Heaven")"));
+    EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"The Ever-Victorious")"));
 }
 
 TEST_F(ServerWeb, ServesTheTablesInItsUpdatesFolderAndNothingElse) {

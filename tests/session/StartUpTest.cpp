@@ -1,3 +1,4 @@
+#include "data/rules/Activities.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Files.h"
@@ -12,6 +13,7 @@
 #include "net/ServerSelectPanel.h"
 #include "pub/AudioInfo.h"
 #include "pub/Bar.h"
+#include "scene/Navigator.h"
 #include "support/game/Journey.h"
 
 using testing::ElementsAre;
@@ -58,6 +60,42 @@ TEST_F(StartUp, AFirstStartChoosesAServerAndLoadsTheTown) {
 
     logInAgain();
     EXPECT_EQ(database().m_serverName, servers[1].name);
+}
+
+class EnglishStartUp : public Journey {
+protected:
+    EnglishStartUp() : Journey({.language = "en"}) {}
+};
+
+TEST_F(EnglishStartUp, TheFirstPageAndTheServerListNameTheRealmsInEnglish) {
+    launch();
+    waitForFirstPage();
+    std::vector<std::string> realms;
+    for (const auto& listed : database().m_serverList) realms.push_back(listed.name);
+    EXPECT_THAT(realms, ElementsAre("Peach Garden Oath", "Three Visits", "Battle of Red Cliffs"));
+    saveShot("first_page_en");
+    tapText(findTag(FirstPageLayer::kServerName)->visibleText());
+    for (const std::string& realm : realms) EXPECT_TRUE(findText(realm)) << realm;
+    saveShot("server_list_en");
+}
+
+TEST_F(EnglishStartUp, AHeroThatALordWinsIsAnnouncedInEnglish) {
+    server.patch(kPlayer, R"({"name": "Liu Bei"})");
+    logIn();
+    buyFromShop(Activities::kElitePack);
+    confirm();
+    tapText("Buy for free");
+    await("the new hero", [this] { return findText("Da Qiao") != nullptr; });
+    tapText("OK");
+    Navigator::closeAll();
+    // The town's notice bar.
+    Node* bar = nullptr;
+    await("the announcement", [&] {
+        bar = findPicture("scrollBar.png");
+        return bar && findTextContaining("has won the service of", bar);
+    });
+    saveShot("hero_announcement_en");
+    EXPECT_TRUE(findText("Liu Bei", bar) && findText("Da Qiao", bar));
 }
 
 TEST_F(StartUp, StoredSwitchesApplyAndAVanishedServerGivesWayToTheFirst) {

@@ -1,10 +1,15 @@
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/Tasks.h"
 #include "hero/HeroPanel.h"
+#include "hero/recruit/RecruitButton.h"
+#include "hero/recruit/RecruitHeros.h"
 #include "pub/Util.h"
+#include "scene/MenuLayer.h"
 #include "social/AchievementChangeSence.h"
 #include "social/AchievementPanel.h"
 #include "social/AchievementsReached.h"
 #include "social/BeStronger.h"
+#include "social/NewBuildingShowLayer.h"
 #include "social/ShopMainDisplay.h"
 #include "social/tasks/AchievementItem.h"
 #include "support/game/Journey.h"
@@ -18,6 +23,7 @@ namespace {
 constexpr int kTreasuryAchievement = 30001;
 constexpr int kSecondMineTask = 30520;
 constexpr int kDailyTickets = 30750;
+constexpr int kCallToArms = 30501;
 
 class TaskJourney : public Journey {
 protected:
@@ -83,6 +89,41 @@ TEST_F(TaskJourney, ATaskLeadsToTheShopAndItsClaimOpensTheNext) {
     const std::vector<_Achivement> tasks = AchievementPanel::listed(TaskType::Main);
     EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask, &_Achivement::code), 0);
     EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask + 1, &_Achivement::code), 1);
+    expectSameAfterLogin();
+}
+
+TEST_F(TaskJourney, ATaskReachedBehindAWindowIsOfferedOnceTheWindowCloses) {
+    server.patch(kPlayer, R"({"gold": 5000, "heroes": [{"code": 25001, "level": 1, "star": 1}],
+                              "tasks": {"byCode": {"30500": {"levelsClaimed": 1}}}})");
+    logIn();
+    openTab(2);
+    tapButtonOf(kCallToArms);
+    ASSERT_TRUE(Navigator::find<HeroPanel>());
+    // The first recruit may bring souls; a grand one always brings a hero.
+    for (const int kind : {RecruitKind::Silver, RecruitKind::Grand}) {
+        tap(find<RecruitHeros>()->getButton(kind));
+        advance(0.6f);
+        await("the prizes", [] { return !scene().m_menuLayer->isLocked(); });
+        await("the advisor to leave", [this] { return !find<NewBuildingShowLayer>(); });
+        advance(0.6f);
+    }
+    saveShot("task-recruited");
+    const auto callToArms = [] {
+        const auto tasks = AchievementPanel::listed(TaskType::Main);
+        const auto found = std::ranges::find(tasks, kCallToArms, &_Achivement::code);
+        return found == tasks.end() ? std::optional<_Achivement>() : *found;
+    };
+    ASSERT_TRUE(callToArms());
+    EXPECT_EQ(std::tuple(callToArms()->progress, callToArms()->state), std::tuple(2, 1));
+    EXPECT_TRUE(Navigator::find<HeroPanel>());
+    EXPECT_FALSE(AchievementsReached::isGettingReward());
+
+    closePanel();
+    const int gold = player().m_gold;
+    EXPECT_TRUE(findText(tr("achievement.30501.name")));
+    claimOffered();
+    EXPECT_EQ(player().m_gold, gold + infos().achievementInfo->getSingleAchievement(kCallToArms, 1).goldReward);
+    EXPECT_FALSE(callToArms());
     expectSameAfterLogin();
 }
 

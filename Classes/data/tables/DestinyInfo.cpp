@@ -24,8 +24,9 @@ int bonusOf(const Row& destiny, DestinyBonus kind) {
 }  // namespace
 
 void DestinyInfo::init() {
-    forEachLine("vrl_hero_destiny.csv", Header::NamesOnly, [this](const TableLine& line) {
-        const Row row = readRow(line, kColumns);
+    forEachLine("vrl_hero_destiny.csv", Header::NamesOnly, [this, number = 0](const TableLine& line) mutable {
+        Row row = readRow(line, kColumns);
+        row.number = ++number;
         for (const int code : row.codes) m_rows[code].push_back(row);
     });
     m_rows.erase(0);

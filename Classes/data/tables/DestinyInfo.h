@@ -12,6 +12,7 @@ struct DestinyData {
     int damageAdd = 0;
     int speedAdd = 0;
     int angryX = 0;
+    int number = 0;  // its line in the table, from 1
 };
 
 enum class DestinyBonus { Hitpoints = 1, Damage, Speed, Anger };

@@ -1,5 +1,6 @@
 #include "data/tables/EvilInfo.h"
 
+#include "data/rules/Conf.h"
 #include "data/tables/RowQueries.h"
 #include "data/tables/TableLine.h"
 
@@ -21,6 +22,10 @@ _EvelRewards readRewards(const TableLine& line) {
 }
 
 }  // namespace
+
+std::string invasionCry(const _EvelRewards& invasion) {
+    return Conf::language().getProp(fmt::format("invasion.{}.cry", invasion.stageId), invasion.content);
+}
 
 void EvilInfo::init() {
     forEachLine("vrl_evil.csv", Header::NamesOnly,

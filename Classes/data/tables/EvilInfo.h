@@ -25,6 +25,9 @@ struct _EvelRewards {
     std::string content;
 };
 
+// What the messenger cries, in the player's language, or the table's own text where the language file has none.
+std::string invasionCry(const _EvelRewards& invasion);
+
 // The waves and rewards of the enemy invasions.
 class EvilInfo : public InfoBase {
 public:

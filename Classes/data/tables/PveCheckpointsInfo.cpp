@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/tables/RowQueries.h"
 #include "data/tables/TableLine.h"
@@ -29,7 +30,27 @@ const Columns<Row> kColumns = {COLUMN(ID),
 
 constexpr int kFirstChapterId = 1001;
 
+std::string stageText(const Row& stage, std::string_view part, const std::string& own) {
+    return Conf::language().getProp(fmt::format("stage.{}.{}", stage.ID, part), own);
+}
+
 }  // namespace
+
+std::string stageName(const Row& stage) {
+    return stageText(stage, "name", stage.name);
+}
+
+std::string stageStory(const Row& stage) {
+    return stageText(stage, "story", stage.details);
+}
+
+std::string stageTaunt(const Row& stage) {
+    return stageText(stage, "taunt", stage.defendNpcMsg);
+}
+
+std::string stageReply(const Row& stage) {
+    return stageText(stage, "reply", stage.attackNpcMsg);
+}
 
 void PveCheckpointsInfo::init() {
     forEachLine("vrl_pvecheckpoints.csv", Header::Described, [this](const TableLine& line) {

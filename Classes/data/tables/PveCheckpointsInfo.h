@@ -32,6 +32,14 @@ struct _PveCheckpointsData {
     std::vector<_FragmentsDatas> pellet;
 };
 
+// What a player reads of a stage, in the player's language, or the table's own text where the language file has none.
+std::string stageName(const _PveCheckpointsData& stage);
+// Marked up for the stage box, with "&" standing for a comma.
+std::string stageStory(const _PveCheckpointsData& stage);
+// The lines that open its battle: the defending hero's, and the answer of the hero who must survive.
+std::string stageTaunt(const _PveCheckpointsData& stage);
+std::string stageReply(const _PveCheckpointsData& stage);
+
 // The campaign stages. A "chapterID" is the chapter x 1000 + the position in it.
 class PveCheckpointsInfo : public InfoBase {
 public:

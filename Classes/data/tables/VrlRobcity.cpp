@@ -1,5 +1,6 @@
 #include "data/tables/VrlRobcity.h"
 
+#include "data/rules/Conf.h"
 #include "data/tables/TableLine.h"
 
 namespace {
@@ -11,6 +12,10 @@ const Columns<Row> kColumns = {
     COLUMN(heroNum),     COLUMN(resourceType), COLUMN(resourcePerHour), COLUMN(resourceTotalTime)};
 
 }  // namespace
+
+std::string territoryName(const _Territory& town) {
+    return Conf::language().getProp(fmt::format("town.{}.name", town.id), town.name);
+}
 
 void VrlRobcity::init() {
     forEachLine("vrl_town.csv", Header::NamesOnly, [this](const TableLine& line) {

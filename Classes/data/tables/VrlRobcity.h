@@ -17,6 +17,9 @@ struct _Territory {
     int resourceTotalTime = 0;
 };
 
+// A town's name in the player's language, or the table's own where the language file has none.
+std::string territoryName(const _Territory& town);
+
 // The territory towns that players occupy.
 class VrlRobcity : public InfoBase {
 public:

@@ -44,7 +44,8 @@ void HeroInfoDisplay::addHero(const _HeroDtoData& hero) {
     }
     place(heroUi::nameAndLevel(hero, 22, heroUi::kInk), {.at = {280, 46}});
     const std::string skill =
-        tr("hero.camp.skill", infos().skillInfo->geSkill(row.skill, hero.skillLevel).name, hero.skillLevel);
+        tr("hero.camp.skill", HeroUtil::skillName(infos().skillInfo->geSkill(row.skill, hero.skillLevel)),
+           hero.skillLevel);
     place(ui::row({HeroUtil::getSmallSkillLogo(), ui::plain(skill, 21, heroUi::kValue)}), {.at = {280, 12}});
     place(heroUi::detailButton(hero, {130, 130}, HeroPanel::existing()), {.at = {280, 200}});
 

@@ -35,8 +35,8 @@ std::string describe(const DestinyData& destiny) {
                                        {"hero.destiny.anger", destiny.angryX}}) {
         if (percent != 0) bonuses += tr(key, percent);
     }
-    return tr("hero.manager.tianming.discripe", destiny.name, destiny.starNeed, heroUi::namesOf(destiny.codes),
-              bonuses);
+    return tr("hero.manager.tianming.discripe", HeroUtil::destinyName(destiny), destiny.starNeed,
+              heroUi::namesOf(destiny.codes), bonuses);
 }
 
 bool isActive(const DestinyData& destiny, const _HeroDtoData& hero) {
@@ -57,7 +57,7 @@ bool HeroManagerSkill::isTianMingAvaliabe(const _HeroDtoData& hero, const _HeroD
 
 std::string HeroManagerSkill::talentDescription(int type, int level) {
     constexpr std::string_view kBlank = "#value#";
-    std::string memo = infos().talentInfo->getTalentModelData(type, 1).memo;
+    std::string memo = HeroUtil::talentMemo(type);
     const float strength = infos().talentInfo->getTalentModelData(type, level).param;
     if (const size_t at = memo.find(kBlank); at != std::string::npos) {
         memo.replace(
@@ -96,7 +96,7 @@ void HeroManagerSkill::rebuild() {
     m_board = place(Sprite::create("heroManager-bg-info.png"), {.anchor = Anchor::BottomLeft});
     if (m_page == TalentPage) return addTalentPage();
     if (m_page == DestinyPage) return addDestinyPage();
-    addTexts(skill.name, m_hero.skillLevel, skill.description);
+    addTexts(HeroUtil::skillName(skill), m_hero.skillLevel, HeroUtil::skillDescription(skill));
     m_board->place(ui::textButton(tr("hero.skill.upgrade"), {this, &HeroManagerSkill::skillUpgradeCallback},
                                   {.size = {136, 60}, .mutex = HeroPanel::existing()}),
                    {.at = kButtonPlace});
@@ -127,7 +127,7 @@ void HeroManagerSkill::addTexts(std::string_view name, int level, std::string_vi
 }
 
 void HeroManagerSkill::addTalentPage() {
-    addTexts(infos().talentInfo->getTalentModelData(m_hero.talentType, m_hero.talentLevel).name, m_hero.talentLevel,
+    addTexts(HeroUtil::talentName(m_hero.talentType, m_hero.talentLevel), m_hero.talentLevel,
              talentDescription(m_hero.talentType, m_hero.talentLevel));
     const ui::TextStyle style{.size = 17, .outline = {40, 90, 21}};
     auto* caption =
@@ -172,7 +172,7 @@ void HeroManagerSkill::talentRefreshSecceed(const _HeroDtoData& rolled) {
     const _HeroDtoData* hero = Database::getInstance()->findHero(rolled.uid);
     if (!hero || HeroPanel::isGone()) return;
     const auto nameOf = [](const _HeroDtoData& bearer) {
-        return infos().talentInfo->getTalentModelData(bearer.talentType, bearer.talentLevel).name;
+        return HeroUtil::talentName(bearer.talentType, bearer.talentLevel);
     };
     const Callback show = Callback::taking<_HeroDtoData>(this, &HeroManagerSkill::talentReplaceSecceed);
     const Callback onReplaced = Callback::unbound([before = *hero, show](const Payload& after) {

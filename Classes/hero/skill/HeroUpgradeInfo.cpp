@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr Vec2 kNamePlace{140, 138};
+constexpr float kLevelLeft = 300;  // unless the name reaches further
+constexpr float kLevelGap = 12;
+
 int topLevel() {
     return infos().heroSkillUp->getMaxSkillLevel();
 }
@@ -58,8 +62,9 @@ void HeroUpgradeInfo::addSkillBox() {
 
     m_bonusLabel = box->place(ui::digits("", {.size = 23, .color = heroUi::kValue, .stroke = 0}),
                               {.at = {274, 30}, .anchor = Anchor::Left});
-    m_skillName = box->place(ui::plain("", 22, heroUi::kValue), {.at = {140, 138}, .anchor = Anchor::Left});
-    m_skillLevel = box->place(ui::plain("", 22, heroUi::kValue), {.at = {300, 138}, .anchor = Anchor::Left});
+    m_skillName = box->place(ui::plain("", 22, heroUi::kValue), {.at = kNamePlace, .anchor = Anchor::Left});
+    m_skillLevel =
+        box->place(ui::plain("", 22, heroUi::kValue), {.at = {kLevelLeft, kNamePlace.y}, .anchor = Anchor::Left});
     m_skillText = box->place(ui::plain("", 18, heroUi::kInk, {440, 56}), {.at = {360, 92}});
     m_upgradeButton = box->place(ui::textButton(tr("hero.skill.start.upgrade"), m_onUpgrade,
                                                 {.size = {130, 60}, .mutex = HeroPanel::existing()}),
@@ -93,9 +98,10 @@ void HeroUpgradeInfo::updateSkillInfo() {
     const int level = preview().level;
     const skillModelData& skill = infos().skillInfo->geSkill(m_skill, level);
     m_bonusLabel->setText(fmt::format("+{}", usefulBonus()));
-    m_skillName->setText(skill.name);
+    m_skillName->setText(HeroUtil::skillName(skill));
     m_skillLevel->setText(tr("hero.skill.level", level));
-    m_skillText->setText(skill.description);
+    m_skillLevel->setPositionX(std::max(kLevelLeft, kNamePlace.x + m_skillName->width() + kLevelGap));
+    m_skillText->setText(HeroUtil::skillDescription(skill));
 }
 
 void HeroUpgradeInfo::playUpgrade() {

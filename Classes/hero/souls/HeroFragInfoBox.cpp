@@ -34,7 +34,7 @@ bool FragInfoItem::init(const _PveCheckpointsData& stage) {
     auto* look = Sprite::create("frag_drop_bg.png");
     look->place(Sprite::create("frag_drop_flag.png"), {.at = {42, 48}});
     look->place(ui::plain(getChaptText(stage.chapterID), 18), {.at = {80, 64}, .anchor = Anchor::Left});
-    look->place(ui::label(stage.name, {.size = 21, .color = heroUi::kInk, .stroke = 0, .maxWidth = 170}),
+    look->place(ui::label(stageName(stage), {.size = 21, .color = heroUi::kInk, .stroke = 0, .maxWidth = 170}),
                 {.at = {80, 34}, .anchor = Anchor::Left});
     look->place(m_playable
                     ? ui::plain(fmt::format("({}/{})", attemptsLeft(stage.ID), kAttemptsPerDay), 20, heroUi::kValue)

@@ -118,8 +118,8 @@ void queryCheckpointsInfoReturn(const reply::Stage& received, const MessageHead&
     _PVEDtoData& stage = database().m_pveDtoData = received.value;
     const auto& row = infos().pveCheckpointsInfo->getPveCheckpointsData(stage.stageId);
     stage.progress = database().pveServerDatas[stage.stageId];
-    stage.name = row.name;
-    stage.describe = row.details;
+    stage.name = stageName(row);
+    stage.describe = stageStory(row);
     runCallback(head, stage);
 }
 

@@ -25,8 +25,9 @@ void announce(const Unlock& unlock, MainUILayer* hud) {
     mainScene().m_topLayer->showXiaojuSpeechLayer(tr(unlock.speech), 8);
     const Node* button = hud->getChildByTag(unlock.hudButton);
     if (!button) return;
+    // Taken afresh, so that it stays the shared pointer, which a closing panel or its next use removes.
+    NewGuideTouchHandle::removeAchivementGuiderView();
     auto* pointer = NewGuideTouchHandle::getAchivementInstance();
-    pointer->removeAchivementGuiderView();
     hud->place(pointer, {.at = button->getPosition() + Vec2{0, 100}, .tag = ButtonTag::kGuidePointer});
 }
 

@@ -1,7 +1,7 @@
 """Windows, plates, buttons and bars. Each returns a picture; all but the round ones stretch as nine-slices."""
 
 from .icons import icon
-from .lettering import letters
+from .lettering import letters, text_width
 from .materials import *
 from .motifs import cloud, cloud_line, corner, key_corner, meander, waves
 from .drawing import *
@@ -91,7 +91,7 @@ def ribbon(w, h, material=RED, words=""):
     fold = path(polygon((end * 0.8, h * 0.76), (end * 1.3, h * 0.76), (end * 1.3, h - 2)), material.edge)
     front = solid(box(end * 0.8, 2, w - end * 1.6, h * 0.76, 2), material, 1.5)
     trim = line(f"M{end * 0.8 + 2} {2 + h * 0.09}H{w - end * 0.8 - 2}M{end * 0.8 + 2} {2 + h * 0.67}H{w - end * 0.8 - 2}", GOLD.mid, 1.3)
-    caption = letters(words, w / 2, 2 + h * 0.37, h * 0.46) if words else ""
+    caption = letters(words, w / 2, 2 + h * 0.37, min(h * 0.46, (w - end * 1.6) * 0.9 / text_width(words, 1))) if words else ""
     return Picture(w, h, paired(tail + fold, w / 2) + front + trim + caption)
 
 
@@ -157,7 +157,7 @@ def crest(size, body=LACQUER, rim=GOLD):
 def stamp(w, h, words, color=LACQUER.mid, rotate=-12):
     """A seal impression such as "claimed"."""
     frame = box(w * 0.09, h * 0.22, w * 0.82, h * 0.56, 5)
-    size = min(h * 0.38, w * 0.72 / len(words))
+    size = min(h * 0.38, w * 0.72 / text_width(words, 1))
     return Picture(w, h, turn(path(frame, "#fff6e0", color, 3.5, fill_opacity=0.6) + text(words, w / 2, h / 2, size, color),
                               rotate, w / 2, h / 2))
 

@@ -29,9 +29,13 @@ namespace {
 // Real time, and only a guard against a hang.
 constexpr auto kThreadTimeout = 120s;
 
-LocalServer::Options onTheDriversClock(LocalServer::Options options) {
+// On the driver's clock, and in English throughout when WT_LANG=en.
+LocalServer::Options forTheDriver(LocalServer::Options options) {
     options.clockSeconds = Driver::kStartTime;
     options.utcOffsetSeconds = Driver::kUtcOffset;
+    if (const char* language = std::getenv("WT_LANG"); language && std::string_view(language) == "en") {
+        options.language = "en";
+    }
     return options;
 }
 
@@ -51,10 +55,9 @@ void waitForThreads() {
 
 Journey::Journey() : Journey(LocalServer::Options{}) {}
 
-Journey::Journey(const LocalServer::Options& options) : server(onTheDriversClock(options)) {
-    if (const char* language = std::getenv("WT_LANG"); language && std::string_view(language) == "en") {
-        Settings::setInt("local", 2);
-    }
+Journey::Journey(const LocalServer::Options& options) : server(forTheDriver(options)) {
+    // The game plays in the server's language.
+    if (server.language() == "en") Settings::setInt("local", 2);
     server.start();
     server.patch(kPlayer, R"({"name": "刘玄德", "guide": {"finished": true}})");
     noteEntered("刘玄德");

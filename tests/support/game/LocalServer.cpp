@@ -60,7 +60,8 @@ void LocalServer::start() {
                                        fmt::format("--http-port={}", m_httpPort),
                                        fmt::format("--clock={}", m_clockMilliseconds),
                                        fmt::format("--utc-offset={}", m_options.utcOffsetSeconds),
-                                       fmt::format("--seed={}", m_options.seed)};
+                                       fmt::format("--seed={}", m_options.seed),
+                                       fmt::format("--lang={}", m_options.language)};
     if (!m_options.rivals) arguments.emplace_back("--peaceful");
     if (!m_options.prompts) arguments.emplace_back("--no-prompts");
 

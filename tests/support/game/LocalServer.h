@@ -18,6 +18,8 @@ public:
         bool rivals = false;
         // Whether there are tasks and chance black markets, whose windows open in the middle of play.
         bool prompts = false;
+        // Of what the server writes, "zh" or "en".
+        std::string language = "zh";
     };
 
     LocalServer() : LocalServer(Options{}) {}
@@ -36,6 +38,9 @@ public:
     // Runs a further server on the same directory, which is to refuse to start, and returns its complaint.
     std::string refusalToStart() const;
     bool running() const { return m_process > 0; }
+    const std::string& language() const { return m_options.language; }
+    // For the next start.
+    void setLanguage(std::string language) { m_options.language = std::move(language); }
 
     static const char* program();
     int gamePort() const { return m_gamePort; }

@@ -1,0 +1,138 @@
+#include "army/UpgradePanel.h"
+#include "engine/core/Director.h"
+#include "guide/Newcomer.h"
+#include "hero/HeroPanel.h"
+#include "hero/souls/HeroFragInfoBox.h"
+#include "hero/souls/HeroFragItem.h"
+#include "pub/Tags.h"
+#include "scene/Navigator.h"
+#include "social/AchievementsReached.h"
+#include "support/game/RaidJourney.h"
+#include "units/Building.h"
+
+namespace {
+
+constexpr Vec2 kEmptyGround{850, 350};
+
+}  // namespace
+
+// What the advisor's words leave behind when a player closes them.
+class Advisor : public Newcomer {
+public:
+    // A player new to the game clicks twice.
+    void doubleTap(Vec2 at) {
+        tap(at);
+        advance(0.2f);
+        tap(at);
+        advance(1);
+    }
+
+    void awaitWords(const char* key) {
+        await(key, [&] { return findText(tr(key)) != nullptr; });
+        advance(2);
+    }
+
+    static bool quitBoxIsOpen() { return Director::get().getOverlay()->getChildrenCount() > 0; }
+};
+
+TEST_F(Advisor, ADoubleTapOnHerWordsLeavesTheHeroHallSelectedUnderItsArrow) {
+    server.patch(kPlayer,
+                 R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
+        "tasks":{"byCode":{"30502":{"levelsClaimed":1}},"reviewDue":true}})");
+    logIn();
+    await("the reward", [] { return AchievementsReached::isGettingReward(); });
+    advance(1);
+    tapKey("btn.getReward");
+    awaitWords("firstSkillStrengthen.xiaoju");
+    const Building* hall = building(Code::Juyitang);
+    const Node* arrow = find<NewGuideTouchHandle>();
+    ASSERT_TRUE(hall->isSelected() && arrow);
+
+    doubleTap(kEmptyGround);
+    saveShot("advisor-skill-step");
+    EXPECT_FALSE(findText(tr("firstSkillStrengthen.xiaoju")));
+    EXPECT_TRUE(hall->isSelected());
+    EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
+    tapCommand("btn.open.heromanager");
+    EXPECT_TRUE(Navigator::find<HeroPanel>());
+}
+
+TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
+    server.patch(kPlayer, R"({"items":{"25016":30}})");
+    logIn();
+    advance(3);
+    tapBuilding(building(Code::Juyitang));
+    tapCommand("btn.open.heromanager");
+    awaitWords("firstSynthetize.xiaoju");
+    const auto cards = findAll([](Node* node) {
+        const auto* card = dynamic_cast<HeroFragItem*>(node);
+        return card && card->getData().status == SoulStatus::Nothing;
+    });
+    ASSERT_FALSE(cards.empty());
+
+    doubleTap(centreOf(cards.front()));
+    EXPECT_FALSE(findText(tr("firstSynthetize.xiaoju")));
+    EXPECT_FALSE(Navigator::find<HeroFragInfoBox>());
+    EXPECT_EQ(Navigator::panels().size(), 1u);
+}
+
+TEST_F(Advisor, EscapeClosesHerWordsAloneAndThenAsksToLeave) {
+    logIn(kNewcomer);
+    playUntil("her first words", [this] { return findText(tr("recruitZhugeliang.xiaoju")) != nullptr; });
+    advance(2);
+    const int step = vars().m_currentStep;
+
+    pressBack();
+    advance(0.6f);
+    saveShot("advisor-escape");
+    EXPECT_FALSE(findText(tr("recruitZhugeliang.xiaoju")));
+    EXPECT_FALSE(quitBoxIsOpen());
+    EXPECT_TRUE(find<NewGuideTouchHandle>());
+    EXPECT_EQ(task(), GuideTask::kRecruitHero);
+    EXPECT_EQ(vars().m_currentStep, step);
+
+    pressBack();
+    EXPECT_TRUE(quitBoxIsOpen());
+    pressBack();
+    EXPECT_FALSE(quitBoxIsOpen());
+    EXPECT_EQ(vars().m_currentStep, step);
+}
+
+using InvasionPointer = RaidJourney;
+
+TEST_F(InvasionPointer, GoesOnceTheInvasionItPointsAtHasBeenHeld) {
+    server.generateTown(kPlayer, 3);
+    server.patch(kPlayer,
+                 fmt::format(R"({{"gold":5000,"silver":1000000,"food":1000000,"campaign":{{"invasionTime":{}}}}})",
+                             server.now()));
+    logIn();
+    Building* hall = building(Code::TownHall);
+    lookAt(hall->getCell().column, hall->getCell().row);
+    tap(centreOf(hall));
+    advance(0.6f);
+    saveShot("invasion-hall");
+    tapCommand("btn.upgrade");
+    tap(findTag(UpgradePanel::kConfirmTag, find<UpgradePanel>()));
+    advance(0.7f);
+    tapCommand("btn.finish");
+    confirm();
+    await("the invasion's words", [this] { return findText(tr("firstOpenEvilInvade.xiaoju")) != nullptr; });
+    Node* invasion = scene().mainUI()->getButton(HudTag::kInvasion);
+    const auto pointsAtInvasion = [&] {
+        const Node* pointer = find<NewGuideTouchHandle>();
+        return pointer && pointer->worldBox().origin().distanceTo(invasion->worldBox().origin()) < 150;
+    };
+    advance(10);
+    saveShot("invasion-pointed");
+    ASSERT_TRUE(pointsAtInvasion());
+
+    tap(invasion);
+    advance(1.5f);
+    tapKey("evilInvade.fight");
+    waitForBattlefield();
+    waitForResult();
+    goHome();
+    advance(2);
+    saveShot("invasion-home");
+    EXPECT_FALSE(pointsAtInvasion());
+}
