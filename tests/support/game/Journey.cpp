@@ -114,10 +114,11 @@ void Journey::launch(const std::string& account) {
 }
 
 void Journey::guardLanguage() {
-    if (Settings::getInt("local", 1) != 1) {
-        guardScript(Script::English);
-        return;
-    }
+    const bool english = Settings::getInt("local", 1) != 1;
+    // A test that sets the game's language apart from its world's sees the world's own words, its realm's name and
+    // its computer lords, in the other language.
+    if (english != (server.language() == "en")) return guardScript(Script::Any);
+    if (english) return guardScript(Script::English);
     // The Latin words that the Chinese texts use themselves, such as "VIP".
     std::set<std::string, std::less<>> words;
     for (const auto& [key, text] : Conf::language().properties()) words.merge(latinWords(text));
