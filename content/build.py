@@ -2,7 +2,7 @@
 """Writes the data tables, the property lists of the shop and the guide, and the generated sections of the language files and of sys.conf.
 
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
-their keys or in the placeholders of a text, when an English text holds Chinese writing or punctuation, two spaces in
+their keys or in the placeholders of a text, when a language file gives a key twice, when an English text holds Chinese writing or punctuation, two spaces in
 a row, or a space at either end, or when the game's sources look up a text key that a language file lacks (see
 textkeys.py).
 """
@@ -64,6 +64,17 @@ def language_entries(text):
     return entries
 
 
+def repeated_keys(name, text):
+    """A line for each key that the file gives more than once: the game would keep only the last."""
+    lines = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        if line and not line.startswith("//") and "=" in line:
+            lines.setdefault(line.split("=", 1)[0], []).append(number)
+    for key, numbers in lines.items():
+        if len(numbers) > 1:
+            yield f"{name} gives {key} more than once, on lines {', '.join(map(str, numbers))}"
+
+
 def language_mismatches(texts):
     """What keeps the language files from being used alike: a key that one of them lacks, or a text whose
     placeholders differ from the first language's, in kind or in number."""
@@ -99,6 +110,8 @@ def main():
             path.write_bytes(data)
     texts = {language: written[RESOURCES / "text" / f"lang_{language}.conf"] for language in LANGUAGES}
     mismatches = list(language_mismatches(texts))
+    for language, text in texts.items():
+        mismatches += repeated_keys(f"lang_{language}.conf", text)
     mismatches += english_faults(texts["en"])
     mismatches += textkeys.missing_keys({f"lang_{language}.conf": language_entries(text)
                                          for language, text in texts.items()})

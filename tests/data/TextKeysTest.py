@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The text key check reads a small game: each line that ends in "// reports: ..." must be reported with that message,
-and no other line."""
+and no other line. A language file that gives a key twice is refused, naming its lines."""
 import re
 import sys
 import tempfile
@@ -8,6 +8,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+import build
 import textkeys
 
 FILES = {
@@ -121,6 +122,22 @@ LANGUAGES = {
     "lang_en.conf": {"present", "present.1", "present.title"},
 }
 
+REPEATED = """// once=in a comment
+once=Once
+twice=First
+twice.more=Other
+twice=Second
+twice=Third
+"""
+
+
+def repeats_are_refused():
+    found = list(build.repeated_keys("lang_en.conf", REPEATED))
+    expected = ["lang_en.conf gives twice more than once, on lines 3, 5, 6"]
+    for line in found:
+        print("repeated:", line)
+    return found == expected
+
 
 def main():
     with tempfile.TemporaryDirectory() as folder:
@@ -140,7 +157,7 @@ def main():
         print("reported wrongly:", line)
     print(f"text keys: {len(expected)} reports expected, {len(found)} made, "
           f"{'all as expected' if sorted(found) == sorted(expected) else 'FAILED'}")
-    return 0 if sorted(found) == sorted(expected) else 1
+    return 0 if sorted(found) == sorted(expected) and repeats_are_refused() else 1
 
 
 if __name__ == "__main__":

@@ -41,6 +41,7 @@ protected:
         server.generateTown(kVictim, 2);
         server.patch(kVictim,
                      R"({"name": "曹孟德", "guide": {"finished": true}, "silver": 4000, "food": 3000, "glory": 100})");
+        noteEntered("曹孟德");
     }
 
     void search(const char* victim = kVictim) {

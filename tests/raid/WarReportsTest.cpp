@@ -101,6 +101,7 @@ TEST_F(WarReports, TheOtherTabsShowTheirReportsAndClearTheirCounts) {
     openReports();
     const int then = static_cast<int>(server.now()) - 4000;
     const std::string army = "21000,5,1;25001,1,3,2;22000";
+    noteEntered({"甲", "乙", "丙", "丁"});
     // Each list is set just before its tab shows it, since the server's answer replaces it.
     database().cityDefendDatas = {{.id = 1,
                                    .attackerName = "甲",

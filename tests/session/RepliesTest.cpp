@@ -143,7 +143,9 @@ TEST_F(Replies, OnlyErrorsThatTheTableMarksPrompt) {
 }
 
 TEST_F(Replies, ABanKeepsItsEndAndReason) {
-    for (const auto& [end, shown] : {std::pair{-1, "永久"}, {0, "待定"}, {int{kStartTime}, "2026-06-10 10:00:00"}}) {
+    for (const auto& [end, shown] : {std::pair{-1, tr("network.banned.forever")},
+                                     {0, tr("network.banned.undecided")},
+                                     {int{kStartTime}, std::string("2026-06-10 10:00:00")}}) {
         receive(reply::Login{end, "cheating"}, 0, ErrorId::Banned);
         EXPECT_EQ(vars.m_banEndText, shown);
     }

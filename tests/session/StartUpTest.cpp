@@ -154,6 +154,7 @@ TEST_F(StartUp, AChangeListNamesOnlyPlainTables) {
 
 TEST_F(StartUp, ABannedAccountSeesTheEndAndTheReason) {
     server.ban(kPlayer, kStartTime + 86400, "私铸元宝");
+    noteEntered("私铸元宝");
     launch();
     waitForFirstPage();
     pressStart();

@@ -210,6 +210,7 @@ TEST_F(ActivityCentre, AMealIsEatenOnceAndOnlyInItsHours) {
 }
 
 TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
+    noteEntered("pills");
     server.command(R"(mail player {"text": "pills", "itemCode": 24100, "itemCount": 3})");
     server.patch(kPlayer, R"({"silver": 999999})");
     logIn();
@@ -248,6 +249,7 @@ TEST_F(ActivityCentre, AReachedActivityIsRewardedOnce) {
 }
 
 TEST_F(ActivityCentre, ASpendingGiftBringsTheItemsOfItsOwnTable) {
+    noteEntered("thanks");
     server.command(R"(mail player {"type": 7, "giftId": 1, "text": "thanks"})");
     logIn();
     open("message.email");

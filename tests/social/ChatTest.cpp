@@ -22,6 +22,8 @@ protected:
 
 TEST_F(Chat, TwoPlayersTalkAndARudeWordIsMasked) {
     server.patch("ann", R"({"name": "Ann"})");
+    // What people wrote, and the rude word's mask over it.
+    noteEntered({"Ann", "The Emperor", "Anyone there?", "you *, idiot"});
     WireClient ann(server, "ann");
     ann.send(request::Chat{1, "The Emperor", "Anyone there?"});
     logIn();
@@ -33,7 +35,9 @@ TEST_F(Chat, TwoPlayersTalkAndARudeWordIsMasked) {
     EXPECT_EQ(ann.latest<reply::Chat>().text, "you *, idiot");
     EXPECT_EQ(ann.latest<reply::Chat>().playerId, player().m_playerId);
 
-    ann.send(request::Chat{0, "", "主公息怒，有话好说。Let us be friends and march on the capital together."});
+    const char* const words = "主公息怒，有话好说。Let us be friends and march on the capital together.";
+    noteEntered(words);
+    ann.send(request::Chat{0, "", words});
     await("the answer", [this] { return findTextContaining("主公息怒"); });
     EXPECT_EQ(database().publicChatDatas.size(), 3u);
     saveShot("chat");

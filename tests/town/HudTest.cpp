@@ -103,6 +103,7 @@ TEST_F(Hud, TheClockIsReportedAndTheNewDayAskedForOnce) {
 
 TEST_F(Hud, NoticesRollByOneAfterAnother) {
     logIn(kVeteran);
+    noteEntered({"first", "second"});
     for (const char* words : {"first", "second"}) {
         database().m_scrollMessages.push_back(fmt::format("<font color=255,228,0>{}</font>", words));
     }

@@ -21,7 +21,10 @@ struct Window : MenuBase {
 
 class Panels : public Journey {
 protected:
-    void SetUp() override { logIn(); }
+    void SetUp() override {
+        noteEntered({"窗", "问", "是否继续？", "是否购买？", "买", "不买", "甲", "乙", "说明", "A"});
+        logIn();
+    }
 
     Window* open(bool clearOthers, Size size = {500, 400}) {
         auto* window = make<Window>(size);

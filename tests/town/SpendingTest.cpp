@@ -104,6 +104,7 @@ TEST_F(Spending, TooFewYuanbaoLeadToTheShop) {
 
 TEST_F(Spending, AYuanbaoPriceIsTakenOnlyAfterItIsConfirmed) {
     player().m_gold = 30;
+    noteEntered({"加速", "立即完成？"});
     service.useYuanbaoWithConfirm("加速", "立即完成？", 20, {buyer.get(), [this] { ++paid; }});
     advance(1);
     EXPECT_EQ(player().m_gold, 30);

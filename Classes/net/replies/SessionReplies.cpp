@@ -28,9 +28,9 @@ void heatbeatRetuen(const reply::Heartbeat&) {
 void recordBan(const reply::Login& ban) {
     Vars& vars = *Vars::getInstance();
     if (ban.banEndTime == kBannedForEver) {
-        vars.m_banEndText = "永久";
+        vars.m_banEndText = tr("network.banned.forever");
     } else if (ban.banEndTime == kBanUndecided) {
-        vars.m_banEndText = "待定";
+        vars.m_banEndText = tr("network.banned.undecided");
     } else if (ban.banEndTime > 0) {
         vars.m_banEndText = StringUtil::timeStamp2str(ban.banEndTime);
     }

@@ -1,7 +1,9 @@
 #include "support/driver/Driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
@@ -43,6 +45,46 @@ std::filesystem::path makeTempDir() {
     std::string pattern = std::filesystem::temp_directory_path() / "walledtown-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("could not make a temporary directory");
     return pattern;
+}
+
+// Entered texts live as long as the process, which is one test.
+std::set<std::string, std::less<>>& entered() {
+    return immortal<std::set<std::string, std::less<>>>();
+}
+
+// As the content check's CHINESE: Chinese characters, and the CJK and full-width punctuation.
+bool isChinese(char32_t c) {
+    return c == U'\u2018' || c == U'\u2019' || c == U'\u201c' || c == U'\u201d' || c == U'\u2026' ||
+           (c >= 0x3000 && c <= 0x303f) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+           (c >= 0xff00 && c <= 0xffef);
+}
+
+bool isLatin(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What is left of a text once every entered text is taken out of it.
+std::string withoutEntered(std::string text) {
+    for (const std::string& typed : entered()) {
+        for (size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at + 1)) {
+            text.replace(at, typed.size(), " ");
+        }
+    }
+    return text;
+}
+
+// What both languages write alike: the marks before a number, a level "Lv12" and a count or a factor "x3", "x 3",
+// "2x1.5", and the options of the command line, "--account".
+std::string withoutMarks(const std::string& text) {
+    static const std::regex kMark(R"((^|[^A-Za-z])(?:Lv|LV|lv|x) ?(?=[0-9])|--[a-z]+)");
+    return std::regex_replace(text, kMark, "$1");
+}
+
+// For a message: line breaks written as "\\n".
+std::string oneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) line += c == '\n' ? std::string_view("\\n") : std::string_view(&c, 1);
+    return line;
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {
@@ -101,6 +143,7 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
         if (left == 0) return false;
         frames();
     }
+    checkScript();
     return true;
 }
 
@@ -153,6 +196,7 @@ void Driver::hold(Vec2 point, float seconds) {
     advance(seconds);
     touchUp();
     frames(kSettleFrames);
+    checkScript();
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
@@ -165,6 +209,7 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     frames();
     touchUp();
     frames(kSettleFrames);
+    checkScript();
 }
 
 void Driver::pinch(Vec2 centre, float factor) {
@@ -180,6 +225,7 @@ void Driver::pinch(Vec2 centre, float factor) {
     }
     touches.ended(fingersAt(factor));
     frames(kSettleFrames);
+    checkScript();
 }
 
 void Driver::type(std::string_view text) {
@@ -187,13 +233,65 @@ void Driver::type(std::string_view text) {
         TextField* field = TextField::focused();
         ASSERT_TRUE(field) << "no field has the keyboard";
         character == U'\b' ? field->deleteBackward() : field->insertText(Utf8::encode({&character, 1}));
+        // What the field holds after each key, since a deletion can leave what was never typed in one piece.
+        noteEntered(field->getText());
     }
     frames(kSettleFrames);
+    checkScript();
 }
 
 void Driver::pressBack() {
     Director::get().pressBackKey();
     frames(kSettleFrames);
+    checkScript();
+}
+
+std::set<std::string, std::less<>> Driver::latinWords(std::string_view text) {
+    std::set<std::string, std::less<>> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::find_if_not(text.begin() + at, text.end(), isLatin) - text.begin();
+        if (end > at) words.emplace(text.substr(at, end - at));
+        at = std::max(end, at + 1);
+    }
+    return words;
+}
+
+void Driver::guardScript(Script script, std::set<std::string, std::less<>> words) {
+    m_script = script;
+    m_words = std::move(words);
+    m_judged.clear();
+}
+
+void Driver::noteEntered(std::string_view text) {
+    if (!text.empty()) entered().emplace(text);
+}
+
+bool Driver::isInScript(std::string_view text) const {
+    if (std::ranges::any_of(entered(),
+                            [&](const std::string& typed) { return typed.find(text) != std::string::npos; })) {
+        return true;
+    }
+    const std::string rest = withoutEntered(std::string(text));
+    if (m_script == Script::English) return std::ranges::none_of(Utf8::decode(rest), isChinese);
+    return std::ranges::all_of(latinWords(withoutMarks(rest)),
+                               [&](const std::string& word) { return m_words.contains(word); });
+}
+
+void Driver::checkScript() {
+    if (m_script == Script::Any) return;
+    for (const Node* node : findAll([](Node* node) { return !node->visibleText().empty(); })) {
+        // A field's value was typed into it; only its placeholder is the game's.
+        const auto* field = dynamic_cast<const TextField*>(node);
+        if (field && !field->getText().empty()) continue;
+        std::string text = node->visibleText();
+        if (m_judged.contains(text)) continue;
+        if (!isInScript(text)) {
+            ADD_FAILURE() << (m_script == Script::English ? "Chinese on an English screen: \""
+                                                          : "English on a Chinese screen: \"")
+                          << oneLine(text) << '"';
+        }
+        m_judged.insert(std::move(text));
+    }
 }
 
 std::vector<Node*> Driver::findAll(const std::function<bool(Node*)>& matches, Node* root) {
@@ -249,6 +347,7 @@ Image Driver::render() {
 }
 
 void Driver::saveShot(const std::string& name) {
+    checkScript();
     const char* wanted = std::getenv("WT_SHOTS");
     if (!wanted || !*wanted) {
         // Everything but the rasterising still runs, and so is tested.

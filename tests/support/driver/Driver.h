@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Image;
 // Runs the engine in-process, with no display, on a stepped clock, and plays it through the real touch dispatch.
 // Each test gets a fresh writable directory and a seeded random source. Missing content fails the test, unless
 // WT_ALLOW_MISSING is set. WT_SIZE=WxH picks another window size, and WT_LOG=1 shows the log.
+// Once a script is guarded, every screen that a gesture, a wait or a shot leaves fails the test on a text in another
+// script, naming it; what people typed and what the test supplied is let through.
 class Driver : public testing::Test {
 public:
     // A Wednesday, 10:00 in the driver's time zone, UTC+8.
@@ -77,6 +80,20 @@ public:
 
     const std::filesystem::path& tempDir() const { return m_tempDir; }
 
+    // English screens show no Chinese character or punctuation; Chinese ones no Latin word that `words` lacks.
+    enum class Script { Any, English, Chinese };
+    void guardScript(Script script, std::set<std::string, std::less<>> words = {});
+    // A text that a person typed or the test supplied, which the guard lets through wherever it stands. Typed text
+    // is noted by type().
+    static void noteEntered(std::string_view text);
+    static void noteEntered(std::initializer_list<std::string_view> texts) {
+        for (const std::string_view text : texts) noteEntered(text);
+    }
+    // Fails on each shown text in the wrong script that has not failed before.
+    void checkScript();
+    // The runs of Latin letters in a text.
+    static std::set<std::string, std::less<>> latinWords(std::string_view text);
+
 protected:
     // Runs before every step, after the clock has moved.
     virtual void beforeStep() {}
@@ -88,5 +105,11 @@ private:
     engine::Node* findLast(const std::function<bool(engine::Node*)>& matches, engine::Node* root);
     void tapWhenStill(const std::function<engine::Node*()>& lookUp, std::string_view what);
 
+    bool isInScript(std::string_view text) const;
+
     std::filesystem::path m_tempDir;
+    Script m_script = Script::Any;
+    std::set<std::string, std::less<>> m_words;
+    // Texts already judged, so that a screen that stays is read once.
+    std::set<std::string, std::less<>> m_judged;
 };

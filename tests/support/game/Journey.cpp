@@ -60,6 +60,7 @@ Journey::Journey(const LocalServer::Options& options) : server(forTheDriver(opti
     if (server.language() == "en") Settings::setInt("local", 2);
     server.start();
     server.patch(kPlayer, R"({"name": "刘玄德", "guide": {"finished": true}})");
+    noteEntered("刘玄德");
 }
 
 Journey::~Journey() {
@@ -106,8 +107,22 @@ void Journey::settle() {
 
 void Journey::launch(const std::string& account) {
     m_account = account;
+    noteEntered(account);
     if (!launchOnDesktop(account, server.webAddress())) throw std::runtime_error("the game did not launch");
     Director::get().setDisplayStats(false);
+    guardLanguage();
+}
+
+void Journey::guardLanguage() {
+    const bool english = Settings::getInt("local", 1) != 1;
+    // A test that sets the game's language apart from its world's sees the world's own words, its realm's name and
+    // its computer lords, in the other language.
+    if (english != (server.language() == "en")) return guardScript(Script::Any);
+    if (english) return guardScript(Script::English);
+    // The Latin words that the Chinese texts use themselves, such as "VIP".
+    std::set<std::string, std::less<>> words;
+    for (const auto& [key, text] : Conf::language().properties()) words.merge(latinWords(text));
+    guardScript(Script::Chinese, std::move(words));
 }
 
 void Journey::waitForFirstPage() {
@@ -135,6 +150,7 @@ void Journey::logIn(const std::string& account) {
     } else {
         leave();
         m_account = account;
+        noteEntered(account);
         qxgamesdk::CQXGameSdk::setLocalAccount(account);
         HostCalls::logOut();
     }

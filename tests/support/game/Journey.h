@@ -105,6 +105,8 @@ protected:
 private:
     void leave();
     void finishExchanges();
+    // Holds the screens to the language that the game was launched in.
+    void guardLanguage();
 
     std::string m_account;
     uint64_t m_framesSeenByServer = 0;
