@@ -64,10 +64,17 @@ def town():
                  ]).turn(45)
 
 
-def lettering():
+# The game's name in each language, drawn in the same gold over a red rim, with a line on the ribbon beneath it.
+NAMES = {
+    None: ("三国城寨", "LXGW WenKai", 138, "WALLED TOWN", 5),
+    "en": ("Walled Town", "P052", 120, "THREE KINGDOMS", 4),
+}
+
+
+def lettering(name, font, size, ribbon, spacing):
 
     def word(attributes):
-        return f'<text x="568" y="150" font-family="LXGW WenKai" font-weight="bold" font-size="138" text-anchor="middle" stroke-linejoin="round" {attributes}>三国城寨</text>'
+        return f'<text x="568" y="150" font-family="{font}" font-weight="bold" font-size="{size}" text-anchor="middle" stroke-linejoin="round" {attributes}>{name}</text>'
 
     defs = (
         '<linearGradient id="gold" x2="0" y2="1"><stop offset=".1" stop-color="#fffbd8"/><stop offset=".5" stop-color="#ffd23c"/>'
@@ -78,7 +85,7 @@ def lettering():
         word('stroke="#3c120c" stroke-width="25" transform="translate(0 3)"') +
         word('stroke="#b82418" stroke-width="17"') + word('fill="url(#gold)" stroke="url(#gold)" stroke-width="5"') +
         '<path d="M418 182h300l-14 17 14 17H418l14-17z" fill="#a82016" stroke="#ffd23c" stroke-width="2"/>'
-        '<text x="570" y="207" font-family="Noto Serif CJK SC" font-weight="bold" font-size="22" letter-spacing="5" text-anchor="middle" fill="#fff0c0">WALLED TOWN</text>'
+        f'<text x="570" y="207" font-family="Noto Serif CJK SC" font-weight="bold" font-size="22" letter-spacing="{spacing}" text-anchor="middle" fill="#fff0c0">{ribbon}</text>'
     )
     return svg.render(svg.document(1136, 640, body, defs), DENSITY)
 
@@ -107,5 +114,9 @@ def bake(out):
     # The buttons and the progress bar stand on the darkened foot of the picture.
     shade = step(np.arange(HEIGHT, dtype=np.float32), 720, HEIGHT)[:, None] * .55
     picture.alpha_composite(to_image(blank(SIZE, "#142420"), shade))
-    picture.alpha_composite(lettering())
-    out.atlas("title", {"firstPage.jpg": picture}, scale=DENSITY, extension="jpg", quality=90)
+    # The Chinese title is the common picture; another language's stands beside it under the same name.
+    for language, name in NAMES.items():
+        titled = picture.copy()
+        titled.alpha_composite(lettering(*name))
+        atlas = f"title.{language}" if language else "title"
+        out.atlas(atlas, {"firstPage.jpg": titled}, scale=DENSITY, extension="jpg", quality=90)

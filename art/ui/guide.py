@@ -15,12 +15,17 @@ def board():
     return panel(w, h) + light + ribbon(470, 66, YELLOW).at(w / 2, 55)
 
 
-def wanted_poster():
+def column(words, size, step):
+    """Written down the strip left of the likeness, a letter under another."""
+    top = 134 - step * (len(words) - 1) / 2
+    return "".join(text(letter, 43, top + step * i, size, INK) for i, letter in enumerate(words))
+
+
+def wanted_poster(heading, reward):
     sheet_ = "M8 8L150 4L292 9L296 120L291 238L160 242L40 237L6 222L9 110z"
     likeness = clip(path(box(78, 18, 200, 208), linear(LACQUER.dark, ORANGE.mid)) + move(bust(GENERAL, 0), 178, 140, 0.86), box(78, 18, 200, 208))
-    heading = "".join(text(letter, 43, 72 + 62 * i, 50, INK) for i, letter in enumerate("通缉令"))
     return Picture(302, 248, shadow(solid(sheet_, TAN, 1) + grain(sheet_)) + likeness + line(box(78, 18, 200, 208), INK, 3) + heading +
-                   stamp(130, 80, "悬赏").at(238, 202) + ball(18, 18, 5, IRON) + ball(284, 18, 5, IRON))
+                   stamp(130, 80, reward).at(238, 202) + ball(18, 18, 5, IRON) + ball(284, 18, 5, IRON))
 
 
 def general():
@@ -59,8 +64,9 @@ def mist():
 
 
 def bake(out):
-    sheet(out, "guideScenes", {"tongJiLing_Show": wanted_poster(), "dongZhuo": general(), "leftBubble": speech_bubble(),
-                               "cartoon_gantanhao": icon("exclamation", 84)})
+    sheet(out, "guideScenes", {"tongJiLing_Show": wanted_poster(column("通缉令", 50, 62), "悬赏"), "dongZhuo": general(),
+                               "leftBubble": speech_bubble(), "cartoon_gantanhao": icon("exclamation", 84)},
+          languages={"en": {"tongJiLing_Show": wanted_poster(column("WANTED", 33, 34), "BOUNTY")}})
     sheet(out, "buildingShow", {"buildingShowBackground": board()} |
           {f"logo-build-show-{code}": Picture(220, 220, emblems.spell(code).at(110, 110, 220 / emblems.SIDE)) for code in emblems.SPELLS}, scale=1.5)
     sheet(out, "decree", {"Newbie guide_map": decree(), "reel_left": reel(), "Newbie guide_seal": seal(),

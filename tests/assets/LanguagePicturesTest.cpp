@@ -10,19 +10,50 @@ namespace {
 
 using LanguagePictures = Driver;
 
-// The result screen's label has an English version beside the banner, which has none: each is found in its own atlas.
-bool labelAndBannerShareATexture(int language) {
-    Settings::setInt("local", language);
-    Vars::getInstance();
-    return Pictures::get("fight_win_label.png")->texture == Pictures::get("fight_win_top.png")->texture;
+// Pictures that carry words, each with a picture of its common atlas that has none, where the atlas holds another.
+struct WordPicture {
+    std::string_view name;
+    std::string_view wordless;
+};
+constexpr WordPicture kWordPictures[] = {
+    {"fight_win_label.png", "fight_win_top.png"},
+    {"tongJiLing_Show.png", "dongZhuo.png"},
+    {"firstPage.jpg", {}},
+};
+
+std::shared_ptr<Texture> textureOf(std::string_view name) {
+    return Pictures::get(name)->texture;
 }
 
-TEST_F(LanguagePictures, TheEnglishGameShowsTheEnglishLabelAndTheCommonBanner) {
-    EXPECT_FALSE(labelAndBannerShareATexture(2));
+// 1 is Chinese, 2 English, as the settings keep it.
+void chooseLanguage(int local) {
+    Settings::setInt("local", local);
+    Vars::getInstance();
+}
+
+TEST_F(LanguagePictures, TheEnglishGameShowsTheEnglishWordsAndTheCommonPicturesBesideThem) {
+    chooseLanguage(2);
+    std::vector<std::shared_ptr<Texture>> shown;
+    for (const WordPicture& picture : kWordPictures) {
+        SCOPED_TRACE(picture.name);
+        shown.push_back(textureOf(picture.name));
+        if (!picture.wordless.empty()) EXPECT_NE(shown.back(), textureOf(picture.wordless));
+    }
+    Pictures::setLanguage("");
+    for (size_t i = 0; i < std::size(kWordPictures); ++i) {
+        EXPECT_NE(shown[i], textureOf(kWordPictures[i].name)) << kWordPictures[i].name << " is the common picture";
+    }
 }
 
 TEST_F(LanguagePictures, TheChineseGameShowsTheCommonPictures) {
-    EXPECT_TRUE(labelAndBannerShareATexture(1));
+    chooseLanguage(1);
+    for (const WordPicture& picture : kWordPictures) {
+        SCOPED_TRACE(picture.name);
+        const std::shared_ptr<Texture> shown = textureOf(picture.name);
+        if (!picture.wordless.empty()) EXPECT_EQ(shown, textureOf(picture.wordless));
+        Pictures::setLanguage("");
+        EXPECT_EQ(shown, textureOf(picture.name));
+    }
 }
 
 // A version that replaces nothing would never be shown, and one beside the wrong atlas would not be loaded with it.
