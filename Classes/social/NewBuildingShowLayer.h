@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/MenuBase.h"
@@ -57,5 +58,6 @@ private:
     std::string m_nextPage;
     float m_holdSeconds = 0;
     bool m_leaving = false;
-    bool m_answering = false;
+    // When the scene last took a tap, in the clock's microseconds.
+    int64_t m_lastTap = 0;
 };

@@ -1,5 +1,6 @@
 #include "data/Vars.h"
 #include "data/rules/Const.h"
+#include "engine/base/Clock.h"
 #include "pub/AudioUtils.h"
 #include "pub/Util.h"
 #include "scene/TopLayer.h"
@@ -131,6 +132,7 @@ void NewBuildingShowLayer::followUpSpeech() const {
 }
 
 bool NewBuildingShowLayer::onTouchBegan(const Touch&) {
+    m_lastTap = Clock::microseconds();
     if (!Util::isFastDoubleClick(kDoubleTapSeconds)) answer();
     return true;
 }
@@ -141,11 +143,9 @@ void NewBuildingShowLayer::onBackKey() {
 
 void NewBuildingShowLayer::answer() {
     if (m_leaving || !m_bubble) return;
-    m_answering = true;
     if (m_general) {
         endThreat();
     } else if (m_bubble->isVisible()) {
         turnPage();
     }
-    m_answering = false;
 }

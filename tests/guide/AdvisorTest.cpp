@@ -33,17 +33,22 @@ public:
     }
 
     static bool quitBoxIsOpen() { return Director::get().getOverlay()->getChildrenCount() > 0; }
+
+    // Her words on the skills come over the town, the Hero Hall selected.
+    void claimTheRewardThatLeadsToSkills() {
+        server.patch(kPlayer,
+                     R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
+        "tasks":{"byCode":{"30502":{"levelsClaimed":1}},"reviewDue":true}})");
+        logIn();
+        await("the reward", [] { return AchievementsReached::isGettingReward(); });
+        advance(1);
+        tapKey("btn.getReward");
+        awaitWords("firstSkillStrengthen.xiaoju");
+    }
 };
 
 TEST_F(Advisor, ADoubleTapOnHerWordsLeavesTheHeroHallSelectedUnderItsArrow) {
-    server.patch(kPlayer,
-                 R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
-        "tasks":{"byCode":{"30502":{"levelsClaimed":1}},"reviewDue":true}})");
-    logIn();
-    await("the reward", [] { return AchievementsReached::isGettingReward(); });
-    advance(1);
-    tapKey("btn.getReward");
-    awaitWords("firstSkillStrengthen.xiaoju");
+    claimTheRewardThatLeadsToSkills();
     const Building* hall = building(Code::Juyitang);
     const Node* arrow = find<NewGuideTouchHandle>();
     ASSERT_TRUE(hall->isSelected() && arrow);
@@ -55,6 +60,21 @@ TEST_F(Advisor, ADoubleTapOnHerWordsLeavesTheHeroHallSelectedUnderItsArrow) {
     EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
     tapCommand("btn.open.heromanager");
     EXPECT_TRUE(Navigator::find<HeroPanel>());
+}
+
+// Her words may be leaving on their own time when the first tap of a double tap comes.
+TEST_F(Advisor, ADoubleTapBegunAsHerWordsLeaveOnTheirOwnLeavesTheHeroHallSelected) {
+    claimTheRewardThatLeadsToSkills();
+    const Building* hall = building(Code::Juyitang);
+    const Node* arrow = find<NewGuideTouchHandle>();
+    ASSERT_TRUE(hall->isSelected() && arrow);
+    await(
+        "her words to leave", [this] { return find<NewBuildingShowLayer>()->numberOfRunningActions() > 0; }, 12);
+
+    doubleTap(kEmptyGround);
+    EXPECT_FALSE(find<NewBuildingShowLayer>());
+    EXPECT_TRUE(hall->isSelected());
+    EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
 }
 
 TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
