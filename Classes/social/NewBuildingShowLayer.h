@@ -20,8 +20,6 @@ public:
     bool init();
 
     bool onTouchBegan(const Touch& touch) override;
-    // The key is the bubble's while it speaks: it does what a tap does, and the game is not left.
-    void onBackKey() override;
 
 private:
     static constexpr float kSlideSeconds = 0.15f;
@@ -45,7 +43,7 @@ private:
     void endSpeech();
     void endThreat();
     void followUpSpeech() const;
-    // What a tap or the back key does.
+    // What a tap does.
     void answer();
 
     Sprite* m_advisor = nullptr;

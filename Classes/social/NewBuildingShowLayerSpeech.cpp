@@ -59,7 +59,6 @@ NewBuildingShowLayer* NewBuildingShowLayer::createDongzhuoSpeechLayer() {
         scene->place(Sprite::create("dongZhuo.png"),
                      {.at = {scene->width(), 0}, .anchor = Anchor::BottomLeft, .z = 2, .scale = ui::scale()});
     scene->addBubble(general, tr("dongzhuoAttack.dongzhuo"), true);
-    scene->listenToBackKey();
     general->runAction(act::sequence(act::moveBy(kSlideSeconds, {-general->width() * ui::scale(), 0}),
                                      act::delay(kThreatSeconds), act::call({scene, &NewBuildingShowLayer::endThreat})));
     return scene;
@@ -77,7 +76,6 @@ void NewBuildingShowLayer::initXiaojuSpeech(int id, const std::string& words, fl
     addAdvisor(alarmed, 0);
     AudioUtils::playSound(alarmed ? kAlarmedSound : kCalmSound);
     addBubble(m_advisor, words, false);
-    listenToBackKey();
     m_bubble->setVisible(false);
     holdPage(act::sequence(act::delay(0.5f), act::show(), act::fadeIn(1)));
 }
@@ -135,10 +133,6 @@ bool NewBuildingShowLayer::onTouchBegan(const Touch&) {
     m_lastTap = Clock::microseconds();
     if (!Util::isFastDoubleClick(kDoubleTapSeconds)) answer();
     return true;
-}
-
-void NewBuildingShowLayer::onBackKey() {
-    answer();
 }
 
 void NewBuildingShowLayer::answer() {

@@ -96,25 +96,29 @@ TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
     EXPECT_EQ(Navigator::panels().size(), 1u);
 }
 
-TEST_F(Advisor, EscapeClosesHerWordsAloneAndThenAsksToLeave) {
+// The key asks to leave, whatever shows, and does nothing else: her words stay until a tap or their time.
+TEST_F(Advisor, EscapeOverHerWordsOnlyAsksToLeave) {
     logIn(kNewcomer);
-    playUntil("her first words", [this] { return findText(tr("recruitZhugeliang.xiaoju")) != nullptr; });
+    const std::string words = tr("recruitZhugeliang.xiaoju");
+    playUntil("her first words", [&] { return findText(words) != nullptr; });
     advance(2);
     const int step = vars().m_currentStep;
 
     pressBack();
-    advance(0.6f);
     saveShot("advisor-escape");
-    EXPECT_FALSE(findText(tr("recruitZhugeliang.xiaoju")));
+    EXPECT_TRUE(quitBoxIsOpen());
+    EXPECT_TRUE(findText(words));
+    pressBack();
     EXPECT_FALSE(quitBoxIsOpen());
-    EXPECT_TRUE(find<NewGuideTouchHandle>());
+    EXPECT_TRUE(findText(words));
     EXPECT_EQ(task(), GuideTask::kRecruitHero);
     EXPECT_EQ(vars().m_currentStep, step);
 
-    pressBack();
-    EXPECT_TRUE(quitBoxIsOpen());
-    pressBack();
+    tap(winSize().centre());
+    advance(0.6f);
+    EXPECT_FALSE(findText(words));
     EXPECT_FALSE(quitBoxIsOpen());
+    EXPECT_TRUE(find<NewGuideTouchHandle>());
     EXPECT_EQ(vars().m_currentStep, step);
 }
 
