@@ -1,6 +1,7 @@
 #include "social/NewBuildingShowLayer.h"
 
 #include "data/rules/Const.h"
+#include "engine/base/Clock.h"
 #include "pub/AudioUtils.h"
 #include "pub/ResourceManager.h"
 #include "social/BeginnerGuider.h"
@@ -99,23 +100,23 @@ void NewBuildingShowLayer::endShowCallback() {
     if (m_leaving) return;
     BeginnerGuider::getInstance()->setGuiderViewVisible(true);
     m_board->runAction(act::moveBy(kSlideSeconds, {0, (m_board->height() + m_button->height() + 20) * ui::scale()}));
-    m_answering = true;
+    m_lastTap = Clock::microseconds();
     leave(m_advisor, -1);
-    m_answering = false;
 }
 
-// A scene that a tap has closed goes on taking taps, unseen, until a double tap would be over: the second tap of it
-// must not act on what lay beneath.
+// A scene that has taken a tap goes on taking taps, unseen, until a double tap begun on it would be over: the second
+// tap of it must not act on what lay beneath, however the scene was closed.
 void NewBuildingShowLayer::leave(Node* figure, float direction) {
     m_leaving = true;
     figure->runAction(act::moveBy(kSlideSeconds, {direction * figure->width() * ui::scale(), 0}));
-    const float unseen = m_answering ? kDoubleTapSeconds - kSlideSeconds : 0;
     runAction(act::sequence(act::delay(kSlideSeconds), act::call([this] {
                                 setVisible(false);
                                 if (m_general)
                                     BeginnerGuider::getInstance()->dispatchSoldiersToBeAttack();
                                 else if (m_bubble)
                                     followUpSpeech();
-                            }),
-                            act::delay(unseen), act::removeSelf()));
+                                const float since = static_cast<float>(Clock::microseconds() - m_lastTap) / 1e6f;
+                                if (since >= kDoubleTapSeconds) return removeFromParent();
+                                runAction(act::sequence(act::delay(kDoubleTapSeconds - since), act::removeSelf()));
+                            })));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/MenuBase.h"
@@ -19,8 +20,6 @@ public:
     bool init();
 
     bool onTouchBegan(const Touch& touch) override;
-    // The key is the bubble's while it speaks: it does what a tap does, and the game is not left.
-    void onBackKey() override;
 
 private:
     static constexpr float kSlideSeconds = 0.15f;
@@ -44,7 +43,7 @@ private:
     void endSpeech();
     void endThreat();
     void followUpSpeech() const;
-    // What a tap or the back key does.
+    // What a tap does.
     void answer();
 
     Sprite* m_advisor = nullptr;
@@ -57,5 +56,6 @@ private:
     std::string m_nextPage;
     float m_holdSeconds = 0;
     bool m_leaving = false;
-    bool m_answering = false;
+    // When the scene last took a tap, in the clock's microseconds.
+    int64_t m_lastTap = 0;
 };

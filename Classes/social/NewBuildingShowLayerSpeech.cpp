@@ -1,5 +1,6 @@
 #include "data/Vars.h"
 #include "data/rules/Const.h"
+#include "engine/base/Clock.h"
 #include "pub/AudioUtils.h"
 #include "pub/Util.h"
 #include "scene/TopLayer.h"
@@ -58,7 +59,6 @@ NewBuildingShowLayer* NewBuildingShowLayer::createDongzhuoSpeechLayer() {
         scene->place(Sprite::create("dongZhuo.png"),
                      {.at = {scene->width(), 0}, .anchor = Anchor::BottomLeft, .z = 2, .scale = ui::scale()});
     scene->addBubble(general, tr("dongzhuoAttack.dongzhuo"), true);
-    scene->listenToBackKey();
     general->runAction(act::sequence(act::moveBy(kSlideSeconds, {-general->width() * ui::scale(), 0}),
                                      act::delay(kThreatSeconds), act::call({scene, &NewBuildingShowLayer::endThreat})));
     return scene;
@@ -76,7 +76,6 @@ void NewBuildingShowLayer::initXiaojuSpeech(int id, const std::string& words, fl
     addAdvisor(alarmed, 0);
     AudioUtils::playSound(alarmed ? kAlarmedSound : kCalmSound);
     addBubble(m_advisor, words, false);
-    listenToBackKey();
     m_bubble->setVisible(false);
     holdPage(act::sequence(act::delay(0.5f), act::show(), act::fadeIn(1)));
 }
@@ -131,21 +130,16 @@ void NewBuildingShowLayer::followUpSpeech() const {
 }
 
 bool NewBuildingShowLayer::onTouchBegan(const Touch&) {
+    m_lastTap = Clock::microseconds();
     if (!Util::isFastDoubleClick(kDoubleTapSeconds)) answer();
     return true;
 }
 
-void NewBuildingShowLayer::onBackKey() {
-    answer();
-}
-
 void NewBuildingShowLayer::answer() {
     if (m_leaving || !m_bubble) return;
-    m_answering = true;
     if (m_general) {
         endThreat();
     } else if (m_bubble->isVisible()) {
         turnPage();
     }
-    m_answering = false;
 }

@@ -33,17 +33,22 @@ public:
     }
 
     static bool quitBoxIsOpen() { return Director::get().getOverlay()->getChildrenCount() > 0; }
+
+    // Her words on the skills come over the town, the Hero Hall selected.
+    void claimTheRewardThatLeadsToSkills() {
+        server.patch(kPlayer,
+                     R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
+        "tasks":{"byCode":{"30502":{"levelsClaimed":1}},"reviewDue":true}})");
+        logIn();
+        await("the reward", [] { return AchievementsReached::isGettingReward(); });
+        advance(1);
+        tapKey("btn.getReward");
+        awaitWords("firstSkillStrengthen.xiaoju");
+    }
 };
 
 TEST_F(Advisor, ADoubleTapOnHerWordsLeavesTheHeroHallSelectedUnderItsArrow) {
-    server.patch(kPlayer,
-                 R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
-        "tasks":{"byCode":{"30502":{"levelsClaimed":1}},"reviewDue":true}})");
-    logIn();
-    await("the reward", [] { return AchievementsReached::isGettingReward(); });
-    advance(1);
-    tapKey("btn.getReward");
-    awaitWords("firstSkillStrengthen.xiaoju");
+    claimTheRewardThatLeadsToSkills();
     const Building* hall = building(Code::Juyitang);
     const Node* arrow = find<NewGuideTouchHandle>();
     ASSERT_TRUE(hall->isSelected() && arrow);
@@ -55,6 +60,21 @@ TEST_F(Advisor, ADoubleTapOnHerWordsLeavesTheHeroHallSelectedUnderItsArrow) {
     EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
     tapCommand("btn.open.heromanager");
     EXPECT_TRUE(Navigator::find<HeroPanel>());
+}
+
+// Her words may be leaving on their own time when the first tap of a double tap comes.
+TEST_F(Advisor, ADoubleTapBegunAsHerWordsLeaveOnTheirOwnLeavesTheHeroHallSelected) {
+    claimTheRewardThatLeadsToSkills();
+    const Building* hall = building(Code::Juyitang);
+    const Node* arrow = find<NewGuideTouchHandle>();
+    ASSERT_TRUE(hall->isSelected() && arrow);
+    await(
+        "her words to leave", [this] { return find<NewBuildingShowLayer>()->numberOfRunningActions() > 0; }, 12);
+
+    doubleTap(kEmptyGround);
+    EXPECT_FALSE(find<NewBuildingShowLayer>());
+    EXPECT_TRUE(hall->isSelected());
+    EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
 }
 
 TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
@@ -76,25 +96,29 @@ TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
     EXPECT_EQ(Navigator::panels().size(), 1u);
 }
 
-TEST_F(Advisor, EscapeClosesHerWordsAloneAndThenAsksToLeave) {
+// The key asks to leave, whatever shows, and does nothing else: her words stay until a tap or their time.
+TEST_F(Advisor, EscapeOverHerWordsOnlyAsksToLeave) {
     logIn(kNewcomer);
-    playUntil("her first words", [this] { return findText(tr("recruitZhugeliang.xiaoju")) != nullptr; });
+    const std::string words = tr("recruitZhugeliang.xiaoju");
+    playUntil("her first words", [&] { return findText(words) != nullptr; });
     advance(2);
     const int step = vars().m_currentStep;
 
     pressBack();
-    advance(0.6f);
     saveShot("advisor-escape");
-    EXPECT_FALSE(findText(tr("recruitZhugeliang.xiaoju")));
+    EXPECT_TRUE(quitBoxIsOpen());
+    EXPECT_TRUE(findText(words));
+    pressBack();
     EXPECT_FALSE(quitBoxIsOpen());
-    EXPECT_TRUE(find<NewGuideTouchHandle>());
+    EXPECT_TRUE(findText(words));
     EXPECT_EQ(task(), GuideTask::kRecruitHero);
     EXPECT_EQ(vars().m_currentStep, step);
 
-    pressBack();
-    EXPECT_TRUE(quitBoxIsOpen());
-    pressBack();
+    tap(winSize().centre());
+    advance(0.6f);
+    EXPECT_FALSE(findText(words));
     EXPECT_FALSE(quitBoxIsOpen());
+    EXPECT_TRUE(find<NewGuideTouchHandle>());
     EXPECT_EQ(vars().m_currentStep, step);
 }
 
