@@ -33,6 +33,11 @@ TEST_F(DeployLine, TheFirstBattleDrawsTheWhiteLineThatItsHintSpeaksOf) {
     EXPECT_TRUE(lineShown());
     saveShot("first-battle-line");
 
+    // The tap on the troop card must not reach the map beneath and take the line away.
+    playUntil("the glove on the field",
+              [] { return vars().m_guider && vars().m_guider->getTag() == GloveTag::kOnField; });
+    EXPECT_TRUE(lineShown());
+
     playUntil("the first troops", [] { return !troops().m_sentCounts.empty(); });
     EXPECT_FALSE(hintShown());
     EXPECT_FALSE(lineShown());
