@@ -3,8 +3,8 @@
 
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
 their keys or in the placeholders of a text, when a language file gives a key twice, when an English text holds Chinese writing or punctuation, two spaces in
-a row, or a space at either end, or when the game's sources look up a text key that a language file lacks (see
-textkeys.py).
+a row, or a space at either end, when a Chinese text holds an English word outside CHINESE_LATIN_WORDS, or when the
+game's sources look up a text key that a language file lacks (see textkeys.py).
 """
 import re
 import sys
@@ -34,6 +34,10 @@ PLACEHOLDER = re.compile(r"#value\d+#|%\d*[ds]")
 CHINESE = re.compile(r"[\u2018\u2019\u201c\u201d\u2026\u3000-\u303f\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]")
 # English texts whose edge space separates them from what the screen puts beside them.
 EDGE_SPACE_KEYS = {"hero.camp.skill"}
+# The Latin words that a Chinese text may hold, once its markup, placeholders and file names are taken out. The game's
+# tests let through on a Chinese screen only the Latin words of the Chinese texts, so these are all that they allow.
+CHINESE_LATIN_WORDS = {"CD", "ID", "QQ", "TAOYUAN", "VIP", "X"}
+MARKUP = re.compile(r"<[^>]*>|#value\d*#|%\d*[ds]|\\n|\S+\.txt")
 
 
 def with_section(path, entries):
@@ -100,6 +104,13 @@ def english_faults(text):
             yield f"lang_en.conf {key}: a space at an end"
 
 
+def chinese_faults(text):
+    for key, value in language_entries(text).items():
+        words = sorted(set(re.findall(r"[A-Za-z]+", MARKUP.sub(" ", value))) - CHINESE_LATIN_WORDS)
+        if words:
+            yield f"lang_zh.conf {key}: English words {words}"
+
+
 def main():
     check = "--check" in sys.argv
     written = dict(outputs())
@@ -113,6 +124,7 @@ def main():
     for language, text in texts.items():
         mismatches += repeated_keys(f"lang_{language}.conf", text)
     mismatches += english_faults(texts["en"])
+    mismatches += chinese_faults(texts["zh"])
     mismatches += textkeys.missing_keys({f"lang_{language}.conf": language_entries(text)
                                          for language, text in texts.items()})
     for mismatch in mismatches:

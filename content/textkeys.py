@@ -1,9 +1,9 @@
 """Finds the text keys that the game's sources (Classes/) look up and that a language file lacks.
 
-A lookup is getProp, getPropf or getPropInt on the language file, without a fallback; the same calls on sys.conf are
-not, nor those of other tables. A function or lambda whose parameter reaches a lookup as its key is a lookup too, at
-that parameter (tr() is one), and so on through any number of them; where the parameter only begins the key, its
-literals are prefixes. A key held in a local variable or returned by a function is followed to its literals.
+A lookup is getProp, getPropf, getPropInt or getPropNumber on the language file, without a fallback; the same calls
+on sys.conf are not, nor those of other tables. A function or lambda whose parameter reaches a lookup as its key is a
+lookup too, at that parameter (tr() is one), and so on through any number of them; where the parameter only begins
+the key, its literals are prefixes. A key held in a local variable or returned by a function is followed to its literals.
 A literal key must be in each language file; the literal that begins a key built at run time (fmt::format("x.{}", n),
 "x." + s) must begin some key there. Other keys are known only at run time, and are not checked.
 """
@@ -26,7 +26,7 @@ CALL = re.compile(r"([A-Za-z_][\w:]*)\s*\(")
 CONVERSION = re.compile(r"(?:std::)?string(?:_view)?\s*[({]")
 AS_TEXT = re.compile(r"(\w+)\s*\.\s*(?:c_str|data)\s*\(\s*\)")
 FORMAT = re.compile(r"(?:fmt::)?format\s*\(")
-LOOKUP = re.compile(r"(?:\.|->)\s*(getPropf|getPropInt|getProp)\s*\(")
+LOOKUP = re.compile(r"(?:\.|->)\s*(getPropf|getPropInt|getPropNumber|getProp)\s*\(")
 INCLUDE = re.compile(r'#[ \t]*include[ \t]*"([^"\n]+)"')
 SPECIFIER = re.compile(r"\b(?:const|override|final|noexcept|mutable|constexpr)\s*$")
 BODY = re.compile(r"\s*(?:(?:const|override|final|noexcept|constexpr)\b\s*)*(?:->[^{;]*)?\{")

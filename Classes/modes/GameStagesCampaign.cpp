@@ -97,7 +97,7 @@ Node* GameStages::chapterCard(int chapter, bool open) {
 
 void GameStages::initPveScrollveiw(int chapter) {
     const int first = Campaign::firstPosition(chapter);
-    const int count = Conf::language().getPropInt(fmt::format("pve.stage.{}.count", chapter));
+    const int count = Conf::language().getPropNumber(fmt::format("pve.stage.{}.count", chapter));
     const int current = WarEntry::currentPosition();
     auto* scenery = ui::picture(fmt::format("gameStages_scroll_bg_{}.png", chapter));
     auto* map = Node::create({scenery->width(), kViewHeight});

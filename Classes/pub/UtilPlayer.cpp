@@ -88,7 +88,7 @@ void buyPlayerSPP() {
     AIFactory::getInstance()->checkPlistInit("gameStages.plist");
     const int allowance = infos().vipInfo->getVipEffectValue(getVIPLevel(), VipEffect::StaminaPurchases);
     const int bought = playerDto().m_physicalPowerBought;
-    if (getVIPLevel() >= Conf::language().getPropInt("vip.maxLv") && bought > allowance) {
+    if (getVIPLevel() >= Conf::language().getPropNumber("vip.maxLv") && bought > allowance) {
         TopLayer::warnYou(tr("pve.maxBuy"));
     } else if (bought < allowance) {
         Navigator::show(BuyPhysicalPower::create(), false);

@@ -7,7 +7,7 @@
 namespace vipUi {
 
 int topLevel() {
-    return Conf::language().getPropInt("vip.maxLv");
+    return Conf::language().getPropNumber("vip.maxLv");
 }
 
 Node* levelDigits(std::string_view prefix, int level) {
@@ -22,7 +22,7 @@ Sprite* sign(int level) {
 }
 
 Node* privileges(std::string_view prefix, int level, float width, float pitch) {
-    const int count = Conf::language().getPropInt(fmt::format("vip.lv{}.count", level));
+    const int count = Conf::language().getPropNumber(fmt::format("vip.lv{}.count", level));
     Node* list = Node::create({width, pitch * static_cast<float>(count)});
     for (int line = 1; line <= count; ++line) {
         Node* text = RichText::htmlColorLabels(tr(fmt::format("{}.lv{}.{}", prefix, level, line)),

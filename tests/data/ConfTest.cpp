@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/rules/Conf.h"
+#include "data/tables/VIPInfo.h"
 #include "pub/RichText.h"
 #include "support/driver/Driver.h"
 
@@ -50,6 +51,20 @@ TEST_F(Texts, OnlyAnUnguardedLookUpReportsAMissingKey) {
     EXPECT_EQ(tr("no.such.text"), "");
     EXPECT_THAT(missing, ElementsAre("no.such.text"));
     Log::onMissing({});
+}
+
+TEST_F(Texts, ANumberThatTheFileMustGiveIsReportedWhenAbsent) {
+    std::vector<std::string> missing;
+    Log::onMissing([&](std::string_view kind, std::string_view name) {
+        if (kind == "text") missing.emplace_back(name);
+    });
+    const Conf* language = Conf::loadLanguage("lang_en.conf");
+    EXPECT_EQ(VIPInfo::getVIPExp(1, *language), 60);
+    EXPECT_EQ(language->getPropNumber("vip.exp.0"), 0);
+    EXPECT_EQ(VIPInfo::getVIPExp(3, *Conf::loadLanguage("lang_none.conf")), 0);
+    EXPECT_THAT(missing, ElementsAre("vip.exp.0", "vip.exp.3"));
+    Log::onMissing({});
+    Conf::loadLanguage("lang_en.conf");
 }
 
 TEST_F(Texts, RichTextLaysRunsSideBySideAndCarriesAColourOverALineBreak) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The text key check reads a small game: each line that ends in "// reports: ..." must be reported with that message,
-and no other line. A language file that gives a key twice is refused, naming its lines."""
+and no other line. A language file that gives a key twice is refused, naming its lines, and so is a Chinese text that
+holds an English word."""
 import re
 import sys
 import tempfile
@@ -139,6 +140,20 @@ def repeats_are_refused():
     return found == expected
 
 
+CHINESE = r"""stray=在Town中
+markup=<font color=255,0,0>#value1#</font>\n%d
+words=VIP2可用，见name.txt
+"""
+
+
+def english_in_chinese_is_refused():
+    found = list(build.chinese_faults(CHINESE))
+    expected = ["lang_zh.conf stray: English words ['Town']"]
+    for line in found:
+        print("English in Chinese:", line)
+    return found == expected
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder) / "Classes"
@@ -157,7 +172,7 @@ def main():
         print("reported wrongly:", line)
     print(f"text keys: {len(expected)} reports expected, {len(found)} made, "
           f"{'all as expected' if sorted(found) == sorted(expected) else 'FAILED'}")
-    return 0 if sorted(found) == sorted(expected) and repeats_are_refused() else 1
+    return 0 if sorted(found) == sorted(expected) and repeats_are_refused() and english_in_chinese_is_refused() else 1
 
 
 if __name__ == "__main__":

@@ -70,6 +70,10 @@ int Conf::getPropInt(std::string_view key, std::string_view fallback) const {
     return Parse::toInt(getProp(key, fallback));
 }
 
+int Conf::getPropNumber(std::string_view key) const {
+    return Parse::toInt(getProp(key));
+}
+
 std::string Conf::fill(std::string text, const std::vector<std::string>& arguments) {
     if (text.empty()) return text;
     const size_t placeholders = Parse::split(text, "#value").size() - 1;

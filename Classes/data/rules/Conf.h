@@ -31,6 +31,8 @@ public:
     std::string getProp(std::string_view key, std::string_view fallback) const;
     // An absent number is 0 and is never reported.
     int getPropInt(std::string_view key, std::string_view fallback = {}) const;
+    // A number that the file must give: an absent one is 0, and reported as getProp(key) reports it.
+    int getPropNumber(std::string_view key) const;
 
     // Puts the arguments (texts or numbers) in place of "#value1#", "#value2#"...
     template <class... Args>

@@ -39,7 +39,7 @@ int VIPInfo::getVIPExp(int level) {
 }
 
 int VIPInfo::getVIPExp(int level, const Conf& language) {
-    return Const::inRange(level, 1, kMaxLevel) ? language.getPropInt(fmt::format("vip.exp.{}", level)) : 0;
+    return Const::inRange(level, 1, kMaxLevel) ? language.getPropNumber(fmt::format("vip.exp.{}", level)) : 0;
 }
 
 int VIPInfo::getVipEffectValue(int level, int type) const {
