@@ -25,9 +25,13 @@ def _head(bust):
     return Picture(HEAD, HEAD, clip(move(bust, middle, middle + 3, .52), oval(middle, middle - 1, 50)))
 
 
-def _token(bust):
-    shard = metal("M0 -15L11 -3L7 13L-8 14L-12 -2z", PURPLE) + text("魂", 0, 1, 14, "#fff", PURPLE.edge, 2)
-    return Picture(TOKEN, TOKEN, clip(move(bust, TOKEN / 2, TOKEN / 2, .56), box(0, 0, TOKEN, TOKEN - 1, 8)) + move(shard, 14, 17))
+def _token(bust, mark):
+    return Picture(TOKEN, TOKEN, clip(move(bust, TOKEN / 2, TOKEN / 2, .56), box(0, 0, TOKEN, TOKEN - 1, 8)) + mark)
+
+
+SOUL_GLYPH = move(metal("M0 -15L11 -3L7 13L-8 14L-12 -2z", PURPLE) + text("魂", 0, 1, 14, "#fff", PURPLE.edge, 2), 14, 17)
+# The blue flame of the souls button, for a player who reads no Chinese.
+SOUL_FLAME = move(outlined(part("fire", 0, 0, 36, BLUE), width=1.5), 19, 21)
 
 
 def _card(bust, scene, sky, tilt):
@@ -39,14 +43,15 @@ def _card(bust, scene, sky, tilt):
 
 
 def bake(out):
-    heads, cards = {}, {}
+    heads, cards, english = {}, {}, {}
     for code, look in HEROES.items():
         scene, sky, tilt = SETTINGS[code]
         bust = busts.bust(look, tilt)
-        heads |= {f"logo-normal-{code}": _head(bust), f"frag_{code}": _token(bust)}
+        heads |= {f"logo-normal-{code}": _head(bust), f"frag_{code}": _token(bust, SOUL_GLYPH)}
+        english[f"frag_{code}"] = _token(bust, SOUL_FLAME)
         cards[f"recreuti_{code}.png"] = _card(bust, scene, sky, tilt).svg()
     for code, (name, *material) in GOODS.items():
         heads[f"logo-normal-{code}"] = Picture(HEAD, HEAD).holding(icon(name, 84, *material))
         heads[f"recreuti_{code}"] = Picture(*CARD, rays(CARD[0] / 2, CARD[1] / 2, 88)).holding(icon(name, 140, *material))
-    sheet(out, "heroHeads", heads)
+    sheet(out, "heroHeads", heads, languages={"en": english})
     out.atlas("recruitHeroImages", svg.render_all(cards, 2), scale=2, trim=False, extension="jpg")

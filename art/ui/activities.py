@@ -94,7 +94,8 @@ def meals():
 
 
 def bake(out):
-    sheet(out, "message", mail_and_sign_in() | daily_recharge() | {"message_mainpanel": board()})
+    sheet(out, "message", mail_and_sign_in() | daily_recharge() | {"message_mainpanel": board()},
+          languages={"en": {"message_r6_c6": icon("experience", 44, "XP")}})
     sheet(out, "yueka-libao", paid_goods())
     sheet(out, "haveMeal", meals())
     sheet(out, "message-plates", {"message_email_cell": row(300, 156), "message_editbox": plate(200, 56, NIGHT)}, stretched=True)

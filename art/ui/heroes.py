@@ -100,7 +100,10 @@ def small_sheet(out, name, pictures):
 
 
 def bake(out):
-    sheet(out, "recruitHeros", recruiting())
+    sheet(out, "recruitHeros", recruiting(), languages={"en": {
+        "card_199": icon("ticket", 64, BLUE, "", part("star", 50, 50, 100)),
+        "card_1688": icon("ticket", 64, PURPLE, "", part("crown", 50, 50, 100)),
+    }})
     sheet(out, "heroWindow", managing() | commands())
     small_sheet(out, "recruit-effect", {
         "recruit_black_bg": Picture(420, 300, path(oval(210, 150, 208, 148), radial((0.45, INK, 0.8), (1, INK, 0)))),

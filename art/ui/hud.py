@@ -16,10 +16,18 @@ def build():
     return part("hall", 46, 50, 98) + part("hammer", 74, 72, 50)
 
 
-def report():
+def report(writing):
     quill = solid("M58 46Q56 14 92 3Q96 34 64 48Z", WHITE) + line("M56 54Q70 26 88 8M70 30l12-2M76 21l-5-7", WHITE.edge, 1.5)
-    slip = solid(box(33, 26, 26, 58, 1), LACQUER, 0) + text("战", 46, 42, 22, WHITE.mid) + text("报", 46, 67, 22, WHITE.mid)
-    return quill + turn(solid(box(18, 18, 56, 74, 4), PARCHMENT) + slip, -9)
+    return quill + turn(solid(box(18, 18, 56, 74, 4), PARCHMENT) + writing, -9)
+
+
+def report_slip():
+    return solid(box(33, 26, 26, 58, 1), LACQUER, 0) + text("战", 46, 42, 22, WHITE.mid) + text("报", 46, 67, 22, WHITE.mid)
+
+
+def report_lines():
+    """Lines of writing over crossed swords, for a player who reads no Chinese."""
+    return line("M26 30H66M26 40H66M26 50H60", WALNUT.mid, 3.5) + part("swords", 46, 68, 40)
 
 
 def stronger():
@@ -39,14 +47,26 @@ def smuggler():
     return solid("M8 92Q14 62 34 54H66Q86 62 92 92Z", PURPLE) + face + hat + part("ingot", 50, 79, 42)
 
 
-def truce():
-    return (metal("M12 14Q50 0 88 14V54Q86 84 50 98Q14 84 12 54Z") + solid("M21 21Q50 11 79 21V54Q77 77 50 88Q23 77 21 54Z", BLUE) +
-            text("免", 50, 48, 44, "#fff", BLUE.edge, 5))
+def truce(mark):
+    return metal("M12 14Q50 0 88 14V54Q86 84 50 98Q14 84 12 54Z") + solid("M21 21Q50 11 79 21V54Q77 77 50 88Q23 77 21 54Z", BLUE) + mark
+
+
+def truce_glyph():
+    return text("免", 50, 48, 44, "#fff", BLUE.edge, 5)
+
+
+def ward():
+    """A white shield on the blue one: the truce's mark for a player who reads no Chinese."""
+    return solid("M50 24Q62 34 70 34Q70 62 50 76Q30 62 30 34Q38 34 50 24Z", WHITE)
 
 
 def medal(material, stone, points):
     tails = paired(solid("M34 56L20 94L34 89L42 99L52 62Z", RED))
     return tails + metal(burst(50, 44, 43, 32, points), material) + ball(50, 44, 24, stone) + part("star", 50, 43, 38, material)
+
+
+def report_button(writing):
+    return medallion(64, TEAL).holding(finish(report(writing), 50), 0, -2)
 
 
 def numerals(words, width, size, colour):
@@ -62,7 +82,7 @@ def buttons():
         "main_start_war": finish(battle(), 88),
         "main_shop": finish(build(), 84),
         "achivement_icon": medallion(64, TEAL).holding(icon("scroll", 50), 0, -3),
-        "main ui_r2_c4": medallion(64, TEAL).holding(finish(report(), 50), 0, -2),
+        "main ui_r2_c4": report_button(report_slip()),
         "back-market": medallion(64, NIGHT).holding(finish(smuggler(), 50), 0, -5),
         "make_stronger": finish(stronger(), 64),
         "firstRecharge": Picture(64, 64, rays(32, 31, 32)).holding(icon("gift", 54), 0, -2),
@@ -80,7 +100,7 @@ def gauges():
         "main_silver_progress": bar_fill(223, 39, Material("#dfeaf4", "#8fa9c4", "#526c8c", SILVER.edge), 5),
         "main_food_progress": bar_fill(223, 39, Material("#ffe58a", "#e3a428", "#a8620f", YELLOW.edge), 5),
         "fightingPower": finish(part("fire", 50, 50, 100) + part("sword", 52, 54, 80), 48),
-        "main_mianzhan": finish(truce(), 46),
+        "main_mianzhan": finish(truce(truce_glyph()), 46),
         "scrollBar": strip(194, 45),
     }
 
@@ -96,6 +116,9 @@ def badges():
 
 
 def bake(out):
-    sheet(out, "vrl-main-ui", {**buttons(), **gauges(), **badges()})
+    sheet(out, "vrl-main-ui", {**buttons(), **gauges(), **badges()}, languages={"en": {
+        "main ui_r2_c4": report_button(report_lines()),
+        "main_mianzhan": finish(truce(ward()), 46),
+    }})
     dusk = radial((0.55, "#140c04", 0), (1, "#140c04", 1), radius=0.72)
     images(out, {"mask4": Picture(192, 128, path(box(0, 0, 192, 128), dusk))})

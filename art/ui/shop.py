@@ -1,5 +1,6 @@
 """The shop: its category tiles, its cards and the pictures of its goods."""
 
+from ui import hud
 from ui.kit import *
 
 SKY = Material("#ffffff", "#d8f0f2", "#93c8d6", BLUE.edge)
@@ -32,20 +33,32 @@ def yuanbao_packs():
     }
 
 
-def truce(material):
+def truce(material, words):
     board = solid(polygon((50, 14), (78, 28), (78, 96), (22, 96), (22, 28)), material, 2.5)
     return (wire("M50 22Q34 2 50 3Q66 2 50 22", RED, 2.5) + board + line(box(28, 33, 44, 58, 2), material.light, 1.2) +
-            ball(50, 24, 3.5, BRONZE) + letters("免", 50, 48, 24, WHITE) + letters("战", 50, 75, 24, WHITE) +
-            paired(tassel(14, 34, 0.8)))
+            ball(50, 24, 3.5, BRONZE) + words + paired(tassel(14, 34, 0.8)))
+
+
+def truce_glyphs():
+    return letters("免", 50, 48, 24, WHITE) + letters("战", 50, 75, 24, WHITE)
+
+
+def truce_shield():
+    """The town's truce shield, for a player who reads no Chinese."""
+    return move(hud.truce(hud.ward()), 30, 42, 0.4)
+
+
+def truces(words):
+    return {f"{code}-1": shining(truce(material, words)) for code, material in TRUCES.items()}
 
 
 def goods():
     drawings = yuanbao_packs() | {
         10109: part("chest", 50, 40, 76, WOOD) + "".join(part("silver", x, 78, 48) for x in (26, 74)),
         10110: part("food", 50, 36, 68) + "".join(part("food", x, 70, 56) for x in (28, 72)),
-    } | {code: truce(material) for code, material in TRUCES.items()}
+    }
     materials = {25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
-    return {f"{code}-1": shining(drawing) for code, drawing in drawings.items()} | {
+    return {f"{code}-1": shining(drawing) for code, drawing in drawings.items()} | truces(truce_glyphs()) | {
         f"{code}-1": icon(name, 96, *look) for code, (name, *look) in materials.items()}
 
 
@@ -67,7 +80,7 @@ def bake(out):
         "shop_main_button": card(200, 170, LACQUER, GOLD),
         "shop_r20_c8": card(248, 392, SKY),
         "shop_r20_c5": panel(248, 392),
-    })
+    }, languages={"en": truces(truce_shield())})
     sheet(out, "shop-plates", {
         "shop_main_text_bg": plate(176, 40),
         "shop_word_bg": plate(150, 42, NIGHT, opacity=0.9),

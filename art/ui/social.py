@@ -4,6 +4,8 @@ from ui.kit import *
 
 FANFARE_FRAMES = 12
 STAR_SOCKETS = ((22, 44, 40), (54, 29, 54), (87, 44, 40))
+# The campaign's broom, along the ticket.
+SWEEP = part("broom", 50, 50, 118, rotate=-24)
 
 
 def vip():
@@ -66,8 +68,9 @@ def chat():
 
 def bake(out):
     sheet(out, "vip", vip(), languages={"en": {"sold-out": stamp(120, 64, "SOLD OUT")}})
-    sheet(out, "packet", bag_items())
-    sheet(out, "AchievementPart", achievements(), languages={"en": {"achievement_reach_word": ribbon(360, 84, RED, "ACHIEVED")}})
+    sheet(out, "packet", bag_items(), languages={"en": {"packet_wipe": icon("ticket", 88, JADE, "", SWEEP)}})
+    sheet(out, "AchievementPart", achievements(), languages={"en": {"achievement_reach_word": ribbon(360, 84, RED, "ACHIEVED"),
+                                                                    "achievement_level": icon("experience", 44, "XP")}})
     sheet(out, "chat", chat())
     sheet(out, "social-plates", {
         "vip_viewPanel": panel(180, 180, TAN),

@@ -19,6 +19,15 @@ constexpr WordPicture kWordPictures[] = {
     {"fight_win_label.png", "fight_win_top.png"},
     {"tongJiLing_Show.png", "dongZhuo.png"},
     {"firstPage.jpg", {}},
+    {"main ui_r2_c4.png", "main_shop.png"},
+    {"main_mianzhan.png", "main_shop.png"},
+    {"10600-1.png", "10100-1.png"},
+    {"achievement_level.png", "achievement_star_big.png"},
+    {"message_r6_c6.png", "message_mrfl_bg.png"},
+    {"packet_wipe.png", "gloryCoin.png"},
+    {"card_199.png", "recruit_1.png"},
+    {"card_1688.png", "recruit_1.png"},
+    {"frag_25001.png", "logo-normal-25001.png"},
 };
 
 std::shared_ptr<Texture> textureOf(std::string_view name) {

@@ -68,6 +68,7 @@ TEST_F(Recruiting, SilverDoublesItsPriceUntilOnlyVipsMayPay) {
 TEST_F(Recruiting, AGrandRecruitTakesATicketFirstAndLocksUntilTheNinthCard) {
     logInWith({hero(kLiaoHua)}, R"("1688":1)");
     openTab(HeroPanel::Recruit);
+    saveShot("hero-recruit-ticket");
     press(button(RecruitKind::Grand));
     ASSERT_EQ(database().newHeroDtoDatas.size(), 9u);
     saveShot("hero-recruit-nine");

@@ -60,8 +60,9 @@ def glory(material=GOLD):
 
 
 @drawn
-def experience():
-    return metal(burst(50, 50, 48, 36, 8), BLUE) + ball(50, 50, 32, BLUE) + text("经", 50, 50, 40, "#fff", BLUE.edge, 5)
+def experience(mark="经"):
+    size = 40 if len(mark) == 1 else 36
+    return metal(burst(50, 50, 48, 36, 8), BLUE) + ball(50, 50, 32, BLUE) + text(mark, 50, 50, size, "#fff", BLUE.edge, 5)
 
 
 @drawn
@@ -166,9 +167,11 @@ def letter():
 
 
 @drawn
-def ticket(material=RED, mark="令"):
+def ticket(material=RED, mark="令", emblem=""):
+    """A tally bearing a glyph, or an `emblem` drawn in a box of 100 in place of it."""
     tally = metal("M50 3L78 20V88Q78 96 70 96H30Q22 96 22 88V20z")
-    return turn(tally + solid("M50 13L70 25V88H30V25z", material, 0) + text(mark, 50, 56, 34, GOLD.light, material.edge, 3), 14)
+    face = move(emblem, 26, 33, 0.48) if emblem else text(mark, 50, 56, 34, GOLD.light, material.edge, 3)
+    return turn(tally + solid("M50 13L70 25V88H30V25z", material, 0) + face, 14)
 
 
 @drawn
