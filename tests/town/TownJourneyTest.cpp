@@ -288,6 +288,7 @@ TEST_F(TownLife, ATreasureChestIsOpenedWhereARockIsCleared) {
     if (apart) EXPECT_FALSE(command("btn.remove.chest"));
 
     tapCell({20, 20});
+    saveShot("town-chest-commands");
     ASSERT_TRUE(command("btn.remove.chest"));
     if (apart) EXPECT_FALSE(command("btn.remove"));
     tapCommand("btn.remove.chest");
