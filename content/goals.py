@@ -146,12 +146,12 @@ ADVICE = [
     (2, Text("强化技能", "Improve Skills"), Text("用兵法强化技能，怒气一满便能扭转战局。", "Scrolls improve a skill, which can turn a battle once anger is full."), SKILLS),
     (2, Text("收集武魂", "Gather Souls"), Text("精英关卡每天都会掉落守将的武魂。", "Elite stages drop their defenders' souls every day."), (3, 2)),
     (3, Text("升级火炮", "Upgrade Cannons"), Text("让防御塔的射程互相覆盖，不留死角。", "Let the ranges of your towers overlap and leave no blind spot."), upgrading(11000)),
-    (3, Text("加固城墙", "Strengthen Walls"), Text("用城墙把主城和仓库围在最里面。", "Keep the Town Hall and the storages inside your innermost walls."), upgrading(11002)),
+    (3, Text("加固城墙", "Strengthen Walls"), Text("用城墙把主城和仓库围在最里面。", "Keep the Town Hall and the storehouses inside your innermost walls."), upgrading(11002)),
     (3, Text("提防空袭", "Watch the Sky"), Text("飞鸢和仙人无视城墙，要靠烟花塔对付。", "Kite Bombers and Immortals ignore walls. Rocket Towers stop them."), upgrading(11005)),
     (3, Text("武将守城", "Station Heroes"), Text("驻扎在点将台的武将会迎击来犯之敌。", "Heroes in their camps come out to meet any attacker."), upgrading(13004)),
     (4, Text("升级银矿", "Upgrade Mines"), Text("银矿等级越高，出产越快，存得越多。", "A better Silver Mine yields faster and holds more."), upgrading(12000)),
     (4, Text("升级农田", "Upgrade Farms"), Text("练兵和研究都离不开粮食。", "Training and research both live on food."), upgrading(12002)),
-    (4, Text("出兵掠夺", "Go Raiding"), Text("别人的仓库是最快的财源。", "Other lords' storages are the quickest source of wealth."), RAID),
+    (4, Text("出兵掠夺", "Go Raiding"), Text("别人的仓库是最快的财源。", "Other lords' storehouses are the quickest source of wealth."), RAID),
     (4, Text("成为VIP", "Become a VIP"), Text("VIP可以加快训练和研究，并提高产量。", "VIPs train and research faster, and their towns yield more."), (11, 0)),
 ]
 

@@ -30,11 +30,12 @@ ITEM_GOODS = [(code, ITEM_NAMES[code], kind, 1, YUANBAO, price, 0)
 
 VIP_EXPERIENCE = [60, 300, 600, 1000, 2000, 3000, 5000, 7000, 10000, 15000, 20000, 30000, 50000, 80000, 120000]
 BUILDINGS_EFFECT, STAMINA_EFFECT = 4, 8
-# By effect type: what it is, and its daily amount at a VIP level.
+# By effect type: what it is, and its daily amount at a VIP level. {count} is the amount, {times} the amount as a
+# number of times.
 ALLOWANCES = {
-    STAMINA_EFFECT: (Text("每天可购买体力{}次", "Buy stamina {} times a day"), lambda level: 1 + level),
-    11: (Text("每天可重置精英关卡{}次", "Elite stage resets a day: {}"), lambda level: max(0, level - 1)),
-    12: (Text("每天领取{}张扫荡券", "{} free sweep tickets a day"), lambda level: 5 + 5 * level),
+    STAMINA_EFFECT: (Text("每天可购买体力{count}次", "Buy stamina {times} a day"), lambda level: 1 + level),
+    11: (Text("每天可重置精英关卡{count}次", "Reset elite stages {times} a day"), lambda level: max(0, level - 1)),
+    12: (Text("每天领取{count}张扫荡券", "{count} free sweep tickets a day"), lambda level: 5 + 5 * level),
 }
 # What the program itself grants from a level on.
 PRIVILEGES = {
@@ -87,10 +88,16 @@ def item_cells(items):
     return cells
 
 
+def times(count):
+    """A number of times as English says it: once, twice, 3 times."""
+    return {1: "once", 2: "twice"}.get(count, f"{count} times")
+
+
 def vip_effects(level):
     """(id, type, description, values)"""
     for kind, (text, amount) in ALLOWANCES.items():
-        yield kind * 100 + level, kind, Text(*(form.format(amount(level)) for form in text)), [amount(level)]
+        count = amount(level)
+        yield kind * 100 + level, kind, Text(*(form.format(count=count, times=times(count)) for form in text)), [count]
     for code, name, *_ in town.DECORATIONS:
         if town.VIP_DECORATIONS.get(code) == level:
             yield BUILDINGS_EFFECT * 100 + level, BUILDINGS_EFFECT, Text(f"可建造{name.zh}", f"Build the {name.en}"), [code]
@@ -127,7 +134,7 @@ def texts():
     yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的 VIP 等级", "You have reached the highest VIP level")
     for level in range(1, len(VIP_EXPERIENCE) + 1):
         purchases = ALLOWANCES[STAMINA_EFFECT][1](level)
-        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"At VIP {level}: {purchases} purchases a day")
+        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"At VIP {level} you can buy {times(purchases)} a day")
         lines = PRIVILEGES.get(level, []) + [text for _, _, text, values in vip_effects(level) if values != [0]]
         yield f"vip.lv{level}.count", len(lines)
         for index, line in enumerate(lines, 1):

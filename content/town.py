@@ -89,7 +89,7 @@ BUILDINGS = [
              Text("日夜开采银两，记得常来收取。", "Digs silver day and night. Come back often to collect it."),
              3, 14, (1, 2, 4, 6, 9, 13), FOOD, .3, 300, producer(SILVER)),
     Building(12001, Text("银库", "Treasury"),
-             Text("存放银两。银库越大，才能负担越贵的升级。", "Keeps your silver. Dear upgrades need a large Treasury."),
+             Text("存放银两。银库越大，才能负担越贵的升级。", "Keeps your silver. A larger Treasury lets you afford costlier upgrades."),
              3, 14, (1, 4, 10, 14), FOOD, .5, 450, storage("maxStoredGold")),
     Building(12002, Text("农田", "Farm"),
              Text("出产粮食。兵马未动，粮草先行。", "Grows the food on which every army marches."),

@@ -106,7 +106,7 @@ void FightingInterface::starSecondPartical(int star) {
 
 void FightingInterface::refreshAndStatisticsScore(int percent) {
     const bool alarming = percent >= kAlarmingDestruction;
-    m_destructionLabel->setText(fmt::format("{} %", percent));
+    m_destructionLabel->setText(tr("fight.conquer.percent", percent));
     m_destructionLabel->setColor(alarming ? kAlarmColor : kScoreColor);
     if (std::exchange(m_scorePulsing, alarming) || !alarming) return;
     const Action beat = act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1));

@@ -278,6 +278,29 @@ TEST_F(TownLife, AnObstacleIsClearedAfterAFirstTryIsCancelled) {
     expectSameAfterLogin();
 }
 
+TEST_F(TownLife, ATreasureChestIsOpenedWhereARockIsCleared) {
+    constexpr int kBoulder = 14101;
+    logInWith({{Code::TreasureObstacle, {20, 20}}, {kBoulder, {26, 20}}, {Code::FoodStorage, {14, 26}, 2}}, 1000, 2000);
+    // The Chinese says both with one word.
+    const bool apart = tr("btn.remove.chest") != tr("btn.remove");
+    tapCell({26, 20});
+    EXPECT_TRUE(command("btn.remove"));
+    if (apart) EXPECT_FALSE(command("btn.remove.chest"));
+
+    tapCell({20, 20});
+    saveShot("town-chest-commands");
+    ASSERT_TRUE(command("btn.remove.chest"));
+    if (apart) EXPECT_FALSE(command("btn.remove"));
+    tapCommand("btn.remove.chest");
+    await(
+        "the opening",
+        [] {
+            return !at({20, 20});
+        },
+        120);
+    expectSameAfterLogin();
+}
+
 TEST_F(TownLife, AnObstacleBeingClearedIsStillBeingClearedWhenTheTownIsBuiltAgain) {
     logInWith({{Code::FirstObstacle, {20, 20}}}, 500, 1000);
     tapCell({20, 20});

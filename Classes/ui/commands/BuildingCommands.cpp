@@ -199,7 +199,9 @@ void CollectRes::collect() {
 
 bool ObstaclesMoveOff::init(int buildingTag) {
     auto* obstacle = static_cast<Obstacles*>(findBuilding(buildingTag));
-    CommonMenu::init(buildingTag, {Face::Up, "Interface_button_sell.png", "btn.remove"},
+    // A treasure chest is opened, where a tree or a rock is cleared.
+    const char* caption = obstacle->getCode() == Code::TreasureObstacle ? "btn.remove.chest" : "btn.remove";
+    CommonMenu::init(buildingTag, {Face::Up, "Interface_button_sell.png", caption},
                      {obstacle, &Obstacles::moveOffStart});
     showPrice(obstacle->getModel().buildResource, obstacle->getModel().buildCost);
     return true;
