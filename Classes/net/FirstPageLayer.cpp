@@ -72,7 +72,8 @@ void FirstPageLayer::addServerButton() {
     m_serverButton = m_background->place(
         button, {.at = {m_background->width() / 2, 94}, .anchor = Anchor::Bottom, .tag = kServerButton});
     const Sprite* namePlate = button->place(Sprite::create("ss_black.png"), {.at = button->centre()});
-    m_serverName = button->place(ui::plain("测试区-Vandrel", 26, kWhite), {.at = button->centre(), .tag = kServerName});
+    m_serverName = button->place(ui::plain(tr("selectServer.placeholder"), 26, kWhite),
+                                 {.at = button->centre(), .tag = kServerName});
     m_serverName->setMaxWidth(namePlate->width() - 16);
     button->place(ui::label(tr("selectServer.clickSelect"), {.color = ui::kGold}),
                   {.at = {button->width() - kButtonMargin, button->height() / 2}, .anchor = Anchor::Right});

@@ -74,7 +74,7 @@ void LoadingScene::addPictures() {
     place(ui::plain(tip, 18 * scale, kWhite), {.at = atHeight(82)})->setMaxWidth(width());
 
     m_bar = Bar::BarWithImageAndText(LoadState::Start, LoadState::Done, Bar::From::Left, "loadingBarFore.png",
-                                     "loadingBarBg.png", true, "正在更新...");
+                                     "loadingBarBg.png", true, tr("loading1.updating"));
     m_bar->getTextLabel()->setVisible(false);
     place(m_bar, {.at = atHeight(124), .anchor = Anchor::Centre, .z = 1, .scale = scale});
     place(ui::label(tr("loading1.tips"), {.size = 20 * scale, .outline = {32, 22, 13}}),

@@ -37,6 +37,14 @@ void TopLayer::removeAllWarns() {
     }
 }
 
+float TopLayer::warnsSecondsLeft() const {
+    float longest = 0;
+    for (const Node* child : getChildren()) {
+        if (const auto* toast = dynamic_cast<const Warning*>(child)) longest = std::max(longest, toast->secondsLeft());
+    }
+    return longest;
+}
+
 void TopLayer::showInfoWiget(std::string_view words, Node* anchor, Vec2 offset) {
     addChild(InfoWiget::create(words, anchor, offset), 1, TopTag::kInfoBubble);
 }

@@ -21,6 +21,8 @@ public:
     // A toast. The same text again within a second is dropped.
     static void warnYou(std::string_view words, Color color = kWarningColor, float seconds = 5);
     void removeAllWarns();
+    // How long the toasts shown now still stand, in seconds.
+    float warnsSecondsLeft() const;
 
     // The next touch removes the bubble.
     void showInfoWiget(std::string_view words, Node* anchor, Vec2 offset);

@@ -12,6 +12,7 @@
 #include "scene/LogicThread.h"
 #include "scene/RecordLayer.h"
 #include "scene/RecordMaker.h"
+#include "scene/TopLayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "units/AIFactory.h"
 #include "units/AIUtil.h"
@@ -65,7 +66,9 @@ void TroopsLayer::waitLogicThinkStopThink() {
     if (m_warType == WarType::Replay) {
         mainScene().recordLayer()->end();
     } else {
-        scheduleOnce(&TroopsLayer::showBattleRestult, kResultDelay);
+        // A notice shown as the battle ended, such as the fall of the hero in the player's care, is read over the
+        // battle: the result, which would cover it, waits until it has gone.
+        scheduleOnce(&TroopsLayer::showBattleRestult, std::max(kResultDelay, TopLayer::get()->warnsSecondsLeft()));
         RecordMaker::getInstance()->endWar();
         unscheduleUpdate();
     }

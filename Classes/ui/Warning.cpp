@@ -1,8 +1,16 @@
 #include "ui/Warning.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "pub/Util.h"
 #include "scene/MainScene.h"
 #include "scene/TroopsLayer.h"
 #include "ui/Ui.h"
+
+namespace {
+constexpr float kLingerSeconds = 0.5f;
+}  // namespace
 
 bool Warning::init(std::string_view words, Color color, float seconds, Color stroke, Style style) {
     m_text = words;
@@ -17,8 +25,13 @@ bool Warning::init(std::string_view words, Color color, float seconds, Color str
     }
     if (seconds > 0) {
         if (!boxed) label->runAction(act::fadeOut(seconds));
-        runAction(act::sequence(act::delay(seconds + 0.5f), act::removeSelf()));
+        runAction(act::sequence(act::delay(seconds + kLingerSeconds), act::removeSelf()));
+        m_goneAtMs = Util::millisecondNow() + static_cast<int>(std::lround((seconds + kLingerSeconds) * 1000));
     }
     setScale(ui::scale());
     return true;
+}
+
+float Warning::secondsLeft() const {
+    return m_goneAtMs == 0 ? 0 : std::max(0, m_goneAtMs - Util::millisecondNow()) / 1000.f;
 }

@@ -17,7 +17,10 @@ public:
     bool init(std::string_view words, Color color, float seconds, Color stroke, Style style);
 
     const std::string& getText() const { return m_text; }
+    // How long it still stands, in seconds; 0 for one that stays until it is removed.
+    float secondsLeft() const;
 
 private:
     std::string m_text;
+    int m_goneAtMs = 0;
 };

@@ -262,8 +262,16 @@ TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
     attack();
     saveShot("campaign-protect");
     sendSwordsmen(1);
+    const auto notice = [this] { return findText(tr("npc.die.misson.fail")); };
     await(
-        "the ally's fall", [this] { return findText(tr("npc.die.misson.fail")) != nullptr; }, 170);
+        "the ally's fall", [&] { return notice() != nullptr; }, 170);
+    advance(1);
+    saveShot("campaign-lost-notice");
+    await("the result", [&] {
+        const bool shown = find<BarrackResultLayer>() != nullptr;
+        if (shown) EXPECT_FALSE(notice()) << "the result covers the notice";
+        return shown;
+    });
     EXPECT_FALSE(waitForResult()->outcome().win);
     saveShot("campaign-lost");
     goHome();

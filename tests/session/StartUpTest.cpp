@@ -185,6 +185,35 @@ TEST_F(StartUp, ServicesThatAreDownPromptAndConfirmingTriesAgain) {
     waitForTown();
 }
 
+// Every text of the node and of its children, shown or not.
+std::vector<std::string> textsHeld(const Node* node) {
+    std::vector<std::string> texts;
+    if (!node->visibleText().empty()) texts.push_back(node->visibleText());
+    for (const Node* child : node->getChildren()) std::ranges::move(textsHeld(child), std::back_inserter(texts));
+    return texts;
+}
+
+// Texts that wait unseen, such as the server's name before the list comes, are shown when it comes late or never.
+TEST_F(StartUp, TheFirstPageAndTheLoadingSceneHoldOnlyTextsOfTheLanguageFile) {
+    const auto expectFromLanguage = [](const Node* page) {
+        ASSERT_TRUE(page);
+        std::set<std::string, std::less<>> language;
+        for (const auto& [key, text] : Conf::language().properties()) language.insert(tr(key));
+        for (const std::string& text : textsHeld(page)) EXPECT_TRUE(language.contains(text)) << text;
+    };
+
+    server.stop();
+    launch();
+    awaitPrompt();
+    expectFromLanguage(find<FirstPageLayer>());
+    server.start();
+    tapKey("btn.confirm");
+    waitForFirstPage();
+    pressStart();
+    expectFromLanguage(find<LoadingScene>());
+    waitForTown();
+}
+
 TEST_F(StartUp, TheLoginServiceGivesAPayModeOrAnError) {
     const std::tuple<const char*, std::string, int> cases[] = {
         {"host:1", "", 1},         {"host:1:1", "", 0},

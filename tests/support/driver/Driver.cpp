@@ -63,9 +63,12 @@ bool isLatin(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// What is left of a text once every entered text is taken out of it.
+// What is left of a text once every entered text is taken out of it. The longest go first, since a short one, such as
+// the "a" of a typing's first key, would otherwise split a longer one that holds it, such as the account "player".
 std::string withoutEntered(std::string text) {
-    for (const std::string& typed : entered()) {
+    std::vector<std::string_view> longestFirst(entered().begin(), entered().end());
+    std::ranges::sort(longestFirst, [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const std::string_view typed : longestFirst) {
         for (size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at + 1)) {
             text.replace(at, typed.size(), " ");
         }
@@ -271,9 +274,10 @@ bool Driver::isInScript(std::string_view text) const {
                             [&](const std::string& typed) { return typed.find(text) != std::string::npos; })) {
         return true;
     }
-    const std::string rest = withoutEntered(std::string(text));
-    if (m_script == Script::English) return std::ranges::none_of(Utf8::decode(rest), isChinese);
-    return std::ranges::all_of(latinWords(withoutMarks(rest)),
+    if (m_script == Script::English)
+        return std::ranges::none_of(Utf8::decode(withoutEntered(std::string(text))), isChinese);
+    // The marks go first, since an entered "a" would break the "--account" that the game wrote.
+    return std::ranges::all_of(latinWords(withoutEntered(withoutMarks(std::string(text)))),
                                [&](const std::string& word) { return m_words.contains(word); });
 }
 
