@@ -41,7 +41,7 @@ CHAPTERS = [
               25001, Text("先锋廖化在此！", "Liao Hua of the vanguard is here!"), 21002, 1),
         Stage(Text("汝南", "Runan"), Text("粮仓就在墙后，莫让贼人运走。", "The Granary lies behind the wall. Let no rebel carry it off.")),
         elite(Text("宛城", "Wancheng"), Text("城里的火药作坊日夜不停。", "The city's powder works toil day and night."),
-              25008, Text("老夫的箭可不认人。", "My old arrows spare no one."), 22001, 1),
+              25008, Text("老夫的箭可不认人。", "This old man's arrows spare no one."), 22001, 1),
         Stage(Text("下曲阳", "Xiaquyang"), Text("黄巾的最后一道屏障。", "The last bulwark of the Yellow Turbans.")),
         Stage(Text("广宗决战", "Battle of Guangzong"), Text("斩下天公将军，平定黄巾之乱。", "Strike down the General of Heaven and end the Yellow Turban rebellion."),
               73001, Text("雷公助我！", "Lord of Thunder, aid me!")),

@@ -54,7 +54,7 @@ ACHIEVEMENTS = [
     (30009, Text("群英荟萃", "A Hall of Heroes"), Text("拥有{}名武将", "Have {} heroes"), OWN_HEROES, 0, (4, 10, 20), RECRUITING),
     (30010, Text("身经百战", "Battle-Hardened"), Text("将一名武将升到{}级", "Raise a hero to level {}"), HERO_LEVEL, 0, (20, 70, 150), PILL_FEEDING),
     (30011, Text("固若金汤", "Impregnable"), Text("击退{}次入侵", "Hold off {} invasions"), HOLD_INVASIONS, 0, (2, 8, 18), INVASION),
-    (30012, Text("攻城略地", "Conqueror"), Text("攻占{}座城池", "Territory towns to take: {}"), TAKE_TOWNS, 0, (1, 15, 80), TERRITORY),
+    (30012, Text("攻城略地", "Conqueror"), Text("攻占{}座城池", "Take {} territory town{s}"), TAKE_TOWNS, 0, (1, 15, 80), TERRITORY),
 ]
 
 # Chains of main tasks: each appears when the one before it is claimed.
@@ -168,7 +168,9 @@ def goal_row(kind, code, name, text, counts, target, goal, jump, reward):
 def achievement_rows():
     for code, name, text, counts, target, goals, jump in ACHIEVEMENTS:
         for level, (goal, yuanbao) in enumerate(zip(goals, (20, 80, 300)), 1):
-            yield goal_row(ACHIEVEMENT, code, name, Text(*(form.format(goal) for form in text)), counts, target, goal, jump, pay(yuanbao)) | dict(level=level, expReward=2 * yuanbao)
+            # "{s}" makes an English noun plural where the goal is not one.
+            words = Text(*(form.format(goal, s="" if goal == 1 else "s") for form in text))
+            yield goal_row(ACHIEVEMENT, code, name, words, counts, target, goal, jump, pay(yuanbao)) | dict(level=level, expReward=2 * yuanbao)
     for chain in CHAINS:
         for before, task in zip([(0,)] + chain, chain):
             yield goal_row(MAIN_TASK, *task) | dict(triggerType=bool(before[0]), questTrigger=before[0])

@@ -84,7 +84,7 @@ BUILDINGS = [
              Text("平时隐而不见，敌人靠近时引雷痛击，专克虎豹骑。", "Hidden until enemies come close, then it strikes. Iron Lancers fear it most."),
              2, 8, (9, 12, 15, 18), SILVER, 1.2, 600, tower(36, 600, 700, 1, 1)),
     Building(11011, glossary.GREAT_CROSSBOW,
-             Text("射程极远，箭如雨下。弩箭耗尽后须用粮食装填。", "Rains bolts over half the town. Reload it with food when it runs dry."),
+             Text("射程极远，箭如雨下。弩箭耗尽后须用粮食装填。", "Its range is vast, and its bolts fall like rain. Reload it with food when it runs dry."),
              3, 6, (13, 15, 17), SILVER, 1.5, 1400, crossbow),
     Building(12000, glossary.SILVER_MINE,
              Text("日夜开采银两，记得常来收取。", "Digs silver day and night. Come back often to collect it."),
