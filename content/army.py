@@ -2,6 +2,7 @@
 from dataclasses import dataclass, field
 
 import campaign
+import glossary
 import heroes
 import town
 from common import DEFENCES, FOOD, YUANBAO, Table, Text, grow, nice, nice_time, price_at, time_at
@@ -36,44 +37,44 @@ def favours(codes, factor):
 
 
 SOLDIERS = [
-    Soldier(21000, Text("刀兵", "Swordsman"), Text("便宜又勇猛，人多就是力量。", "Cheap and brave. His strength is in numbers."),
+    Soldier(21000, glossary.SWORDSMAN, Text("便宜又勇猛，人多就是力量。", "Cheap and brave. His strength is in numbers."),
             1, 10, 5, 60, 11, 1000, MELEE, STEADY, 1),
-    Soldier(21001, Text("弓箭手", "Archer"), Text("身子单薄，却能隔着城墙放箭。", "Frail, but she shoots over walls and into the air."),
+    Soldier(21001, glossary.ARCHER, Text("身子单薄，却能隔着城墙放箭。", "Frail, but she shoots over walls and into the air."),
             1, 20, 6, 28, 9, 1000, 450, STEADY, 1, dict(airTargets=1)),
-    Soldier(21002, Text("飞贼", "Bandit"), Text("眼里只有钱粮，对资源建筑造成双倍伤害。", "Runs straight for the loot and deals it double damage."),
+    Soldier(21002, glossary.BANDIT, Text("眼里只有钱粮，对资源建筑造成双倍伤害。", "Runs straight for the loot and deals it double damage."),
             1, 15, 6, 34, 12, 1000, MELEE, FAST, 1, favours(STORES, 2)),
-    Soldier(22000, Text("冲车", "Battering Ram"), Text("皮糙肉厚，直奔防御塔，替友军挡下炮火。", "Makes for the towers and soaks up their fire."),
+    Soldier(22000, glossary.BATTERING_RAM, Text("皮糙肉厚，直奔防御塔，替友军挡下炮火。", "Makes for the towers and soaks up their fire."),
             5, 120, 25, 420, 16, 2000, MELEE, SLOW, 1, favours(DEFENCES, 1.5)),
-    Soldier(22001, Text("爆破兵", "Sapper"), Text("抱着火药冲向城墙，为大军炸开缺口。", "Runs at a wall with a bomb and opens the way."),
+    Soldier(22001, glossary.SAPPER, Text("抱着火药冲向城墙，为大军炸开缺口。", "Runs at a wall with a bomb and opens the way."),
             2, 150, 15, 32, 12, 1000, MELEE, FAST, 1, dict(damageRadius=90, **favours([11002], 40))),
-    Soldier(22002, Text("飞鸢兵", "Kite Bomber"), Text("乘风越过城墙，把炸弹丢在防御塔头上。", "Glides over walls and drops bombs on the towers."),
+    Soldier(22002, glossary.KITE_BOMBER, Text("乘风越过城墙，把炸弹丢在防御塔头上。", "Glides over walls and drops bombs on the towers."),
             5, 300, 30, 190, 32, 3000, 80, SLOW, 2, dict(isFlying=1, damageRadius=100, **favours(DEFENCES, 1))),
-    Soldier(22003, Text("道士", "Fire Mage"), Text("火球威力巨大，但需要有人掩护。", "His fireballs hit very hard. Keep him behind the rams."),
+    Soldier(22003, glossary.FIRE_MAGE, Text("火球威力巨大，但需要有人掩护。", "His fireballs hit very hard. Keep him behind the rams."),
             4, 400, 30, 95, 55, 1500, 400, STEADY, 2, dict(airTargets=1)),
-    Soldier(23000, Text("舞姬", "Dancer"), Text("凌空起舞，治疗地面上的友军。", "Dances through the air and heals your troops on the ground."),
+    Soldier(23000, glossary.DANCER, Text("凌空起舞，治疗地面上的友军。", "Dances through the air and heals your troops on the ground."),
             14, 1500, 90, 520, -36, 1000, 500, STEADY, 3, dict(isFlying=1, damageRadius=130)),
-    Soldier(23001, Text("仙人", "Immortal"), Text("驾云而来，降下天火，只怕烟花塔。", "Calls down fire from his cloud and fears only rockets."),
+    Soldier(23001, glossary.IMMORTAL, Text("驾云而来，降下天火，只怕烟花塔。", "Calls down fire from his cloud and fears only Rocket Towers."),
             20, 5000, 150, 1700, 130, 1500, 350, STEADY, 4, dict(isFlying=1, airTargets=1)),
-    Soldier(23002, Text("虎豹骑", "Iron Lancer"), Text("天下骁锐，重甲长枪，所向披靡。", "The finest rider in the realm. Little stands before his lance."),
+    Soldier(23002, glossary.IRON_LANCER, Text("天下骁锐，重甲长枪，所向披靡。", "The finest rider in the realm. Little stands before his lance."),
             25, 7000, 180, 2700, 230, 2000, MELEE, STEADY, 4),
 ]
 
 # code, name, memo, price, first academy level, stats by level
 SPELLS = [
-    (31000, Text("巨石天降", "Heaven's Wrath"), Text("六道天雷接连落下，重创范围内的建筑和守军。", "Six bolts fall on the buildings and defenders below."), 1200, 2,
+    (31000, glossary.HEAVENS_WRATH, Text("六道天雷接连落下，重创范围内的建筑和守军。", "Six bolts fall on the buildings and defenders below."), 1200, 2,
      lambda level: dict(damage=grow(70, 1.2, level), damageRaius=200, radius=300, randomRadius=120, numberOfHits=6, timeBetweenHitsMS=600)),
-    (31001, Text("妙手回春", "Spring of Life"), Text("玄武之阵，持续治疗阵中的友军。", "A ring that keeps healing your troops inside it."), 1600, 2,
+    (31001, glossary.SPRING_OF_LIFE, Text("玄武之阵，持续治疗阵中的友军。", "A ring that keeps healing your troops inside it."), 1600, 2,
      lambda level: dict(damage=-grow(14, 1.22, level), radius=500, numberOfHits=40, timeBetweenHitsMS=300)),
-    (31002, Text("神兵天降", "Divine Might"), Text("白虎之阵，阵中的友军更快更强。", "A ring in which your troops run faster and hit harder."), 2400, 3,
+    (31002, glossary.DIVINE_MIGHT, Text("白虎之阵，阵中的友军更快更强。", "A ring in which your troops run faster and hit harder."), 2400, 3,
      lambda level: dict(damageBoostPercent=160 + 20 * level, speedBoost=45 + 5 * level, boostTimeMS=1000, radius=500,
                         numberOfHits=60, timeBetweenHitsMS=300)),
-    (31003, Text("腾云驾雾", "Cloud Leap"), Text("祥云托起士兵，让他们跃过城墙。", "Clouds lift your soldiers over the walls."), 3000, 3,
+    (31003, glossary.CLOUD_LEAP, Text("祥云托起士兵，让他们跃过城墙。", "Clouds lift your soldiers over the walls."), 3000, 3,
      lambda level: dict(jumpHousingLimit=100, jumpBoostMS=1000, radius=400, numberOfHits=40 + 20 * level, timeBetweenHitsMS=300)),
 ]
 
 # code, name, the hero whose pictures and manner of fighting it borrows
 COMPUTER_HEROES = [
-    (73000, Text("程远志", "Cheng Yuanzhi"), 25001), (73001, None, 25005), (73002, None, 25029), (73003, None, 25032),
+    (73000, glossary.CHENG_YUANZHI, 25001), (73001, None, 25005), (73002, None, 25029), (73003, None, 25032),
     (73004, None, 25009), (73005, None, 25017), (73006, None, 25012), (73007, None, 25004), (27000, None, 25015), (27001, None, 25019),
 ]
 

@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True
 
 import army
 import campaign
+import glossary
 import goals
 import guide
 import heroes
@@ -125,6 +126,7 @@ def main():
         mismatches += repeated_keys(f"lang_{language}.conf", text)
     mismatches += english_faults(texts["en"])
     mismatches += chinese_faults(texts["zh"])
+    mismatches += glossary.faults(*(language_entries(texts[language]) for language in LANGUAGES))
     mismatches += textkeys.missing_keys({f"lang_{language}.conf": language_entries(text)
                                          for language, text in texts.items()})
     for mismatch in mismatches:

@@ -2,6 +2,7 @@
 import textwrap
 from collections import namedtuple
 
+import glossary
 from common import FOOD, PILLS, SCROLLS, SILVER, TOP_HALL, YUANBAO, Table, Text, nice, rich
 
 FIRST_STAGE, FIRST_ELITE = 71001, 75000
@@ -33,23 +34,23 @@ CHAPTERS = [
         elite(Text("大兴山", "Mount Daxing"), Text("山上的贼将扣下了一队弓手。", "A rebel chief holds a troop of archers."),
               25016, Text("先胜过我手中的刀！", "Best my blade first!"), 21001, 1),
         Stage(Text("青州之围", "Siege of Qingzhou"), Text("青州告急，贼寨里架起了火炮。", "Qingzhou is in peril. The rebels have set up cannon.")),
-        elite(Text("卧牛山", "Mount Woniu"), Text("黑面大汉守着一批攻城冲车。", "A dark-faced giant guards the battering rams."),
+        elite(glossary.MOUNT_WONIU, Text("黑面大汉守着一批攻城冲车。", "A dark-faced giant guards the Battering Rams."),
               25002, Text("此山是俺开！", "This mountain is mine!"), 22000, 1),
         Stage(Text("颍川", "Yingchuan"), Text("贼军筑起了土墙，找个薄弱处下手。", "The rebels have raised earth walls. Find a weak spot.")),
         elite(Text("长社", "Changshe"), Text("依草结营的贼寨里藏着不少飞贼。", "Bandits hide in a camp among the tall grass."),
               25001, Text("先锋廖化在此！", "Liao Hua of the vanguard is here!"), 21002, 1),
-        Stage(Text("汝南", "Runan"), Text("粮仓就在墙后，莫让贼人运走。", "The granary lies behind the wall. Let no rebel carry it off.")),
+        Stage(Text("汝南", "Runan"), Text("粮仓就在墙后，莫让贼人运走。", "The Granary lies behind the wall. Let no rebel carry it off.")),
         elite(Text("宛城", "Wancheng"), Text("城里的火药作坊日夜不停。", "The city's powder works toil day and night."),
-              25008, Text("老夫的箭可不认人。", "My old arrows spare no one."), 22001, 1),
+              25008, Text("老夫的箭可不认人。", "This old man's arrows spare no one."), 22001, 1),
         Stage(Text("下曲阳", "Xiaquyang"), Text("黄巾的最后一道屏障。", "The last bulwark of the Yellow Turbans.")),
-        Stage(Text("广宗决战", "Battle of Guangzong"), Text("斩下天公将军，平定黄巾之乱。", "Strike down the General of Heaven and end the rebellion."),
+        Stage(Text("广宗决战", "Battle of Guangzong"), Text("斩下天公将军，平定黄巾之乱。", "Strike down the General of Heaven and end the Yellow Turban rebellion."),
               73001, Text("雷公助我！", "Lord of Thunder, aid me!")),
     ],
     [
         Stage(Text("陈留起兵", "Rising at Chenliu"), Text("董卓乱政，十八路诸侯歃血为盟。", "Dong Zhuo rules by terror. Eighteen lords swear a blood oath.")),
         elite(Text("酸枣", "Suanzao"), Text("江东老将在此试飞火鸢。", "A Jiangdong veteran tests his fire kites here."),
               25007, Text("让你见识天上的火！", "Behold fire from the sky!"), 22002, 1),
-        Stage(Text("汜水关", "Sishui Pass"), Text("关前的投石塔专砸密集的队伍。", "The catapults before the pass crush troops that bunch together.")),
+        Stage(Text("汜水关", "Sishui Pass"), Text("关前的投石塔专砸密集的队伍。", "The Catapults before the pass crush troops that bunch together.")),
         elite(Text("阳人", "Yangren"), Text("一位道人在军中施符救人。", "A Taoist heals the soldiers with his charms."),
               25010, Text("贫道只救有缘人。", "I heal only those whom fate sends."), 31001, 1),
         Stage(Text("虎牢关", "Hulao Pass"), Text("吕布当关，务必护住刘玄德。", "Lü Bu holds the pass. Keep Liu Bei alive at all costs."),
@@ -65,7 +66,7 @@ CHAPTERS = [
     ],
     [
         Stage(Text("界桥", "Jieqiao"), Text("诸侯反目，河北先起刀兵。", "The lords turn on each other, and war comes to the north.")),
-        elite(Text("凤仪亭", "Fengyi Pavilion"), Text("亭中歌舞，暗藏杀机。", "Song and dance hide a deadly plot."),
+        elite(glossary.FENGYI_PAVILION, Text("亭中歌舞，暗藏杀机。", "Song and dance hide a deadly plot."),
               25029, Text("谁也别想带走她！", "No one takes her from me!"), 23000, 1),
         Stage(Text("北海救援", "Rescue of Beihai"), Text("孔融被围，赵子龙单骑来援。", "Kong Rong is besieged. Zhao Yun rides alone to his aid."),
               73000, Text("又是你们！", "You again!"), 27001, Text("常山赵子龙来也！", "Zhao Yun of Changshan is here!")),
@@ -74,7 +75,7 @@ CHAPTERS = [
         Stage(Text("徐州", "Xuzhou"), Text("城高池深，不妨从空中想办法。", "High walls, deep moats. Perhaps the answer lies in the air.")),
         elite(Text("神亭岭", "Shenting Ridge"), Text("锦帆贼的飞刀又快又准。", "Silk Sail pirates throw knives fast and true."),
               25003, Text("听见铃声就该跑了！", "When you hear my bells, run!"), 21001, 4),
-        Stage(Text("小沛", "Xiaopei"), Text("小城虽小，陷坑遍地。", "A small town, but its ground is full of pits.")),
+        Stage(Text("小沛", "Xiaopei"), Text("小城虽小，陷坑遍地。", "A small town, but its ground is full of Pits.")),
         elite(Text("古城", "Gucheng"), Text("黑脸将军占了县衙，正在招兵。", "A black-faced general is raising troops here."),
               25020, Text("燕人张翼德在此！", "Zhang Fei of Yan is here!"), 22000, 4),
         Stage(Text("寿春", "Shouchun"), Text("袁术僭号称帝，府库堆积如山。", "Yuan Shu has named himself emperor. His vaults are piled high.")),
@@ -83,7 +84,7 @@ CHAPTERS = [
     ],
     [
         Stage(Text("黎阳", "Liyang"), Text("两军隔河对峙，大战一触即发。", "Two armies face each other across the river. Battle is at hand.")),
-        elite(Text("太行仙踪", "Immortal of Taihang"), Text("山中有仙人，得之可安天下。", "An immortal here holds the key to the realm."),
+        elite(Text("太行仙踪", "Immortal of Taihang"), Text("山中有仙人，得之可安天下。", "An Immortal here holds the key to the realm."),
               25010, Text("仙门不为俗人开。", "The gate of the immortals opens to no common man."), 23001, 1),
         Stage(Text("白马坡", "Baima Slope"), Text("先拔掉渡口的营垒。", "First take the forts at the crossing.")),
         elite(Text("延津", "Yanjin"), Text("浓雾里有人踏云越墙而去。", "In the fog, someone flies over on a cloud."),
@@ -119,8 +120,8 @@ CHAPTERS = [
         Stage(Text("乌林", "Wulin"), Text("铁索连营，首尾难顾。", "The fleet is chained together, too stiff to turn.")),
         elite(Text("华容道", "Huarong Trail"), Text("泥泞小道上有人横刀立马。", "A rider waits on the muddy trail, blade drawn."),
               25030, Text("关某等候多时了。", "I have long been waiting for you."), 23000, 4),
-        Stage(Text("南郡", "Nanjun"), Text("坚城难下，须得计谋相助。", "This strong city will not fall without cunning.")),
-        Stage(Text("赤壁", "Red Cliffs"), Text("东风已起，决战就在今夜。", "The east wind rises. Tonight the battle is decided."),
+        Stage(Text("南郡", "Nanjun"), Text("坚城难下，须得计谋相助。", "This strong city will not fall without the cunning of spells.")),
+        Stage(glossary.RED_CLIFFS, Text("东风已起，决战就在今夜。", "The east wind rises. Tonight the battle is decided."),
               73006, Text("让这大江烧起来吧！", "Let the great river burn!")),
     ],
     [
@@ -150,9 +151,9 @@ ELITES = [stage for _, stage in STAGES if stage.unlocks]
 
 # What the messenger cries, and the hero who leads the attack and whose souls are the prize.
 INVASIONS = [
-    (Text("主公，一伙山贼盯上了我们的粮仓！", "My lord, a band of bandits has its eye on our granary!"), 25016),
+    (Text("主公，一伙山贼盯上了我们的粮仓！", "My lord, a band of bandits has its eye on our Granary!"), 25016),
     (Text("黄巾余党卷土重来，快检查城墙！", "The Yellow Turbans are back. Check the walls!"), 25001),
-    (Text("探子来报，敌军推着冲车来了！", "Our scouts report battering rams on the way!"), 25002),
+    (Text("探子来报，敌军推着冲车来了！", "Our scouts report Battering Rams on the way!"), 25002),
     (Text("敌军带了火药，城墙怕是挡不住！", "The enemy brings powder. The walls may not hold!"), 25008),
     (Text("天上有飞鸢！烟花塔准备好了吗？", "Kites in the sky! Are the Rocket Towers ready?"), 25007),
     (Text("妖道领兵来犯，小心他的天雷！", "A sorcerer leads the attack. Beware his thunder!"), 25005),

@@ -47,14 +47,14 @@ ACHIEVEMENTS = [
     (30002, Text("开疆拓土", "New Ground"), Text("清除{}处障碍", "Clear {} obstacles"), CLEAR_OBSTACLES, 0, (5, 40, 200), OBSTACLE),
     (30003, Text("南征北战", "North and South"), Text("在战役中获得{}颗星", "Win {} stars in the campaign"), CAMPAIGN_STARS, 0, (20, 90, 180), CAMPAIGN),
     (30004, Text("百战百胜", "Ever Victorious"), Text("赢得{}场掠夺战", "Win {} raids"), WIN_RAIDS, 0, (5, 50, 300), RAID),
-    (30005, Text("威震华夏", "Feared by All"), Text("荣耀达到{}", "Reach {} glory"), GLORY, 0, (200, 1000, 2600), RAID),
+    (30005, Text("威震华夏", "Feared by All"), Text("荣誉达到{}", "Reach {} glory"), GLORY, 0, (200, 1000, 2600), RAID),
     (30006, Text("雄城崛起", "A Mighty City"), Text("将主城升到{}级", "Raise the Town Hall to level {}"), BUILDING_LEVEL, 16000, (4, 9, 15), upgrading(16000)),
     (30007, Text("日进斗金", "Rolling in Silver"), Text("累计掠夺{}银两", "Loot {} silver in all"), LOOT_SILVER, 0, (10000, 500000, 10000000), RAID),
     (30008, Text("因粮于敌", "Fed by the Foe"), Text("累计掠夺{}粮食", "Loot {} food in all"), LOOT_FOOD, 0, (10000, 500000, 10000000), RAID),
     (30009, Text("群英荟萃", "A Hall of Heroes"), Text("拥有{}名武将", "Have {} heroes"), OWN_HEROES, 0, (4, 10, 20), RECRUITING),
     (30010, Text("身经百战", "Battle-Hardened"), Text("将一名武将升到{}级", "Raise a hero to level {}"), HERO_LEVEL, 0, (20, 70, 150), PILL_FEEDING),
     (30011, Text("固若金汤", "Impregnable"), Text("击退{}次入侵", "Hold off {} invasions"), HOLD_INVASIONS, 0, (2, 8, 18), INVASION),
-    (30012, Text("攻城略地", "Conqueror"), Text("攻占{}座城池", "Territory towns to take: {}"), TAKE_TOWNS, 0, (1, 15, 80), TERRITORY),
+    (30012, Text("攻城略地", "Conqueror"), Text("攻占{}座城池", "Take {} territory town{s}"), TAKE_TOWNS, 0, (1, 15, 80), TERRITORY),
 ]
 
 # Chains of main tasks: each appears when the one before it is claimed.
@@ -67,19 +67,19 @@ CHAINS = [
         (30503, Text("崭露头角", "A Rising Name"), Text("将一名武将升到5级", "Raise a hero to level 5"), HERO_LEVEL, 0, 5, PILL_FEEDING, scrolls(0, 6)),
         (30504, Text("熟读兵书", "Well Read"), Text("将一个武将技能升到2级", "Raise a hero's skill to level 2"), SKILL_LEVEL, 0, 2, SKILLS, souls(25008, 10)),
         (30505, Text("将星初升", "A Star Is Born"), Text("将一名武将升到2星", "Give a hero a second star"), HERO_STAR, 0, 2, (3, 75000), pay(30)),
-        (30506, Text("平定黄巾", "The Turbans Fall"), Text("通关战役“广宗决战”", "Win the last battle of chapter 1"), WIN_STAGES, 71009, 1, (3, 71009), pay(50) | souls(25011, 10)),
+        (30506, Text("平定黄巾", "The Yellow Turbans Fall"), Text("通关战役“广宗决战”", "Win the last battle of chapter 1"), WIN_STAGES, 71009, 1, (3, 71009), pay(50) | souls(25011, 10)),
         (30507, Text("诛灭国贼", "The Tyrant Falls"), Text("通关战役“郿坞”", "Win the last battle of chapter 2"), WIN_STAGES, 71015, 1, (3, 71015), pay(100) | souls(25013, 30)),
         (30508, Text("群雄俯首", "The Warlords Bow"), Text("通关战役“白门楼”", "Win the last battle of chapter 3"), WIN_STAGES, 71021, 1, (3, 71021), pay(150) | souls(25015, 30)),
         (30509, Text("雄踞河北", "Lord of the North"), Text("通关战役“邺城”", "Win the last battle of chapter 4"), WIN_STAGES, 71028, 1, (3, 71028), pay(200) | souls(25030, 30)),
-        (30510, Text("火烧赤壁", "The Red Cliffs"), Text("通关战役“赤壁”", "Win the last battle of chapter 5"), WIN_STAGES, 71035, 1, (3, 71035), pay(300) | souls(25018, 30)),
+        (30510, Text("火烧赤壁", "The Red Cliffs"), Text("通关战役“赤壁”", "Win the Red Cliffs, the last battle of chapter 5"), WIN_STAGES, 71035, 1, (3, 71035), pay(300) | souls(25018, 30)),
         (30511, Text("一统天下", "One Realm"), Text("通关战役“天下归一”", "Win the last battle of chapter 6"), WIN_STAGES, 71042, 1, (3, 71042), pay(1000) | souls(25032, 60)),
     ],
     [
         (30520, Text("广开财源", "More Silver"), Text("拥有2座银矿", "Have 2 Silver Mines"), OWN_BUILDINGS, 12000, 2, buying(12000), pay(food=300)),
-        (30521, Text("屯田积谷", "More Grain"), Text("拥有2块农田", "Have 2 Farms"), OWN_BUILDINGS, 12002, 2, buying(12002), pay(silver=400)),
+        (30521, Text("屯田积谷", "More Food"), Text("拥有2块农田", "Have 2 Farms"), OWN_BUILDINGS, 12002, 2, buying(12002), pay(silver=400)),
         (30522, Text("登高望远", "A High Lookout"), Text("建造1座箭塔", "Build an Arrow Tower"), OWN_BUILDINGS, 11001, 1, buying(11001), pay(silver=400)),
         (30523, Text("高筑城墙", "Raise the Walls"), Text("拥有10段城墙", "Have 10 Walls"), OWN_BUILDINGS, 11002, 10, buying(11002), pay(10, 500)),
-        (30524, Text("扩建主城", "A Greater Hall"), Text("将主城升到3级", "Raise the Town Hall to level 3"), BUILDING_LEVEL, 16000, 3, upgrading(16000), pay(30, food=1000)),
+        (30524, Text("扩建主城", "A Greater Town Hall"), Text("将主城升到3级", "Raise the Town Hall to level 3"), BUILDING_LEVEL, 16000, 3, upgrading(16000), pay(30, food=1000)),
         (30525, Text("运筹帷幄", "Plans and Maps"), Text("建造军机处", "Build the Academy"), OWN_BUILDINGS, 13002, 1, buying(13002), pay(food=1000)),
         (30526, Text("精兵之道", "Sharper Blades"), Text("将刀兵研究到2级", "Research Swordsmen to level 2"), RESEARCH, 21000, 2, ACADEMY, pay(20, 1500)),
         (30527, Text("飞石退敌", "Flying Stones"), Text("建造1座投石塔", "Build a Catapult"), OWN_BUILDINGS, 11003, 1, buying(11003), pay(20, 2000)),
@@ -101,13 +101,13 @@ CHAINS = [
 ]
 
 DAILY_TASKS = [
-    (30568, Text("收取银两", "Collect Silver"), Text("从银矿收取银两", "Collect silver from your mines"), COLLECT, 1, 1000, upgrading(12000), pills(0, 2)),
-    (30569, Text("收取粮食", "Collect Food"), Text("从农田收取粮食", "Collect food from your farms"), COLLECT, 2, 1000, upgrading(12002), scrolls(0, 2)),
+    (30568, Text("收取银两", "Collect Silver"), Text("从银矿收取银两", "Collect silver from your Silver Mines"), COLLECT, 1, 1000, upgrading(12000), pills(0, 2)),
+    (30569, Text("收取粮食", "Collect Food"), Text("从农田收取粮食", "Collect food from your Farms"), COLLECT, 2, 1000, upgrading(12002), scrolls(0, 2)),
     (30570, Text("每日操练", "Daily Drill"), Text("训练30名刀兵", "Train 30 Swordsmen"), TRAIN, 21000, 30, training(21000), pay(5, food=500)),
     (30571, Text("以战养战", "War Feeds War"), Text("赢得3场掠夺战", "Win 3 raids"), WIN_RAIDS, 0, 3, RAID, pay(15)),
     (30572, Text("征战四方", "On Campaign"), Text("通关5次战役关卡", "Win 5 campaign stages"), WIN_STAGES, 0, 5, CAMPAIGN, pay(10) | pills(0, 3)),
     (30573, Text("挑战精英", "Against the Elite"), Text("通关3次精英关卡", "Win 3 elite stages"), WIN_STAGES, 0, 3, CAMPAIGN, pay(10) | scrolls(1, 1)),
-    (30574, Text("求贤若渴", "Seeking Talent"), Text("招募2次武将", "Recruit twice"), HERO_ACTIONS, 2, 2, RECRUITING, pay(10)),
+    (30574, Text("求贤若渴", "Seeking Talent"), Text("招募2次武将", "Recruit heroes twice"), HERO_ACTIONS, 2, 2, RECRUITING, pay(10)),
     (30575, Text("温故知新", "Back to the Books"), Text("强化1次武将技能", "Improve a hero's skill"), HERO_ACTIONS, 1, 1, SKILLS, pay(silver=1000)),
     (30748, Text("开拓领地", "New Territory"), Text("攻占1座城池", "Take a territory town"), TAKE_TOWNS, 0, 1, TERRITORY, pay(10) | pills(1, 1)),
     (30749, Text("以武会友", "Friendly Bouts"), Text("在竞技场挑战3次", "Fight 3 times in the arena"), ARENA_FIGHTS, 0, 3, ARENA, pay(15)),
@@ -137,10 +137,10 @@ ACTIVITIES = [
 
 # tab, title, text, jump
 ADVICE = [
-    (1, Text("扩建校场", "Enlarge Your Camps"), Text("校场越大，一次能带的士兵就越多。", "The larger the Army Camps, the more soldiers march with you."), upgrading(13001)),
+    (1, Text("扩建校场", "Enlarge Your Army Camps"), Text("校场越大，一次能带的士兵就越多。", "The larger the Army Camps, the more soldiers march with you."), upgrading(13001)),
     (1, Text("研究兵种", "Research Soldiers"), Text("在军机处提升士兵的生命和攻击。", "The Academy raises your soldiers' health and damage."), ACADEMY),
     (1, Text("解锁新兵", "Unlock Soldiers"), Text("首次攻克精英关卡可解锁新的士兵和计谋。", "The first win of an elite stage opens new soldiers and spells."), (3, 2)),
-    (1, Text("筹备计谋", "Prepare Spells"), Text("先派冲车吸引火力，再用计谋支援主力。", "Let rams draw the fire, then back your main force with spells."), ALTAR),
+    (1, Text("筹备计谋", "Prepare Spells"), Text("先派冲车吸引火力，再用计谋支援主力。", "Let Battering Rams draw the fire, then back your main force with spells."), ALTAR),
     (2, Text("召唤武将", "Summon Heroes"), Text("一员猛将胜过一队士兵，集齐武魂即可召唤。", "One hero is worth a company. Gather enough souls to summon another."), (9, 3)),
     (2, Text("武将升星", "Give Heroes Stars"), Text("集齐武魂即可升星，星级越高成长越快。", "Souls give a hero stars, and each star makes them grow faster."), (9, 4)),
     (2, Text("强化技能", "Improve Skills"), Text("用兵法强化技能，怒气一满便能扭转战局。", "Scrolls improve a skill, which can turn a battle once anger is full."), SKILLS),
@@ -148,8 +148,8 @@ ADVICE = [
     (3, Text("升级火炮", "Upgrade Cannons"), Text("让防御塔的射程互相覆盖，不留死角。", "Let the ranges of your towers overlap and leave no blind spot."), upgrading(11000)),
     (3, Text("加固城墙", "Strengthen Walls"), Text("用城墙把主城和仓库围在最里面。", "Keep the Town Hall and the storehouses inside your innermost walls."), upgrading(11002)),
     (3, Text("提防空袭", "Watch the Sky"), Text("飞鸢和仙人无视城墙，要靠烟花塔对付。", "Kite Bombers and Immortals ignore walls. Rocket Towers stop them."), upgrading(11005)),
-    (3, Text("武将守城", "Station Heroes"), Text("驻扎在点将台的武将会迎击来犯之敌。", "Heroes in their camps come out to meet any attacker."), upgrading(13004)),
-    (4, Text("升级银矿", "Upgrade Mines"), Text("银矿等级越高，出产越快，存得越多。", "A better Silver Mine yields faster and holds more."), upgrading(12000)),
+    (3, Text("武将守城", "Station Heroes"), Text("驻扎在点将台的武将会迎击来犯之敌。", "Heroes in Hero Camps come out to meet any attacker."), upgrading(13004)),
+    (4, Text("升级银矿", "Upgrade Silver Mines"), Text("银矿等级越高，出产越快，存得越多。", "A better Silver Mine yields faster and holds more."), upgrading(12000)),
     (4, Text("升级农田", "Upgrade Farms"), Text("练兵和研究都离不开粮食。", "Training and research both live on food."), upgrading(12002)),
     (4, Text("出兵掠夺", "Go Raiding"), Text("别人的仓库是最快的财源。", "Other lords' storehouses are the quickest source of wealth."), RAID),
     (4, Text("成为VIP", "Become a VIP"), Text("VIP可以加快训练和研究，并提高产量。", "VIPs train and research faster, and their towns yield more."), (11, 0)),
@@ -168,7 +168,9 @@ def goal_row(kind, code, name, text, counts, target, goal, jump, reward):
 def achievement_rows():
     for code, name, text, counts, target, goals, jump in ACHIEVEMENTS:
         for level, (goal, yuanbao) in enumerate(zip(goals, (20, 80, 300)), 1):
-            yield goal_row(ACHIEVEMENT, code, name, Text(*(form.format(goal) for form in text)), counts, target, goal, jump, pay(yuanbao)) | dict(level=level, expReward=2 * yuanbao)
+            # "{s}" makes an English noun plural where the goal is not one.
+            words = Text(*(form.format(goal, s="" if goal == 1 else "s") for form in text))
+            yield goal_row(ACHIEVEMENT, code, name, words, counts, target, goal, jump, pay(yuanbao)) | dict(level=level, expReward=2 * yuanbao)
     for chain in CHAINS:
         for before, task in zip([(0,)] + chain, chain):
             yield goal_row(MAIN_TASK, *task) | dict(triggerType=bool(before[0]), questTrigger=before[0])

@@ -1,4 +1,5 @@
 """The named constants, and the numbers that live in the configuration."""
+import glossary
 from common import Table, Text
 
 TOP_PLAYER_LEVEL = 200
@@ -39,8 +40,8 @@ FATAL_ERRORS = ["账号错误", "账号在线", "时间同步错误", "返回建
                 "缺少资源", "缺少空间", "非卖品", "建筑数目超额", "建筑不在建造中"]
 
 RESOURCE_NAMES = {
-    1: Text("经验", "experience"), 2: Text("元宝", "yuanbao"), 3: Text("银两", "silver"), 4: Text("粮食", "food"),
-    5: Text("工匠", "workers"), 6: Text("荣耀", "glory"), 8: Text("竞技币", "arena coins"), 9: Text("荣耀币", "glory coins"),
+    1: glossary.EXPERIENCE, 2: glossary.YUANBAO, 3: glossary.SILVER, 4: glossary.FOOD, 5: glossary.plural(glossary.WORKER),
+    6: glossary.GLORY, 8: glossary.plural(glossary.ARENA_COIN), 9: glossary.plural(glossary.GLORY_COIN),
 }
 
 

@@ -40,13 +40,13 @@ ALLOWANCES = {
 # What the program itself grants from a level on.
 PRIVILEGES = {
     1: [Text("小型士兵训练速度10倍", "Small soldiers train 10x as fast"), Text("可用元宝扫荡关卡", "Sweep stages with yuanbao")],
-    2: [Text("研究速度2倍", "Research runs 2x as fast"), Text("开启连续扫荡", "Sweep ten times at once")],
-    3: [Text("计谋筹备速度2倍", "Spells are ready 2x as fast"), Text("银矿和农田增产10%", "Mines and farms yield 10% more")],
+    2: [Text("研究速度2倍", "Research runs 2x as fast"), Text("开启连续扫荡", "Sweep many times at once")],
+    3: [Text("计谋筹备速度2倍", "Spells are ready 2x as fast"), Text("银矿和农田增产10%", "Silver Mines and Farms yield 10% more")],
     4: [Text("中型士兵训练速度10倍", "Medium soldiers train 10x as fast")],
     5: [Text("研究速度5倍", "Research runs 5x as fast")],
     6: [Text("计谋筹备速度10倍", "Spells are ready 10x as fast")],
     7: [Text("所有士兵训练速度10倍", "All soldiers train 10x as fast")],
-    8: [Text("研究速度20倍", "Research runs 20x as fast"), Text("掠夺所得增加2%", "2% more loot"), Text("开启魂匣", "Opens the soul box")],
+    8: [Text("研究速度20倍", "Research runs 20x as fast"), Text("掠夺所得增加2%", "2% more loot"), Text("开启魂匣", "Opens the Soul Box")],
     9: [Text("计谋筹备速度20倍", "Spells are ready 20x as fast")],
     11: [Text("掠夺所得增加5%", "5% more loot")],
     14: [Text("掠夺所得增加10%", "10% more loot")],

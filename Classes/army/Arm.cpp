@@ -45,7 +45,7 @@ bool Arm::init(int code, bool grey, Callback onInfo) {
     m_portrait = addPortrait(LogoStyle::Normal);
     setAvailable(!grey);
     m_count = ArmTrain::addCountLabel(this);
-    place(ui::digits(fmt::format("lv{}", Util::getLevelBySoldierSpellCode(code)),
+    place(ui::digits(fmt::format("Lv{}", Util::getLevelBySoldierSpellCode(code)),
                      {.size = 20, .color = ui::kGold, .outline = {9, 44, 48}}),
           {.at = {24, kFootY}, .z = 3});
     if (onInfo) {

@@ -44,7 +44,7 @@ void FightingItem::addTroopLook() {
 }
 
 void FightingItem::addLevel(int level) {
-    m_bubble->place(ui::digits(fmt::format("LV{}", level), {.size = 15, .color = {255, 241, 11}, .maxWidth = 38}),
+    m_bubble->place(ui::digits(fmt::format("Lv{}", level), {.size = 15, .color = {255, 241, 11}, .maxWidth = 38}),
                     {.at = {kFootMargin, kFootY}, .anchor = Anchor::Left});
 }
 

@@ -30,7 +30,7 @@ TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
     recruit(RecruitKind::Premium);
     EXPECT_EQ(database().heroDtoDatas.size(), 1u);
     EXPECT_EQ(player().m_gold, 5000);
-    EXPECT_TRUE(findTextContaining(tr("recruitHeros.freeTimeLabel"), button(RecruitKind::Premium)));
+    EXPECT_TRUE(findTextContaining(tr("recruitHeros.freeTimeLabel", ""), button(RecruitKind::Premium)));
     EXPECT_TRUE(find<NewBuildingShowLayer>());
     letHerFinish();
     saveShot("hero-recruit-one");

@@ -98,7 +98,7 @@ std::string RecruitButton::tipText() const {
         return Util::getVIPLevel() < HeroGrowth::kSoulBoxVipLevel ? tr("recruitHeros.opensAtVip") : "";
     }
     if (m_kind == RecruitKind::Silver && offer()->freeCount < 1) return tr("recruitHeros.free4recruit");
-    if (!isFree()) return StringUtil::second2Clock(secondsToWait()) + " " + tr("recruitHeros.freeTimeLabel");
+    if (!isFree()) return tr("recruitHeros.freeTimeLabel", StringUtil::second2Clock(secondsToWait()));
     return m_kind == RecruitKind::Silver ? fmt::format("{} {}", tr("recruitHeros.recruitCount"), offer()->freeCount)
                                          : "";
 }
