@@ -3,14 +3,13 @@
 A module is any art/<group>/<name>.py that defines bake(out). It owns Resources/art/<group>/<name>/.
 """
 import argparse
-import ast
-import hashlib
 import importlib
 import sys
 import time
 
 from lib.output import Output
 from lib.paths import ART, BAKED
+from lib.sources import fingerprint
 
 
 def find_modules():
@@ -18,28 +17,8 @@ def find_modules():
             if path.parent.name != "lib" and "\ndef bake(" in path.read_text()]
 
 
-def collect_sources(path, found):
-    """Adds the file, what it imports from art/, and the files in the folder named after it."""
-    if path in found or not path.is_file():
-        return found
-    found.add(path)
-    found.update(data for data in path.with_suffix("").glob("*") if data.is_file())
-    for node in ast.walk(ast.parse(path.read_text())):
-        names = []
-        if isinstance(node, ast.Import):
-            names = [alias.name for alias in node.names]
-        elif isinstance(node, ast.ImportFrom):
-            names = [node.module] + [f"{node.module}.{alias.name}" for alias in node.names]
-        for name in names:
-            collect_sources(ART / (name.replace(".", "/") + ".py"), found)
-    return found
-
-
-def fingerprint(module):
-    digest = hashlib.sha256()
-    for path in sorted(collect_sources(ART / f"{module}.py", set())):
-        digest.update(path.read_bytes())
-    return digest.hexdigest() + "\n"
+def fingerprint_of(module):
+    return fingerprint(ART / f"{module}.py")
 
 
 def stamp_of(module):
@@ -54,12 +33,12 @@ def is_fresh(module):
     stamp = stamp_of(module)
     if not stamp.exists():
         return False
-    text, printed = stamp.read_text(), fingerprint(module)
+    text, printed = stamp.read_text(), fingerprint_of(module)
     return text == printed + PREVIEWS_ONLY or (text == printed and (BAKED / module).is_dir())
 
 
 def bake_module(module):
-    started, stamp = time.monotonic(), fingerprint(module)
+    started, stamp = time.monotonic(), fingerprint_of(module)
     out = Output(module)
     importlib.import_module(module.replace("/", ".")).bake(out)
     size = out.finish()

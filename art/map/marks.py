@@ -11,6 +11,9 @@ from map.painting import blank, noise, step, to_image, wash
 DIAMOND = [(42, 0), (84, 31.5), (42, 63), (0, 31.5)]
 # The deploy ban's outlines by picture number: the cell's upper right, lower right, lower left and upper left sides.
 BAN_SIDES = {1: (0, 1), 2: (1, 2), 3: (2, 3), 4: (3, 0)}
+# The game lays the ban's pictures at opacity 50 for the veil and 100 for the line, out of 255, so both are drawn at
+# full strength: the line white within the ban cell, edged dark at the border so that it shows on pale ground too.
+BAN_LINE, BAN_RIM = 10, 3
 
 
 def _footprint(cells):
@@ -82,12 +85,18 @@ def overlays():
     pictures = {
         "1green.png": cell("#20d848", "#d8ffc8"),
         "1red.png": cell("#f02820", "#ffc8b8"),
-        "mapshadow00.png": svg.document(84, 63, f'<polygon points="{_points(DIAMOND)}" fill="#ff3820"/>')
+        "mapshadow00.png": svg.document(84, 63, f'<polygon points="{_points(DIAMOND)}" fill="#fff"/>')
     }
-    for number, side in BAN_SIDES.items():
-        line = _points([(x + 4, y + 4) for x, y in (DIAMOND[i] for i in side)])
+    # Each side's band runs past its corners and is cut by the cell, so that it ends on the neighbouring sides and the
+    # bands of a straight border meet without a seam.
+    cell_clip = f'<clipPath id="c"><polygon points="{_points(DIAMOND)}"/></clipPath>'
+    for number, (start, end) in BAN_SIDES.items():
+        (x0, y0), (x1, y1) = DIAMOND[start], DIAMOND[end]
+        line = _points([(x0 - (x1 - x0), y0 - (y1 - y0)), (x1 + (x1 - x0), y1 + (y1 - y0))])
+        band = '<polyline points="{}" stroke="{}" stroke-width="{}"/>'
         pictures[f"mapshadow0{number}.png"] = svg.document(
-            92, 71, f'<polyline points="{line}" stroke="#fff" stroke-width="5" stroke-linecap="round"/>')
+            84, 63, f'<g clip-path="url(#c)">{band.format(line, "#fff", 2 * (BAN_RIM + BAN_LINE))}'
+            f'{band.format(line, "#182810", 2 * BAN_RIM)}</g>', cell_clip)
     # Points up and left along the ground; the game mirrors it for the other three sides.
     arrow = '<path d="M-24 0L2-24V-11H22V11H2V24z" stroke-linejoin="round" stroke-width="3.5" transform="translate(32 %d) scale(1 .75) rotate(45)" %s/>'
     pictures["arrow.png"] = svg.document(

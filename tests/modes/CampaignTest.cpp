@@ -190,6 +190,7 @@ TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
     saveShot("campaign-stage");
 
     attack();
+    saveShot("campaign-stage-line");
     sendSwordsmen(30);
     const auto outcome = waitForResult()->outcome();
     saveShot("campaign-won");
@@ -419,6 +420,7 @@ TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     tapText(std::to_string(price));
     confirm("invasion-hurry");
     waitForBattlefield();
+    saveShot("invasion-line");
     advance(12);
     saveShot("invasion-battle");
     EXPECT_TRUE(waitForResult()->outcome().win);
