@@ -118,7 +118,10 @@ def hero_marks():
 
 def bake(out):
     sheet(out, "temp", windows() | controls() | bars(), stretched=True)
-    sheet(out, "goods", goods(), languages={"en": glory_grades(("I", "II", "III"))})
+    sheet(out, "goods", goods(), languages={"en": glory_grades(("I", "II", "III")) | {
+        "jjc-coin": icon("coin", 52, SILVER, None, arena_emblem()),
+        "glory-coin": icon("coin", 52, GOLD, None, glory_emblem()),
+    }})
     sheet(out, "info-icon", attributes())
     sheet(out, "heroManage", hero_marks(), languages={"en": {"fight_hero_lv_up_text": title("LEVEL UP", 20, GREEN)}})
     images(out, {

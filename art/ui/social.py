@@ -68,7 +68,11 @@ def chat():
 
 def bake(out):
     sheet(out, "vip", vip(), languages={"en": {"sold-out": stamp(120, 64, "SOLD OUT")}})
-    sheet(out, "packet", bag_items(), languages={"en": {"packet_wipe": icon("ticket", 88, JADE, "", SWEEP)}})
+    sheet(out, "packet", bag_items(), languages={"en": {
+        "packet_wipe": icon("ticket", 88, JADE, "", SWEEP),
+        "gloryCoin": icon("coin", 88, GOLD, None, glory_emblem()),
+        "jjcCoin": icon("coin", 88, SILVER, None, arena_emblem()),
+    }})
     sheet(out, "AchievementPart", achievements(), languages={"en": {"achievement_reach_word": ribbon(360, 84, RED, "ACHIEVED"),
                                                                     "achievement_level": icon("experience", 44, "XP")}})
     sheet(out, "chat", chat())

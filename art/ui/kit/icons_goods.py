@@ -44,8 +44,11 @@ def food():
 
 
 @drawn
-def coin(material=GOLD, mark=None):
+def coin(material=GOLD, mark=None, emblem=""):
+    """A coin bearing a glyph, or an `emblem` drawn in a box of 100 in place of it, or else a square hole."""
     face = solid(oval(50, 50, 45), material, 3) + sunken(path(oval(50, 50, 36), material.paint, material.dark, 2), 2)
+    if emblem:
+        return face + move(emblem, 24, 24, 0.52)
     if mark:
         return face + text(mark, 50, 50, 48, material.light, material.edge, 5)
     marks = "".join(turn(wire("M44 25H56", material, 3), angle) for angle in (0, 90, 180, 270))
@@ -278,3 +281,13 @@ def chart():
     sheet = solid("M6 20L35 12L65 22L94 14V80L65 88L35 78L6 86z", PARCHMENT) + path("M35 12L65 22V88L35 78z", TAN.dark, opacity=0.35)
     route = line("M18 70Q30 44 48 58T74 40", LACQUER.mid, 3, stroke_dasharray="5 6") + line("M72 26L86 40M86 26L72 40", RED.mid, 5)
     return sheet + path("M13 42L22 26L28 36L34 28L44 42z", JADE.dark) + route
+
+
+def arena_emblem():
+    """What an arena coin bears where its glyph would not be read."""
+    return part("swords", 50, 50, 104)
+
+
+def glory_emblem():
+    """What a glory coin bears where its glyph would not be read."""
+    return part("star", 50, 50, 96)
