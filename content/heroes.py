@@ -66,7 +66,7 @@ HEROES = [
     Hero(25019, glossary.ZHAO_YUN, RIDER, WARRIOR, 4, 8,
          Text("白马银枪，长坂坡上七进七出。", "White horse, silver spear: seven times in and out at Changban."), SIEGE),
     Hero(25020, glossary.ZHANG_FEI, SPEAR, GUARDIAN, 3, 10,
-         Text("当阳桥头一声吼，喝退百万兵。", "One roar on Dangyang Bridge turned back a million men."), CLEAVE),
+         Text("当阳桥头一声吼，喝退百万兵。", "One roar at the bridge of Dangyang turned back a million men."), CLEAVE),
     Hero(25029, glossary.DONG_ZHUO, MAUL, GUARDIAN, 3, 13,
          Text("西凉枭雄，贪得无厌，权倾朝野。", "The warlord of Xiliang, greedy without end, master of the court.")),
     Hero(25030, glossary.GUAN_YU, SWORD, WARRIOR, 4, 11,

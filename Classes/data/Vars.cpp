@@ -1,7 +1,9 @@
 #include "data/Vars.h"
 
 #include "data/rules/Const.h"
+#include "data/rules/Parse.h"
 #include "data/rules/StringUtil.h"
+#include "engine/draw/Label.h"
 #include "engine/services/Plist.h"
 #include "engine/services/Settings.h"
 #include "net/Database.h"
@@ -19,6 +21,16 @@ constexpr Size kLayoutSize{960, 640};
 constexpr int kClickLockMs = 8000;
 constexpr int kPurgeIntervalMs = 10000;
 
+// A hero's name stays on one line in every text that carries it.
+void keepHeroNamesWhole(const Conf& language) {
+    constexpr std::string_view kNamePrefix = "code.";
+    for (const auto& [key, name] : language.properties()) {
+        if (!key.starts_with(kNamePrefix)) continue;
+        const int code = Parse::toInt(std::string_view(key).substr(kNamePrefix.size()));
+        if (Const::isHero(code) || Const::isHeroNpc(code)) keepWhole(name);
+    }
+}
+
 }  // namespace
 
 Vars* Vars::getInstance() {
@@ -32,6 +44,7 @@ Vars::Vars() : m_winSize(winSize()) {
     m_sysConf->load();
     const int language = Settings::getInt("local", 1);
     m_langConf = Conf::loadLanguage(m_sysConf->getProp(fmt::format("lang.path.{}", language)));
+    keepHeroNamesWhole(*m_langConf);
     Pictures::setLanguage(m_sysConf->getProp(fmt::format("lang.pictures.{}", language)));
     StringUtil::setDurationUnits(
         {tr("duration.day"), tr("duration.hour"), tr("duration.minute"), tr("duration.second")});

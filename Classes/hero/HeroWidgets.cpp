@@ -131,7 +131,7 @@ void HeroCell::updateItem(const _HeroDtoData& hero) {
     m_hero = hero;
     if (m_caption) m_caption->removeFromParent();
     m_caption = place(heroUi::nameAndLevel(hero, 22, kWhite), {.at = {kSize.width / 2, 20}});
-    m_caption->setScale(std::min(1.f, (kSize.width - 18) / m_caption->width()));
+    m_caption->setScale(std::min(1.f, (kSize.width - 4) / m_caption->width()));
 }
 
 bool HeroStrip::init(int count, CellMaker makeCell) {

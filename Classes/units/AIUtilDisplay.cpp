@@ -164,7 +164,7 @@ Sprite* AIUtil::statusBubble(const std::string& text) {
     bubble->setOpacity(kBubbleOpacity);
     auto* label = bubble->place(Label::create(text, StrokeLabel::getCharacterFont(), 22), {.at = {36, 26}});
     label->setColor(kBubbleInk);
-    label->setMaxWidth(62);
+    label->setMaxWidth(66);
     return bubble;
 }
 

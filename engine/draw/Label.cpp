@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Immortal.h"
 #include "engine/base/Utf8.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Renderer.h"
@@ -30,6 +31,22 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
+std::vector<std::u32string>& phrasesKeptWhole() {
+    return immortal<std::vector<std::u32string>>();
+}
+
+// glued[i] is true where text[i - 1] and text[i] belong to one phrase kept whole.
+std::vector<bool> gluedPositions(std::u32string_view text) {
+    std::vector<bool> glued(text.size() + 1, false);
+    for (const std::u32string& phrase : phrasesKeptWhole()) {
+        for (size_t at = text.find(phrase); at != text.npos; at = text.find(phrase, at + 1)) {
+            std::fill(glued.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      glued.begin() + static_cast<std::ptrdiff_t>(at + phrase.size()), true);
+        }
+    }
+    return glued;
+}
+
 float measure(Font& font, std::u32string_view text) {
     float width = 0;
     for (const char32_t code : text) width += font.advance(code);
@@ -37,13 +54,19 @@ float measure(Font& font, std::u32string_view text) {
 }
 
 // How many characters go on the line that starts the text, which holds no new line. Spaces may hang over the end.
+// A phrase kept whole breaks only where the line holds nothing before it.
 size_t fittingLength(Font& font, std::u32string_view text, float room) {
+    const std::vector<bool> glued = gluedPositions(text);
     size_t lastBreak = 0;
+    size_t lastBreakInPhrase = 0;
     float width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+        if (i > 0 && mayBreakBetween(text[i - 1], text[i])) (glued[i] ? lastBreakInPhrase : lastBreak) = i;
         width += font.advance(text[i]);
-        if (room > 0 && width > room + 1e-3f && i > 0 && text[i] != U' ') return lastBreak > 0 ? lastBreak : i;
+        if (room > 0 && width > room + 1e-3f && i > 0 && text[i] != U' ') {
+            if (lastBreak > 0) return lastBreak;
+            return lastBreakInPhrase > 0 ? lastBreakInPhrase : i;
+        }
     }
     return text.size();
 }
@@ -72,6 +95,13 @@ float shareOf(Alignment alignment) {
 }
 
 }  // namespace
+
+void keepWhole(std::string_view phrase) {
+    std::u32string decoded = Utf8::decode(phrase);
+    if (decoded.size() > 1 && std::ranges::find(phrasesKeptWhole(), decoded) == phrasesKeptWhole().end()) {
+        phrasesKeptWhole().push_back(std::move(decoded));
+    }
+}
 
 bool Label::init(std::string_view text, std::string_view font, float fontSize, Size box, Align align,
                  VerticalAlign verticalAlign) {

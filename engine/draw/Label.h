@@ -17,6 +17,10 @@ enum class VerticalAlign { Top, Centre, Bottom };
 // Says which font file (and which face of a collection) draws a font name. Other names get a plain sans-serif face.
 void mapFont(std::string_view name, std::string_view file, int faceIndex = 0);
 
+// A phrase, such as a name, that a wrapped line never breaks inside while the phrase fits on a line of its own.
+// Phrases are kept for the life of the process; set them on the engine thread before labels are laid out.
+void keepWhole(std::string_view phrase);
+
 // UTF-8 text in the node's colour, anchored at its centre. It knows its size at once, and stays sharp at any scale.
 // A box of width 0 never wraps; a box of height 0 is as tall as the text. Text taller than its box is made smaller.
 class Label : public Node {
@@ -39,6 +43,8 @@ public:
     Color getOutlineColor() const { return m_outlineColor; }
     // Makes the text smaller whenever it would be wider than this; 0 lifts the limit.
     void setMaxWidth(float width);
+    // The share of its font size that the text is drawn at, below 1 when it was made smaller to fit.
+    float fitScale() const { return m_fontSize > 0 ? m_fittedSize / m_fontSize : 1; }
 
     std::string visibleText() const override { return m_text; }
 

@@ -72,6 +72,18 @@ TEST_F(Drawing, LabelsKnowTheirSizeAndWrap) {
     EXPECT_EQ(Label::create("walled town\nraid", "", 20, {90, 0})->height(), 72);
 }
 
+TEST_F(Drawing, AWrappedLineBreaksBeforeAPhraseKeptWholeNotInsideIt) {
+    const auto width = [](std::string_view text) { return Label::create(text, "", 20)->width(); };
+    // Room for "Qiao Qiao" but not "Da Da Qiao": kept whole, "Da Qiao" goes down and pushes the last word on.
+    const Size box{width("Qiao Qiao") + 1, 0};
+    ASSERT_LT(box.width, width("Da Da Qiao"));
+    EXPECT_EQ(Label::create("Da Da Qiao Qiao", "", 20, box)->height(), 48);
+    keepWhole("Da Qiao");
+    EXPECT_EQ(Label::create("Da Da Qiao Qiao", "", 20, box)->height(), 72);
+    EXPECT_EQ(Label::create("Da Qiao", "", 20, {width("Qiao") + 1, 0})->height(), 48)
+        << "a phrase wider than its line breaks at its space";
+}
+
 TEST_F(Drawing, OnePictureShowsTrimmingFlipsOrderClippingGreyAndText) {
     scene->addChild(ColorLayer::create(kGreen, 255, {100000, 100000}), -5);
     scene->place(Sprite::create("two tone.png"), {.at = {50, 50}});

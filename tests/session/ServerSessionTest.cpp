@@ -191,8 +191,8 @@ TEST_F(ServerWords, AChineseWorldKeepsItsLordsWhenTheServerTurnsToEnglish) {
 TEST_F(EnglishServerWords, AnEnglishWorldIsSeededWithEnglishLords) {
     EXPECT_THAT(realms(), HasSubstr(R"("name":"Battle of Red Cliffs")"));
     EXPECT_THAT(lord("computer1"), HasSubstr(R"("name":"Yellow Turban Cadet")"));
-    EXPECT_THAT(lord("computer54"), HasSubstr(R"("name":"Peerless Under Heaven")"));
-    EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"The Ever-Victorious")"));
+    EXPECT_THAT(lord("computer54"), HasSubstr(R"("name":"The Peerless")"));
+    EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"Ever-Victorious")"));
 }
 
 TEST_F(ServerWeb, ServesTheTablesInItsUpdatesFolderAndNothingElse) {

@@ -362,6 +362,16 @@ TEST_F(TownLife, StatusBubblesStayClearOfACountdown) {
         EXPECT_FALSE(site->getChildByTag(kBubbleTag)->worldBox().intersects(site->getCountdown()->worldBox()))
             << site->getCode();
     }
+    // The beacon tower, tapped last, keeps its caption over it as the view moves, clear of the camp beside it.
+    for (const int tag : {TextLabelLayer::kNameTag, TextLabelLayer::kLevelTag}) {
+        const Node* caption = scene().m_textLabelLayer->getChildByTag(tag);
+        ASSERT_TRUE(caption);
+        EXPECT_NEAR(centreOf(caption).x, sites[1]->getParent()->convertToWorldSpace(sites[1]->getPosition()).x, 1)
+            << tag;
+        for (const Node* mark : {camp->getStatusBubble(), static_cast<const Node*>(camp->getCountdown())}) {
+            EXPECT_FALSE(caption->worldBox().intersects(mark->worldBox())) << tag;
+        }
+    }
 
     await(
         "the camp", [&] { return camp->getLv() == 2; }, 60);

@@ -75,7 +75,7 @@ void toastSouls(const Prize& prize) {
 void dress(Node* cell, std::string_view heading, const Prize& prize, Color ink, bool done) {
     const float x = cell->width() / 2;
     const auto caption = [&](std::string_view words, float size, float y) {
-        cell->place(ui::label(words, {.size = size, .color = done ? kDoneInk : ink, .stroke = 0, .maxWidth = 112}),
+        cell->place(ui::label(words, {.size = size, .color = done ? kDoneInk : ink, .stroke = 0, .maxWidth = 124}),
                     {.at = {x, y}});
     };
     caption(heading, 18, cell->height() - 26);

@@ -41,7 +41,7 @@ void ShopHeroItem::dress() {
     const int code = getCode();
     m_face->removeAllChildren();
     ui::holding(m_face, ShopUtil::getItemBg(getBuyState()));
-    m_face->place(ui::label(getTitle(), {.size = 26, .color = kInk, .stroke = 0, .maxWidth = 200}),
+    m_face->place(ui::label(getTitle(), {.size = 26, .color = kInk, .stroke = 0, .maxWidth = 206}),
                   {.at = {middle, kSize.height - 36}});
     m_face->place(ui::row({ShopUtil::getHeroFragSprite(code, getBuyState()),
                            ui::digits(fmt::format("X{}", getNum()), {.color = kInk, .stroke = 0})}),

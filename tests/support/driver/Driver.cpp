@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <typeinfo>
 
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
@@ -96,6 +97,38 @@ void reportMissing(std::string_view kind, std::string_view name) {
     } else {
         ADD_FAILURE() << "missing " << kind << " \"" << name << '"';
     }
+}
+
+// Below this share of its font size a label reads as smaller than its neighbours, not just fitted.
+constexpr float kSmallestFair = 0.75f;
+
+// How much a label is made smaller: its own fitting, times the scale that it and the layout groups holding it were
+// given to fit. A group is a plain node; the first ancestor that draws or is a window keeps its scale out.
+float shrinkOf(const Label& label) {
+    float scale = label.fitScale() * label.getScaleX();
+    for (const Node* group = label.getParent(); group && typeid(*group) == typeid(Node); group = group->getParent()) {
+        scale *= group->getScaleX();
+    }
+    return scale;
+}
+
+// Adds a line "scale <tab> shot <tab> text" to small-labels.txt in the folder for each label that the shot shows
+// below the fair share. Tests run side by side, so the lines of one shot go in one write.
+void listSmallLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot) {
+    const Rect window({}, winSize());
+    std::string lines;
+    for (const Node* node : labels) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        const float shrink = shrinkOf(*label);
+        if (shrink < kSmallestFair && node->worldBox().intersects(window)) {
+            lines += fmt::format("{:.2f}\t{}\t{}\n", shrink, shot, oneLine(label->getString()));
+        }
+    }
+    if (lines.empty()) return;
+    std::FILE* list = std::fopen((folder / "small-labels.txt").c_str(), "a");
+    if (!list) return;
+    std::fwrite(lines.data(), 1, lines.size(), list);
+    std::fclose(list);
 }
 
 }  // namespace
@@ -363,4 +396,6 @@ void Driver::saveShot(const std::string& name) {
     const std::filesystem::path folder = wanted[0] == '/' ? wanted : WT_SHOT_DIR;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(render().savePng(folder / (name + ".png")));
+    listSmallLabels(findAll([](Node* node) { return dynamic_cast<Label*>(node) && !node->visibleText().empty(); }),
+                    folder, name);
 }

@@ -72,7 +72,8 @@ public:
     // Every text shown, for the message of a failure.
     std::string shownTexts();
 
-    // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set.
+    // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set, and lists beside
+    // it, in small-labels.txt, each label that it shows at less than three quarters of its font size.
     void saveShot(const std::string& name);
     engine::Image render();
     // Where pictures are drawn; made at its first use.

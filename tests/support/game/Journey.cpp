@@ -18,6 +18,8 @@
 #include "scene/AllWarLayer.h"
 #include "scene/LogicThread.h"
 #include "scene/Navigator.h"
+#include "scene/TextLabelLayer.h"
+#include "scene/TroopsLayer.h"
 #include "social/AchievementPanel.h"
 #include "social/MessageMainPanel.h"
 #include "units/Building.h"
@@ -249,6 +251,9 @@ Vec2 Journey::pointOfCell(int column, int row) {
 void Journey::lookAt(int column, int row) {
     AllWarLayer* world = scene().m_allWarLayer;
     world->moveWorld(world->getPosition() + winSize().centre() - pointOfCell(column, row));
+    // As in a pan, the caption comes along with the building that it names.
+    TextLabelLayer* captions = scene().m_textLabelLayer;
+    captions->moveLabel(scene().m_troopsLayer->getBuilding(captions->getTipBuildingTag()));
     // The logic tick shows what has come into view.
     advance(0.6f);
 }
