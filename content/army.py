@@ -39,7 +39,7 @@ def favours(codes, factor):
 SOLDIERS = [
     Soldier(21000, glossary.SWORDSMAN, Text("便宜又勇猛，人多就是力量。", "Cheap and brave. His strength is in numbers."),
             1, 10, 5, 60, 11, 1000, MELEE, STEADY, 1),
-    Soldier(21001, glossary.ARCHER, Text("身子单薄，却能隔着城墙放箭。", "Frail, but she shoots over walls and into the air."),
+    Soldier(21001, glossary.ARCHER, Text("身子单薄，却能隔着城墙放箭。", "Frail, but she shoots over walls."),
             1, 20, 6, 28, 9, 1000, 450, STEADY, 1, dict(airTargets=1)),
     Soldier(21002, glossary.BANDIT, Text("眼里只有钱粮，对资源建筑造成双倍伤害。", "Runs straight for the loot and deals it double damage."),
             1, 15, 6, 34, 12, 1000, MELEE, FAST, 1, favours(STORES, 2)),
@@ -49,7 +49,7 @@ SOLDIERS = [
             2, 150, 15, 32, 12, 1000, MELEE, FAST, 1, dict(damageRadius=90, **favours([11002], 40))),
     Soldier(22002, glossary.KITE_BOMBER, Text("乘风越过城墙，把炸弹丢在防御塔头上。", "Glides over walls and drops bombs on the towers."),
             5, 300, 30, 190, 32, 3000, 80, SLOW, 2, dict(isFlying=1, damageRadius=100, **favours(DEFENCES, 1))),
-    Soldier(22003, glossary.FIRE_MAGE, Text("火球威力巨大，但需要有人掩护。", "His fireballs hit very hard. Keep him behind the rams."),
+    Soldier(22003, glossary.FIRE_MAGE, Text("火球威力巨大，但需要有人掩护。", "His fireballs hit very hard, but he needs others to cover him."),
             4, 400, 30, 95, 55, 1500, 400, STEADY, 2, dict(airTargets=1)),
     Soldier(23000, glossary.DANCER, Text("凌空起舞，治疗地面上的友军。", "Dances through the air and heals your troops on the ground."),
             14, 1500, 90, 520, -36, 1000, 500, STEADY, 3, dict(isFlying=1, damageRadius=130)),

@@ -151,7 +151,7 @@ ELITES = [stage for _, stage in STAGES if stage.unlocks]
 
 # What the messenger cries, and the hero who leads the attack and whose souls are the prize.
 INVASIONS = [
-    (Text("主公，一伙山贼盯上了我们的粮仓！", "My lord, a band of bandits has its eye on our Granary!"), 25016),
+    (Text("主公，一伙山贼盯上了我们的粮仓！", "My lord, a band of brigands has its eye on our Granary!"), 25016),
     (Text("黄巾余党卷土重来，快检查城墙！", "The Yellow Turbans are back. Check the walls!"), 25001),
     (Text("探子来报，敌军推着冲车来了！", "Our scouts report Battering Rams on the way!"), 25002),
     (Text("敌军带了火药，城墙怕是挡不住！", "The enemy brings powder. The walls may not hold!"), 25008),

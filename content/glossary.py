@@ -68,8 +68,9 @@ YUANBAO = term("元宝", "yuanbao")
 SILVER = term("银两", "silver")
 FOOD = term("粮食", "food")
 GLORY = term("荣誉", "glory", instead=("荣耀",), besides=("无上荣耀",))
-STAMINA = term("体力", "stamina")
-SOULS = term("武魂", "soul", instead=("魂魄", "将魂"))
+# The recharge panel draws the count of purchases between two texts, and its English names stamina after the count.
+STAMINA = term("体力", "stamina", keys=("rechargePanel.label5",))
+SOULS = term("武魂", "soul", instead=("魂魄", "将魂", "碎片"))
 SOUL_BOX = term("魂匣", "Soul Box")
 SWEEP_TICKET = term("扫荡券", "sweep ticket")
 SWEEP = term("扫荡", "sweep", forms=("swept",))
@@ -77,10 +78,11 @@ ARENA_COIN = term("竞技币", "arena coin")
 GLORY_COIN = term("荣誉币", "glory coin", instead=("荣耀币",))
 PILL = term("经验丹", "pill", instead=("丹药",))
 # The art of war that the Academy studies is not the scrolls that a hero reads.
-SCROLL = term("兵法", "scroll", instead=("秘籍", "技能素材"), besides=("钻研兵法", "兵法秘籍"))
+SCROLL = term("兵法", "scroll", instead=("秘籍", "技能素材", "材料"), besides=("钻研兵法", "兵法秘籍"))
 # The server names its error by these words, and the Workers' House's button that adds one says "Hire".
 WORKER = term("工匠", "worker", instead=("工人",), besides=("缺少工人",), keys=("btn.upgrade.wk",))
 EXPERIENCE = term("经验", "experience", forms=("XP",))
+HEALTH = term("生命", "health")
 
 # Places and the parts of the game.
 # The raids on the town are the raid log's.
@@ -97,7 +99,14 @@ SUMMON = term("召唤", "summon", instead=("合成",))
 FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
 STAR_UP = term("升星", "star")
+LINE_UP = term("阵容", "team", instead=("阵型",))
+GLORY_RANK = term("段位", "rank", instead=("军衔",))
+# A hero's skill is upgraded with scrolls; research, not scrolls, strengthens a kind of soldier. The tab is named for skills.
+SKILL_UPGRADE = term("升华", "upgrade", instead=("强化",), besides=("永久强化",), keys=("hero.manage.tab.2",))
 AIR_AND_GROUND = term("对空对地", "Air & Ground")
+# What a soldier, a spell or a tower strikes is named as the crossbow's mode is.
+term("地面和空中", "Air & Ground")
+term("地面与空中", "Air & Ground")
 GROUND_ONLY = term("仅对地", "Ground Only")
 
 # Buildings, traps and decorations.
@@ -114,12 +123,12 @@ SILVER_MINE = term("银矿", "Silver Mine")
 TREASURY = term("银库", "Treasury", forms=("Treasuries",))
 FARM = term("农田", "Farm")
 GRANARY = term("粮仓", "Granary", forms=("Granaries",))
-WORKERS_HOUSE = term("工匠坊", "Workers' House")
+WORKERS_HOUSE = term("工匠坊", "Workers' House", instead=("工匠的住所",))
 BARRACKS = term("兵营", "Barracks")
-ARMY_CAMP = term("校场", "Army Camp")
+ARMY_CAMP = term("校场", "Army Camp", instead=("营地",))
 ACADEMY = term("军机处", "Academy")
 SPELL_ALTAR = term("计谋府", "Spell Altar")
-HERO_CAMP = term("点将台", "Hero Camp")
+HERO_CAMP = term("点将台", "Hero Camp", instead=("武将营",))
 HERO_HALL = term("聚义堂", "Hero Hall")
 # Its own window says at which of its levels a slot opens, under the slot, where there is room for no more.
 BEACON_TOWER = term("烽火台", "Beacon Tower", keys=("fht.open.level",))

@@ -59,7 +59,9 @@ bool PacketDescribe::init(const PacketEntry& entry) {
 }
 
 std::string PacketDescribe::title() const {
-    if (m_entry.kind == PacketKind::Material) return Util::aiCode2Name(m_entry.code);
+    // A scroll or a recruit ticket is titled by its own name, as the shop and the recruit window name it.
+    if (m_entry.kind == PacketKind::Material || m_entry.kind == PacketKind::Card)
+        return Util::aiCode2Name(m_entry.code);
     const bool named = m_entry.kind == PacketKind::Souls || m_entry.kind == PacketKind::Pill;
     return tr(fmt::format("packet.detail.title.{}", static_cast<int>(m_entry.kind)),
               named ? Util::aiCode2Name(m_entry.code) : "");

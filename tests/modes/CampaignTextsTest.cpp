@@ -37,7 +37,7 @@ const Words kEnglish{.local = 2,
                      .story = "practice for your troops.",
                      .elite = "Mount Daxing",
                      .taunt = "Best my blade first!",
-                     .cry = "My lord, a band of bandits has its eye on our Granary!",
+                     .cry = "My lord, a band of brigands has its eye on our Granary!",
                      .town = "Anxi"};
 
 void PrintTo(const Words& words, std::ostream* out) {
