@@ -131,10 +131,10 @@ def texts():
     for key, numbers in (("vip.exp", VIP_EXPERIENCE), ("vip.buySPP.expend", STAMINA_PRICES), ("vip.resetStage.expend", RESET_PRICES)):
         for index, number in enumerate(numbers, 1):
             yield f"{key}.{index}", number
-    yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的VIP等级", "You have reached the highest VIP level")
+    yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的 VIP 等级", "You have reached the highest VIP level")
     for level in range(1, len(VIP_EXPERIENCE) + 1):
         purchases = ALLOWANCES[STAMINA_EFFECT][1](level)
-        yield f"buySPP.vip{level}", Text(f"VIP{level}每日可购买{purchases}次", f"At VIP {level} you can buy {times(purchases)} a day")
+        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"At VIP {level} you can buy {times(purchases)} a day")
         lines = PRIVILEGES.get(level, []) + [text for _, _, text, values in vip_effects(level) if values != [0]]
         yield f"vip.lv{level}.count", len(lines)
         for index, line in enumerate(lines, 1):
