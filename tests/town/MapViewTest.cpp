@@ -23,8 +23,11 @@ protected:
         return map.contains({0.5, 0.5}) && map.contains({winSize().width - 0.5, winSize().height - 0.5});
     }
 
+    // A touch screen's.
+    static constexpr int kFinger = 0;
+
     // Leaves the finger down.
-    void slide(Vec2 step, int steps, int finger = 0) {
+    void slide(Vec2 step, int steps, int finger = kFinger) {
         advance(0.6f);  // or it would be swallowed as a double tap
         touchDown(kOpenGround, finger);
         for (int i = 1; i <= steps; ++i) {
@@ -42,12 +45,12 @@ TEST_F(MapView, AFingerPansInLargeStepsOnlyAndTheMapGlidesOn) {
     slide({10, 0}, 5);
     EXPECT_EQ(world().getPosition(), start);
     EXPECT_FALSE(scene().mapMoving());
-    touchUp();
+    touchUp(kFinger);
 
     slide({20, 0}, 5);
     EXPECT_NEAR(world().getPositionX(), start.x + 100, 0.01);
     EXPECT_TRUE(scene().mapMoving());
-    touchUp();
+    touchUp(kFinger);
     advance(1.1f);
     const int glideSteps = UDIDUtil::isMobleScreen() ? 4 : 6;
     EXPECT_NEAR(world().getPositionX(), start.x + 100 + glideSteps * 20, 0.5);
@@ -56,11 +59,11 @@ TEST_F(MapView, AFingerPansInLargeStepsOnlyAndTheMapGlidesOn) {
 TEST_F(MapView, AMouseDragsTheMapHoweverSlowly) {
     logIn();
     const Vec2 start = world().getPosition();
-    slide({2, 0}, 5, TouchDispatcher::kMouse);
+    slide({2, 0}, 5, kMouse);
     EXPECT_EQ(world().getPosition(), start) << "an unsteady click is no drag";
-    touchUp(TouchDispatcher::kMouse);
+    touchUp(kMouse);
 
-    slide({2, 1}, 30, TouchDispatcher::kMouse);
+    slide({2, 1}, 30, kMouse);
     EXPECT_NEAR(world().getPosition().distanceTo(start + Vec2(60, 30)), 0, 0.01);
 }
 
@@ -69,7 +72,7 @@ TEST_F(MapView, NoGestureUncoversTheWindow) {
     for (const Vec2 step : {Vec2(400, 400), Vec2(-400, -400)}) {
         slide(step, 10);
         EXPECT_TRUE(mapCoversWindow());
-        touchUp();
+        touchUp(kFinger);
         EXPECT_FALSE(waitUntil([] { return !mapCoversWindow(); }, 1.2f));
     }
     for (int i = 0; i < 5; ++i) pinch(kOpenGround, 0.1f);
@@ -107,7 +110,7 @@ TEST_F(MapView, TheSelectedTowerCarriesItsNameAndRangeUntilTheGroundIsTouched) {
 
     slide({25, 0}, 3);
     EXPECT_NEAR(centreOf(name).x, mortar->convertToWorldSpace({}).x, 1);
-    touchUp();
+    touchUp(kFinger);
     advance(1.2f);
     EXPECT_TRUE(mortar->isSelected()) << "panning is no reason to deselect";
 

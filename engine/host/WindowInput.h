@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Geometry.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// Hands a window's input to the director: the left button is the mouse's finger and touches are fingers, the wheel
+// pinches, Esc is the back key, and typing goes into the field that has the keyboard. The desktop window plays through
+// it, and so does the tests' driver, so that a test's tap is a click.
+class WindowInput {
+public:
+    // `windowSize` tells the window's size in pixels; the picture is fitted into it with its aspect kept.
+    explicit WindowInput(std::function<Size()> windowSize) : m_windowSize(std::move(windowSize)) {}
+
+    // Leaves alone what is not input: quitting, and what happens to the window.
+    void handle(const SDL_Event& event);
+    // A point of the picture, where it lies in the window: x to the right and y down, in pixels.
+    Transform pointsToWindow() const;
+    // While the input method composes a word, the keys are its own; a field that loses the keyboard ends it.
+    void stopComposing() { m_composing = false; }
+
+private:
+    void handleKey(int key, bool repeat) const;
+    Vec2 toPoints(Vec2 inWindow) const;
+
+    std::function<Size()> m_windowSize;
+    Vec2 m_mouse;  // in the window
+    bool m_composing = false;
+};
+
+}  // namespace engine
