@@ -123,6 +123,7 @@ void DesktopWindow::run() {
     while (!state.closed && !Director::get().hasEnded()) {
         if (state.minimised) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);) state.handle(event);
+        state.input.endOfEvents();
         if (state.minimised) continue;
         state.stepUntilNow();
         state.followTextFocus();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/host/Surface.h"
@@ -32,7 +34,13 @@ Vec2 WindowInput::toPoints(Vec2 inWindow) const {
     return pointsToWindow().inverse().apply(inWindow);
 }
 
+void WindowInput::endOfEvents() {
+    if (m_movedFingers.empty()) return;
+    Director::get().touches().moved(std::exchange(m_movedFingers, {}));
+}
+
 void WindowInput::handle(const SDL_Event& event) {
+    if (event.type != SDL_FINGERMOTION) endOfEvents();
     TextField* field = TextField::focused();
     const Size window = m_windowSize();
     const auto fingerAt = [&](const SDL_TouchFingerEvent& finger) {
@@ -44,19 +52,26 @@ void WindowInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN: handleKey(event.key.keysym.sym, event.key.repeat != 0); break;
         case SDL_MOUSEMOTION:
+            // A touch screen's fingers come as fingers, and again as the mouse that SDL makes of them.
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             m_mouse = {event.motion.x, event.motion.y};
             touch(&TouchDispatcher::moved, kMouseFinger, toPoints(m_mouse));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             m_mouse = {event.button.x, event.button.y};
             touch(event.button.state == SDL_PRESSED ? &TouchDispatcher::began : &TouchDispatcher::ended, kMouseFinger,
                   toPoints(m_mouse));
             break;
         case SDL_MOUSEWHEEL: Director::get().touches().wheel(toPoints(m_mouse), event.wheel.preciseY); break;
         case SDL_FINGERDOWN: touch(&TouchDispatcher::began, fingerId(event.tfinger), fingerAt(event.tfinger)); break;
-        case SDL_FINGERMOTION: touch(&TouchDispatcher::moved, fingerId(event.tfinger), fingerAt(event.tfinger)); break;
+        case SDL_FINGERMOTION: {
+            const TouchDispatcher::Finger finger{fingerId(event.tfinger), fingerAt(event.tfinger)};
+            std::erase_if(m_movedFingers, [&](const TouchDispatcher::Finger& moved) { return moved.id == finger.id; });
+            m_movedFingers.push_back(finger);
+            break;
+        }
         case SDL_FINGERUP: touch(&TouchDispatcher::ended, fingerId(event.tfinger), fingerAt(event.tfinger)); break;
         case SDL_TEXTINPUT:
             m_composing = false;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/core/TouchDispatcher.h"
 #include "net/UDIDUtil.h"
 #include "pub/Util.h"
@@ -34,6 +36,32 @@ protected:
             frames();
             touchMove(kOpenGround + step * static_cast<float>(i), finger);
         }
+    }
+
+    // As SDL reports a touch screen's tap: the finger, and a mouse that it makes of the finger.
+    void touchScreenTap(Vec2 point) {
+        const Vec2 pixel{point.x, winSize().height - point.y};
+        const auto finger = [&](Uint32 type) {
+            SDL_Event event{};
+            event.tfinger = {.type = type, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
+            return event;
+        };
+        const auto mouse = [&](Uint32 type) {
+            SDL_Event event{};
+            event.button = {.type = type,
+                            .which = SDL_TOUCH_MOUSEID,
+                            .button = SDL_BUTTON_LEFT,
+                            .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                            .x = static_cast<Sint32>(pixel.x),
+                            .y = static_cast<Sint32>(pixel.y)};
+            return event;
+        };
+        windowEvent(finger(SDL_FINGERDOWN));
+        windowEvent(mouse(SDL_MOUSEBUTTONDOWN));
+        frames(2);
+        windowEvent(finger(SDL_FINGERUP));
+        windowEvent(mouse(SDL_MOUSEBUTTONUP));
+        frames(3);
     }
 
     static constexpr Vec2 kOpenGround{300, 200};
@@ -119,6 +147,20 @@ TEST_F(MapView, TheSelectedTowerCarriesItsNameAndRangeUntilTheGroundIsTouched) {
     EXPECT_FALSE(mortar->isSelected());
     EXPECT_EQ(scene().m_textLabelLayer->getChildrenCount(), 0);
     EXPECT_FALSE(circle->isVisible());
+}
+
+TEST_F(MapView, ATouchScreensTapSelectsAndDeselectsAsAClickDoes) {
+    server.addBuilding(kPlayer, Code::Mortar, 2, 12, 12);
+    logIn();
+    Building* mortar = building(Code::Mortar);
+    lookAt(12, 12);
+    advance(0.6f);
+    touchScreenTap(centreOf(mortar));
+    advance(0.6f);
+    EXPECT_TRUE(mortar->isSelected());
+    touchScreenTap(kOpenGround);
+    advance(0.6f);
+    EXPECT_FALSE(mortar->isSelected());
 }
 
 TEST_F(MapView, BuildingsOffScreenAreHiddenWhileTheTickIsEnabled) {

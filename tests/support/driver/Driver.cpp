@@ -148,6 +148,7 @@ Driver::~Driver() {
 }
 
 void Driver::step(float seconds) {
+    m_input.endOfEvents();
     Clock::advance(std::llround(seconds * 1e6));
     beforeStep();
     Director::get().step(seconds);
@@ -197,6 +198,7 @@ void Driver::touchDown(Vec2 point, int finger) {
 void Driver::touchMove(Vec2 point, int finger) {
     const Vec2 pixel = inWindow(fingers()[finger] = point);
     m_input.handle(finger == kMouse ? mouseMotion(pixel, m_mouseHeld) : fingerEvent(SDL_FINGERMOTION, finger, pixel));
+    m_input.endOfEvents();
 }
 
 void Driver::touchUp(int finger) {
@@ -261,14 +263,19 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
 
 void Driver::pinch(Vec2 centre, float factor) {
     constexpr int kMoves = 10;
-    const auto place = [&](float spread, void (Driver::*move)(Vec2, int)) {
-        (this->*move)(centre - Vec2(50 * spread, 0), 0);
-        (this->*move)(centre + Vec2(50 * spread, 0), 1);
+    // The two fingers' moves come in one batch of events.
+    const auto spreadTo = [&](float spread) {
+        for (const int finger : {0, 1}) {
+            const Vec2 point = centre + Vec2((finger == 0 ? -50 : 50) * spread, 0);
+            m_input.handle(fingerEvent(SDL_FINGERMOTION, finger, inWindow(fingers()[finger] = point)));
+        }
+        m_input.endOfEvents();
     };
-    place(1, &Driver::touchDown);
+    touchDown(centre - Vec2(50, 0), 0);
+    touchDown(centre + Vec2(50, 0), 1);
     for (int i = 1; i <= kMoves; ++i) {
         frames();
-        place(std::lerp(1.0f, factor, static_cast<float>(i) / kMoves), &Driver::touchMove);
+        spreadTo(std::lerp(1.0f, factor, static_cast<float>(i) / kMoves));
     }
     touchUp(0);
     touchUp(1);

@@ -60,6 +60,8 @@ public:
     void touchDown(engine::Vec2 point, int finger = kMouse);
     void touchMove(engine::Vec2 point, int finger = kMouse);
     void touchUp(int finger = kMouse);
+    // Any event of the window, through the window's handler, as the gestures above go.
+    void windowEvent(const SDL_Event& event) { m_input.handle(event); }
     // Into the field that has the keyboard, key by key: "\b" is Backspace and "\n" Return.
     void type(std::string_view text);
     // Esc: the back key, or, while a field has the keyboard, the end of typing.
