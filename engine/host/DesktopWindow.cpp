@@ -10,8 +10,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/host/Surface.h"
+#include "engine/host/WindowInput.h"
 #include "engine/services/Audio.h"
 #include "engine/widgets/TextField.h"
 
@@ -19,12 +19,10 @@ namespace engine {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-using FingerCall = void (TouchDispatcher::*)(std::span<const TouchDispatcher::Finger>);
 
 constexpr Seconds kStep{Director::kStepSeconds};
 // A machine that draws slowly still gets sixty steps a second, up to this many between two pictures.
 constexpr int kMostStepsPerPicture = 6;
-constexpr int kMouseFinger = TouchDispatcher::kMouse;
 
 }  // namespace
 
@@ -33,22 +31,17 @@ struct DesktopWindow::State {
 
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    void handleKey(const SDL_KeyboardEvent& event);
-    void touch(FingerCall call, int id, Vec2 inWindow) const;
-    void touch(FingerCall call, const SDL_TouchFingerEvent& finger) const;
     void followTextFocus();
     void stepUntilNow();
     Size windowSize() const;
-    Vec2 toPoints(Vec2 inWindow) const;
 
     Surface surface;
+    WindowInput input{[this] { return windowSize(); }};
     std::chrono::steady_clock::time_point lastPicture = std::chrono::steady_clock::now();
     Seconds owed{0};
-    Vec2 mouse;
     bool closed = false;
     bool minimised = false;
     bool hasShown = false;  // a first picture, which the log notes for whoever times the start
-    bool composing = false;
 };
 
 Size DesktopWindow::State::windowSize() const {
@@ -58,49 +51,11 @@ Size DesktopWindow::State::windowSize() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-Vec2 DesktopWindow::State::toPoints(Vec2 inWindow) const {
-    const Rect picture = Surface::fit(windowSize());
-    return (Vec2(inWindow.x, windowSize().height - inWindow.y) - picture.origin()) * (winSize().width / picture.width);
-}
-
-void DesktopWindow::State::touch(FingerCall call, int id, Vec2 inWindow) const {
-    const TouchDispatcher::Finger finger{id, toPoints(inWindow)};
-    (Director::get().touches().*call)({&finger, 1});
-}
-
-void DesktopWindow::State::touch(FingerCall call, const SDL_TouchFingerEvent& finger) const {
-    const int id = kMouseFinger + 1 + static_cast<int>(finger.fingerId & 0xFF);
-    touch(call, id, {finger.x * windowSize().width, finger.y * windowSize().height});
-}
-
 void DesktopWindow::State::handle(const SDL_Event& event) {
-    TextField* field = TextField::focused();
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
-        case SDL_KEYDOWN: handleKey(event.key); break;
-        case SDL_MOUSEMOTION:
-            mouse = {event.motion.x, event.motion.y};
-            touch(&TouchDispatcher::moved, kMouseFinger, mouse);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            touch(event.button.state == SDL_PRESSED ? &TouchDispatcher::began : &TouchDispatcher::ended, kMouseFinger,
-                  {event.button.x, event.button.y});
-            break;
-        case SDL_MOUSEWHEEL: Director::get().touches().wheel(toPoints(mouse), event.wheel.preciseY); break;
-        case SDL_FINGERDOWN: touch(&TouchDispatcher::began, event.tfinger); break;
-        case SDL_FINGERMOTION: touch(&TouchDispatcher::moved, event.tfinger); break;
-        case SDL_FINGERUP: touch(&TouchDispatcher::ended, event.tfinger); break;
-        case SDL_TEXTINPUT:
-            composing = false;
-            if (field) field->insertText(event.text.text);
-            break;
-        case SDL_TEXTEDITING:
-            composing = event.edit.text[0] != '\0';
-            if (field) field->setComposition(event.edit.text);
-            break;
+        default: input.handle(event);
     }
 }
 
@@ -115,28 +70,12 @@ void DesktopWindow::State::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
-void DesktopWindow::State::handleKey(const SDL_KeyboardEvent& event) {
-    TextField* field = TextField::focused();
-    const SDL_Keycode key = event.keysym.sym;
-    if (!field) {
-        if (key == SDLK_ESCAPE && !event.repeat) Director::get().pressBackKey();
-        return;
-    }
-    if (composing) return;  // these keys are the input method's
-    if (key == SDLK_ESCAPE) field->closeKeyboard();
-    if (key == SDLK_BACKSPACE) field->deleteBackward();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->insertText("\n");
-}
-
 void DesktopWindow::State::followTextFocus() {
     const TextField* field = TextField::focused();
     if ((field != nullptr) == static_cast<bool>(SDL_IsTextInputActive())) return;
-    composing = false;
+    input.stopComposing();
     if (!field) return SDL_StopTextInput();
-    const Rect picture = Surface::fit(windowSize());
-    const float scale = picture.width / winSize().width;
-    const Rect box =
-        Transform{scale, 0, 0, -scale, picture.x, windowSize().height - picture.y}.apply(field->worldBox());
+    const Rect box = input.pointsToWindow().apply(field->worldBox());
     const SDL_Rect candidates{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                               static_cast<int>(box.height)};
     SDL_StartTextInput();
@@ -184,6 +123,7 @@ void DesktopWindow::run() {
     while (!state.closed && !Director::get().hasEnded()) {
         if (state.minimised) SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);) state.handle(event);
+        state.input.endOfEvents();
         if (state.minimised) continue;
         state.stepUntilNow();
         state.followTextFocus();

@@ -84,6 +84,14 @@ TEST_F(Touches, TheWheelIsAPinchThatPressesNothing) {
     EXPECT_GT(map->spread, 1.05);
 }
 
+// A touch screen reports each finger's move apart, and a pinch is two fingers that move together.
+TEST_F(Touches, FingersThatMoveInOneBatchOfWindowEventsMoveTogether) {
+    Listener* map = listener("map");
+    map->listenToMultiTouch(0);
+    pinch(kSpot, 2);
+    EXPECT_NEAR(map->spread, 2, 0.01);
+}
+
 TEST_F(Touches, AButtonClicksOnlyWhenShownUnclippedAndReleasedInside) {
     Node* holder = scene->place(Node::create({1000, 600}));
     auto* button = holder->place(Button::create(Size(80, 40)), {.at = kSpot});

@@ -32,7 +32,35 @@ public:
         advance(2);
     }
 
+    // Pressed and released in one frame, as a mouse's click often comes.
+    void click(Vec2 at) {
+        touchDown(at);
+        touchUp();
+        frames(3);
+    }
+
     static bool quitBoxIsOpen() { return Director::get().getOverlay()->getChildrenCount() > 0; }
+
+    // The Hero Hall's heroes, which open at the souls with her words, for a player patched so.
+    void openTheSoulsWithHerWords(std::string_view patch, const char* words) {
+        server.patch(kPlayer, patch);
+        logIn();
+        advance(3);
+        tapBuilding(building(Code::Juyitang));
+        tapCommand("btn.open.heromanager");
+        awaitWords(words);
+    }
+
+    // Of the cards that only tell where their souls drop, one that her figure covers, or one away from her.
+    Node* cardWithNoSouls(bool underHer) {
+        const Rect her = findPicture("guiderGirl.png")->worldBox();
+        const auto cards = findAll([&](Node* node) {
+            const auto* card = dynamic_cast<HeroFragItem*>(node);
+            return card && card->getData().status == SoulStatus::Nothing &&
+                   her.intersects(card->worldBox()) == underHer;
+        });
+        return cards.empty() ? nullptr : cards.front();
+    }
 
     // Her words on the skills come over the town, the Hero Hall selected.
     void claimTheRewardThatLeadsToSkills() {
@@ -78,12 +106,7 @@ TEST_F(Advisor, ADoubleTapBegunAsHerWordsLeaveOnTheirOwnLeavesTheHeroHallSelecte
 }
 
 TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
-    server.patch(kPlayer, R"({"items":{"25016":30}})");
-    logIn();
-    advance(3);
-    tapBuilding(building(Code::Juyitang));
-    tapCommand("btn.open.heromanager");
-    awaitWords("firstSynthetize.xiaoju");
+    openTheSoulsWithHerWords(R"({"items":{"25016":30}})", "firstSynthetize.xiaoju");
     const auto cards = findAll([](Node* node) {
         const auto* card = dynamic_cast<HeroFragItem*>(node);
         return card && card->getData().status == SoulStatus::Nothing;
@@ -94,6 +117,30 @@ TEST_F(Advisor, ADoubleTapOnHerWordsOverTheSoulsOpensNoHero) {
     EXPECT_FALSE(findText(tr("firstSynthetize.xiaoju")));
     EXPECT_FALSE(Navigator::find<HeroFragInfoBox>());
     EXPECT_EQ(Navigator::panels().size(), 1u);
+}
+
+// As the player clicks, through the window's events: on her figure, or on a card away from it.
+TEST_F(Advisor, AClickOnHerWordsOverTheSoulsOpensNoCardAndKeepsTheArrow) {
+    for (const bool onHer : {true, false}) {
+        SCOPED_TRACE(onHer ? "on her figure" : "away from her");
+        // Guan Ping can gain a star, and Huang Zhong be summoned under the guide's arrow.
+        openTheSoulsWithHerWords(
+            R"({"heroes":[{"code":25016,"level":5,"star":1,"skillLevel":1,"talentType":7,"talentLevel":1}],
+            "items":{"25016":200,"25008":20}})",
+            "firstRisingStar.xiaoju");
+        const Node* arrow = find<NewGuideTouchHandle>();
+        ASSERT_TRUE(arrow);
+        Node* card = cardWithNoSouls(onHer);
+        ASSERT_TRUE(card);
+        const Rect her = findPicture("guiderGirl.png")->worldBox();
+        click(onHer ? her.intersection(card->worldBox()).centre() : centreOf(card));
+        advance(1);
+        saveShot(onHer ? "advisor-click-on-her" : "advisor-click-beside-her");
+        EXPECT_FALSE(findText(tr("firstRisingStar.xiaoju")));
+        EXPECT_FALSE(Navigator::find<HeroFragInfoBox>());
+        EXPECT_EQ(Navigator::panels().size(), 1u);
+        EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
+    }
 }
 
 // The key asks to leave, whatever shows, and does nothing else: her words stay until a tap or their time.

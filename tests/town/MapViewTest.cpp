@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/core/TouchDispatcher.h"
 #include "net/UDIDUtil.h"
 #include "pub/Util.h"
@@ -23,14 +25,43 @@ protected:
         return map.contains({0.5, 0.5}) && map.contains({winSize().width - 0.5, winSize().height - 0.5});
     }
 
+    // A touch screen's.
+    static constexpr int kFinger = 0;
+
     // Leaves the finger down.
-    void slide(Vec2 step, int steps, int finger = 0) {
+    void slide(Vec2 step, int steps, int finger = kFinger) {
         advance(0.6f);  // or it would be swallowed as a double tap
         touchDown(kOpenGround, finger);
         for (int i = 1; i <= steps; ++i) {
             frames();
             touchMove(kOpenGround + step * static_cast<float>(i), finger);
         }
+    }
+
+    // As SDL reports a touch screen's tap: the finger, and a mouse that it makes of the finger.
+    void touchScreenTap(Vec2 point) {
+        const Vec2 pixel{point.x, winSize().height - point.y};
+        const auto finger = [&](Uint32 type) {
+            SDL_Event event{};
+            event.tfinger = {.type = type, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
+            return event;
+        };
+        const auto mouse = [&](Uint32 type) {
+            SDL_Event event{};
+            event.button = {.type = type,
+                            .which = SDL_TOUCH_MOUSEID,
+                            .button = SDL_BUTTON_LEFT,
+                            .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                            .x = static_cast<Sint32>(pixel.x),
+                            .y = static_cast<Sint32>(pixel.y)};
+            return event;
+        };
+        windowEvent(finger(SDL_FINGERDOWN));
+        windowEvent(mouse(SDL_MOUSEBUTTONDOWN));
+        frames(2);
+        windowEvent(finger(SDL_FINGERUP));
+        windowEvent(mouse(SDL_MOUSEBUTTONUP));
+        frames(3);
     }
 
     static constexpr Vec2 kOpenGround{300, 200};
@@ -42,12 +73,12 @@ TEST_F(MapView, AFingerPansInLargeStepsOnlyAndTheMapGlidesOn) {
     slide({10, 0}, 5);
     EXPECT_EQ(world().getPosition(), start);
     EXPECT_FALSE(scene().mapMoving());
-    touchUp();
+    touchUp(kFinger);
 
     slide({20, 0}, 5);
     EXPECT_NEAR(world().getPositionX(), start.x + 100, 0.01);
     EXPECT_TRUE(scene().mapMoving());
-    touchUp();
+    touchUp(kFinger);
     advance(1.1f);
     const int glideSteps = UDIDUtil::isMobleScreen() ? 4 : 6;
     EXPECT_NEAR(world().getPositionX(), start.x + 100 + glideSteps * 20, 0.5);
@@ -56,11 +87,11 @@ TEST_F(MapView, AFingerPansInLargeStepsOnlyAndTheMapGlidesOn) {
 TEST_F(MapView, AMouseDragsTheMapHoweverSlowly) {
     logIn();
     const Vec2 start = world().getPosition();
-    slide({2, 0}, 5, TouchDispatcher::kMouse);
+    slide({2, 0}, 5, kMouse);
     EXPECT_EQ(world().getPosition(), start) << "an unsteady click is no drag";
-    touchUp(TouchDispatcher::kMouse);
+    touchUp(kMouse);
 
-    slide({2, 1}, 30, TouchDispatcher::kMouse);
+    slide({2, 1}, 30, kMouse);
     EXPECT_NEAR(world().getPosition().distanceTo(start + Vec2(60, 30)), 0, 0.01);
 }
 
@@ -69,7 +100,7 @@ TEST_F(MapView, NoGestureUncoversTheWindow) {
     for (const Vec2 step : {Vec2(400, 400), Vec2(-400, -400)}) {
         slide(step, 10);
         EXPECT_TRUE(mapCoversWindow());
-        touchUp();
+        touchUp(kFinger);
         EXPECT_FALSE(waitUntil([] { return !mapCoversWindow(); }, 1.2f));
     }
     for (int i = 0; i < 5; ++i) pinch(kOpenGround, 0.1f);
@@ -107,7 +138,7 @@ TEST_F(MapView, TheSelectedTowerCarriesItsNameAndRangeUntilTheGroundIsTouched) {
 
     slide({25, 0}, 3);
     EXPECT_NEAR(centreOf(name).x, mortar->convertToWorldSpace({}).x, 1);
-    touchUp();
+    touchUp(kFinger);
     advance(1.2f);
     EXPECT_TRUE(mortar->isSelected()) << "panning is no reason to deselect";
 
@@ -116,6 +147,20 @@ TEST_F(MapView, TheSelectedTowerCarriesItsNameAndRangeUntilTheGroundIsTouched) {
     EXPECT_FALSE(mortar->isSelected());
     EXPECT_EQ(scene().m_textLabelLayer->getChildrenCount(), 0);
     EXPECT_FALSE(circle->isVisible());
+}
+
+TEST_F(MapView, ATouchScreensTapSelectsAndDeselectsAsAClickDoes) {
+    server.addBuilding(kPlayer, Code::Mortar, 2, 12, 12);
+    logIn();
+    Building* mortar = building(Code::Mortar);
+    lookAt(12, 12);
+    advance(0.6f);
+    touchScreenTap(centreOf(mortar));
+    advance(0.6f);
+    EXPECT_TRUE(mortar->isSelected());
+    touchScreenTap(kOpenGround);
+    advance(0.6f);
+    EXPECT_FALSE(mortar->isSelected());
 }
 
 TEST_F(MapView, BuildingsOffScreenAreHiddenWhileTheTickIsEnabled) {

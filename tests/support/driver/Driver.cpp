@@ -6,6 +6,8 @@
 #include <regex>
 #include <typeinfo>
 
+#include <SDL.h>
+
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Utf8.h"
@@ -21,8 +23,6 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 }
 
 namespace {
-
-using Finger = TouchDispatcher::Finger;
 
 constexpr int kSettleFrames = 3;
 constexpr float kStep = Director::kStepSeconds;
@@ -40,6 +40,38 @@ void collectShown(Node* node, const std::function<bool(Node*)>& matches, std::ve
     if (!node || !node->isVisible()) return;
     if (matches(node)) found.push_back(node);
     for (Node* child : node->getChildren()) collectShown(child, matches, found);
+}
+
+SDL_Event mouseMotion(Vec2 pixel, bool held) {
+    SDL_Event event{};
+    event.motion = {.type = SDL_MOUSEMOTION, .state = held ? SDL_BUTTON_LMASK : 0u};
+    event.motion.x = static_cast<Sint32>(pixel.x);
+    event.motion.y = static_cast<Sint32>(pixel.y);
+    return event;
+}
+
+SDL_Event mouseButton(Uint32 type, Vec2 pixel) {
+    SDL_Event event{};
+    event.button = {.type = type,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED)};
+    event.button.x = static_cast<Sint32>(pixel.x);
+    event.button.y = static_cast<Sint32>(pixel.y);
+    return event;
+}
+
+// As a touch screen reports a finger: where it is as a share of the window's width and height.
+SDL_Event fingerEvent(Uint32 type, int finger, Vec2 pixel) {
+    SDL_Event event{};
+    event.tfinger = {.type = type, .fingerId = finger, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
+    return event;
+}
+
+SDL_Event keyDown(SDL_Keycode key) {
+    SDL_Event event{};
+    event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED};
+    event.key.keysym.sym = key;
+    return event;
 }
 
 std::filesystem::path makeTempDir() {
@@ -152,6 +184,7 @@ Driver::~Driver() {
 }
 
 void Driver::step(float seconds) {
+    m_input.endOfEvents();
     Clock::advance(std::llround(seconds * 1e6));
     beforeStep();
     Director::get().step(seconds);
@@ -183,16 +216,32 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+Vec2 Driver::inWindow(Vec2 point) const {
+    const Vec2 pixel = m_input.pointsToWindow().apply(point);
+    return {std::round(pixel.x), std::round(pixel.y)};
+}
+
 void Driver::touchDown(Vec2 point, int finger) {
-    Director::get().touches().began(std::array{Finger{finger, fingers()[finger] = point}});
+    if (finger == kMouse) {
+        // A mouse comes to the place before it presses there.
+        touchMove(point, kMouse);
+        m_mouseHeld = true;
+        return m_input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, inWindow(point)));
+    }
+    m_input.handle(fingerEvent(SDL_FINGERDOWN, finger, inWindow(fingers()[finger] = point)));
 }
 
 void Driver::touchMove(Vec2 point, int finger) {
-    Director::get().touches().moved(std::array{Finger{finger, fingers()[finger] = point}});
+    const Vec2 pixel = inWindow(fingers()[finger] = point);
+    m_input.handle(finger == kMouse ? mouseMotion(pixel, m_mouseHeld) : fingerEvent(SDL_FINGERMOTION, finger, pixel));
+    m_input.endOfEvents();
 }
 
 void Driver::touchUp(int finger) {
-    Director::get().touches().ended(std::array{Finger{finger, fingers()[finger]}});
+    const Vec2 pixel = inWindow(fingers()[finger]);
+    if (finger != kMouse) return m_input.handle(fingerEvent(SDL_FINGERUP, finger, pixel));
+    m_mouseHeld = false;
+    m_input.handle(mouseButton(SDL_MOUSEBUTTONUP, pixel));
 }
 
 void Driver::tap(Vec2 point) {
@@ -250,16 +299,22 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
 
 void Driver::pinch(Vec2 centre, float factor) {
     constexpr int kMoves = 10;
-    const auto fingersAt = [centre](float spread) {
-        return std::array{Finger{0, centre - Vec2(50 * spread, 0)}, Finger{1, centre + Vec2(50 * spread, 0)}};
+    // The two fingers' moves come in one batch of events.
+    const auto spreadTo = [&](float spread) {
+        for (const int finger : {0, 1}) {
+            const Vec2 point = centre + Vec2((finger == 0 ? -50 : 50) * spread, 0);
+            m_input.handle(fingerEvent(SDL_FINGERMOTION, finger, inWindow(fingers()[finger] = point)));
+        }
+        m_input.endOfEvents();
     };
-    TouchDispatcher& touches = Director::get().touches();
-    touches.began(fingersAt(1));
+    touchDown(centre - Vec2(50, 0), 0);
+    touchDown(centre + Vec2(50, 0), 1);
     for (int i = 1; i <= kMoves; ++i) {
         frames();
-        touches.moved(fingersAt(std::lerp(1.0f, factor, static_cast<float>(i) / kMoves)));
+        spreadTo(std::lerp(1.0f, factor, static_cast<float>(i) / kMoves));
     }
-    touches.ended(fingersAt(factor));
+    touchUp(0);
+    touchUp(1);
     frames(kSettleFrames);
     checkScript();
 }
@@ -268,7 +323,15 @@ void Driver::type(std::string_view text) {
     for (const char32_t character : Utf8::decode(text)) {
         TextField* field = TextField::focused();
         ASSERT_TRUE(field) << "no field has the keyboard";
-        character == U'\b' ? field->deleteBackward() : field->insertText(Utf8::encode({&character, 1}));
+        if (character == U'\b' || character == U'\n') {
+            m_input.handle(keyDown(character == U'\b' ? SDLK_BACKSPACE : SDLK_RETURN));
+        } else {
+            SDL_Event event{};
+            event.text.type = SDL_TEXTINPUT;
+            const std::string typed = Utf8::encode({&character, 1});
+            typed.copy(event.text.text, sizeof(event.text.text) - 1);
+            m_input.handle(event);
+        }
         // What the field holds after each key, since a deletion can leave what was never typed in one piece.
         noteEntered(field->getText());
     }
@@ -277,7 +340,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::pressBack() {
-    Director::get().pressBackKey();
+    m_input.handle(keyDown(SDLK_ESCAPE));
     frames(kSettleFrames);
     checkScript();
 }

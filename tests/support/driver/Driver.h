@@ -10,19 +10,24 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/host/WindowInput.h"
 
 namespace engine {
 class Surface;
 struct Image;
 }  // namespace engine
 
-// Runs the engine in-process, with no display, on a stepped clock, and plays it through the real touch dispatch.
+// Runs the engine in-process, with no display, on a stepped clock, and plays it as a window's user: its gestures and
+// keys go in as the window's events, through the window's own handler. The mouse taps, drags and holds; other fingers
+// are a touch screen's.
 // Each test gets a fresh writable directory and a seeded random source. Missing content fails the test, unless
 // WT_ALLOW_MISSING is set. WT_SIZE=WxH picks another window size, and WT_LOG=1 shows the log.
 // Once a script is guarded, every screen that a gesture, a wait or a shot leaves fails the test on a text in another
 // script, naming it; what people typed and what the test supplied is let through.
 class Driver : public testing::Test {
 public:
+    static constexpr int kMouse = engine::TouchDispatcher::kMouse;
     // A Wednesday, 10:00 in the driver's time zone, UTC+8.
     static constexpr int64_t kStartTime = 1'781'056'800;
     static constexpr int kUtcOffset = 8 * 3600;
@@ -40,7 +45,8 @@ public:
     // Runs frames until the condition holds; false if it still does not after that much game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
 
-    // Touches, in window points. Each gesture ends with a few frames, so that what it posted has run.
+    // Touches, in window points. Each gesture ends with a few frames, so that what it posted has run. The mouse's
+    // finger is TouchDispatcher::kMouse; the others are a touch screen's.
     void tap(engine::Vec2 point);
     // At the node's centre. A null node fails the test.
     void tap(engine::Node* node);
@@ -51,11 +57,14 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
     // Two fingers, from 100 points apart to `factor` times that.
     void pinch(engine::Vec2 centre, float factor);
-    void touchDown(engine::Vec2 point, int finger = 0);
-    void touchMove(engine::Vec2 point, int finger = 0);
-    void touchUp(int finger = 0);
-    // Into the field that has the keyboard; "\b" deletes.
+    void touchDown(engine::Vec2 point, int finger = kMouse);
+    void touchMove(engine::Vec2 point, int finger = kMouse);
+    void touchUp(int finger = kMouse);
+    // Any event of the window, through the window's handler, as the gestures above go.
+    void windowEvent(const SDL_Event& event) { m_input.handle(event); }
+    // Into the field that has the keyboard, key by key: "\b" is Backspace and "\n" Return.
     void type(std::string_view text);
+    // Esc: the back key, or, while a field has the keyboard, the end of typing.
     void pressBack();
 
     // Finding shown nodes, below `root` or anywhere. Of several, the one drawn last; null when there is none.
@@ -103,12 +112,17 @@ protected:
 
 private:
     void step(float seconds);
+    // Where a point of the picture lies in the window, in whole pixels as a mouse reports it.
+    engine::Vec2 inWindow(engine::Vec2 point) const;
     engine::Node* findLast(const std::function<bool(engine::Node*)>& matches, engine::Node* root);
     void tapWhenStill(const std::function<engine::Node*()>& lookUp, std::string_view what);
 
     bool isInScript(std::string_view text) const;
 
     std::filesystem::path m_tempDir;
+    // The window is as large as the picture.
+    engine::WindowInput m_input{[] { return engine::winSize(); }};
+    bool m_mouseHeld = false;
     Script m_script = Script::Any;
     std::set<std::string, std::less<>> m_words;
     // Texts already judged, so that a screen that stays is read once.
