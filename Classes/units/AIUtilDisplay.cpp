@@ -24,6 +24,8 @@ namespace {
 
 constexpr Color kBubbleInk{82, 34, 0};
 constexpr int kBubbleOpacity = 210;
+// What a status bubble leaves free on each side of its word, together.
+constexpr float kBubbleMargin = 6;
 constexpr int kTipLabelTag = 2;
 constexpr int kWidestPlainGlory = 10000;
 constexpr int kTopRankLevel = 6;  // it has no grades to caption
@@ -162,9 +164,11 @@ void AIUtil::onTopTips(Building* building, const std::string& text, const std::s
 Sprite* AIUtil::statusBubble(const std::string& text) {
     auto* bubble = Sprite::create("building_tips.png");
     bubble->setOpacity(kBubbleOpacity);
-    auto* label = bubble->place(Label::create(text, StrokeLabel::getCharacterFont(), 22), {.at = {36, 26}});
+    // The English frame is wider, for words that the Chinese says in two characters.
+    auto* label =
+        bubble->place(Label::create(text, StrokeLabel::getCharacterFont(), 22), {.at = {bubble->width() / 2, 26}});
     label->setColor(kBubbleInk);
-    label->setMaxWidth(66);
+    label->setMaxWidth(bubble->width() - kBubbleMargin);
     return bubble;
 }
 

@@ -53,4 +53,4 @@ def bake(out):
         "building_tips2": bubble(88, 46, tail_height=7),
         **collect_bubble(),
         **bars(),
-    })
+    }, languages={"en": {"building_tips": bubble(88, 46, tail_height=7)}})
