@@ -268,7 +268,11 @@ TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
         "the ally's fall", [&] { return notice() != nullptr; }, 170);
     advance(1);
     saveShot("campaign-lost-notice");
-    // While the notice stands the battle is over: Surrender and the back key's question change nothing.
+    // While the notice stands the battle is over: a tap inside the line is refused no more, and Surrender and the back
+    // key's question change nothing.
+    const CPosition hall = building(Code::TownHall)->getCell();
+    deploy(Code::Knifer, hall.column, hall.row);
+    EXPECT_EQ(findText(tr("cant.send.soldier")), nullptr);
     tapText(tr("retreat.cancel.titleSurrender"));
     pressBack();
     tapText(server.language() == "en" ? "Keep playing" : "继续游戏");
