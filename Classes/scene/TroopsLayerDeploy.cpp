@@ -59,7 +59,9 @@ void TroopsLayer::checkLongPress() {
 
 void TroopsLayer::onTouchEnded(const Touch&) {
     const FightingInterface* overlay = mainScene().fightingInterface();
-    const bool deploys = !overlay->awaitsCityAttack() && m_warType != WarType::Home &&
+    // Once the battle is over a tap inside the line is no refusal: nothing deploys anywhere, and a toast of it would
+    // stand under the result.
+    const bool deploys = !m_battleOver && !overlay->awaitsCityAttack() && m_warType != WarType::Home &&
                          !TopLayer::get()->isMaskingMovie() && !mainScene().mapMoving();
     if (deploys && !sendSkill()) {
         if (!isRestrictionPoint(m_touchPoint.x, m_touchPoint.y)) {

@@ -268,11 +268,22 @@ TEST_F(CampaignJourney, AStageIsLostWithTheHeroItAsksToProtect) {
         "the ally's fall", [&] { return notice() != nullptr; }, 170);
     advance(1);
     saveShot("campaign-lost-notice");
+    // While the notice stands the battle is over: a tap inside the line is refused no more, and Surrender and the back
+    // key's question change nothing.
+    const CPosition hall = building(Code::TownHall)->getCell();
+    deploy(Code::Knifer, hall.column, hall.row);
+    EXPECT_EQ(findText(tr("cant.send.soldier")), nullptr);
+    tapText(tr("retreat.cancel.titleSurrender"));
+    pressBack();
+    tapText(server.language() == "en" ? "Keep playing" : "继续游戏");
     await("the result", [&] {
         const bool shown = find<BarrackResultLayer>() != nullptr;
         if (shown) EXPECT_FALSE(notice()) << "the result covers the notice";
         return shown;
     });
+    advance(3);
+    EXPECT_EQ(findAll([](Node* node) { return dynamic_cast<BarrackResultLayer*>(node) != nullptr; }).size(), 1u);
+    EXPECT_FALSE(Navigator::hasValidateBoxing());
     EXPECT_FALSE(waitForResult()->outcome().win);
     saveShot("campaign-lost");
     goHome();
