@@ -16,6 +16,16 @@ using FingerCall = void (TouchDispatcher::*)(std::span<const TouchDispatcher::Fi
 
 constexpr int kMouseFinger = TouchDispatcher::kMouse;
 
+// A touch screen's fingers come as fingers, and again as the mouse that SDL makes of them.
+bool isMadeOfTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+        default: return false;
+    }
+}
+
 void touch(FingerCall call, int id, Vec2 location) {
     const TouchDispatcher::Finger finger{id, location};
     (Director::get().touches().*call)({&finger, 1});
@@ -40,6 +50,8 @@ void WindowInput::endOfEvents() {
 }
 
 void WindowInput::handle(const SDL_Event& event) {
+    // That mouse is not heard, and it comes between the fingers' moves of one batch.
+    if (isMadeOfTouch(event)) return;
     if (event.type != SDL_FINGERMOTION) endOfEvents();
     TextField* field = TextField::focused();
     const Size window = m_windowSize();
@@ -52,14 +64,12 @@ void WindowInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN: handleKey(event.key.keysym.sym, event.key.repeat != 0); break;
         case SDL_MOUSEMOTION:
-            // A touch screen's fingers come as fingers, and again as the mouse that SDL makes of them.
-            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             m_mouse = {event.motion.x, event.motion.y};
             touch(&TouchDispatcher::moved, kMouseFinger, toPoints(m_mouse));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.button.button != SDL_BUTTON_LEFT) break;
             m_mouse = {event.button.x, event.button.y};
             touch(event.button.state == SDL_PRESSED ? &TouchDispatcher::began : &TouchDispatcher::ended, kMouseFinger,
                   toPoints(m_mouse));

@@ -13,7 +13,8 @@ namespace engine {
 // pinches, Esc is the back key, and typing goes into the field that has the keyboard. The desktop window plays through
 // it, and so does the tests' driver, so that a test's tap is a click.
 // A touch screen reports each finger's move apart; those of one batch of events reach the director together, as a
-// phone's do, when the batch ends or another kind of event comes.
+// phone's do, when the batch ends or another kind of event comes. The mouse that SDL makes of a touch screen's first
+// finger is not heard.
 class WindowInput {
 public:
     // `windowSize` tells the window's size in pixels; the picture is fitted into it with its aspect kept.

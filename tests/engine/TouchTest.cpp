@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "Stage.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/widgets/MessageBox.h"
@@ -90,6 +92,24 @@ TEST_F(Touches, FingersThatMoveInOneBatchOfWindowEventsMoveTogether) {
     map->listenToMultiTouch(0);
     pinch(kSpot, 2);
     EXPECT_NEAR(map->spread, 2, 0.01);
+}
+
+// SDL makes a mouse of the first finger, and its move comes just before that finger's, after the other finger's.
+TEST_F(Touches, TheMouseMadeOfAFingerDoesNotSplitTheFingersMoves) {
+    Listener* map = listener("map");
+    map->listenToMultiTouch(0);
+    const Vec2 reach{50, 0};
+    touchDown(kSpot - reach, 0);
+    touchDown(kSpot + reach, 1);
+    SDL_Event mouse{};
+    mouse.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID};
+    windowEvent(fingerEvent(SDL_FINGERMOTION, 1, kSpot + reach * 2));
+    windowEvent(mouse);
+    windowEvent(fingerEvent(SDL_FINGERMOTION, 0, kSpot - reach * 2));
+    frames();
+    EXPECT_NEAR(map->spread, 2, 0.01);
+    touchUp(0);
+    touchUp(1);
 }
 
 TEST_F(Touches, AButtonClicksOnlyWhenShownUnclippedAndReleasedInside) {

@@ -40,27 +40,11 @@ protected:
 
     // As SDL reports a touch screen's tap: the finger, and a mouse that it makes of the finger.
     void touchScreenTap(Vec2 point) {
-        const Vec2 pixel{point.x, winSize().height - point.y};
-        const auto finger = [&](Uint32 type) {
-            SDL_Event event{};
-            event.tfinger = {.type = type, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
-            return event;
-        };
-        const auto mouse = [&](Uint32 type) {
-            SDL_Event event{};
-            event.button = {.type = type,
-                            .which = SDL_TOUCH_MOUSEID,
-                            .button = SDL_BUTTON_LEFT,
-                            .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
-                            .x = static_cast<Sint32>(pixel.x),
-                            .y = static_cast<Sint32>(pixel.y)};
-            return event;
-        };
-        windowEvent(finger(SDL_FINGERDOWN));
-        windowEvent(mouse(SDL_MOUSEBUTTONDOWN));
+        windowEvent(fingerEvent(SDL_FINGERDOWN, kFinger, point));
+        windowEvent(mouseButtonEvent(SDL_MOUSEBUTTONDOWN, point, SDL_TOUCH_MOUSEID));
         frames(2);
-        windowEvent(finger(SDL_FINGERUP));
-        windowEvent(mouse(SDL_MOUSEBUTTONUP));
+        windowEvent(fingerEvent(SDL_FINGERUP, kFinger, point));
+        windowEvent(mouseButtonEvent(SDL_MOUSEBUTTONUP, point, SDL_TOUCH_MOUSEID));
         frames(3);
     }
 

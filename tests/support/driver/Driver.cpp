@@ -50,23 +50,6 @@ SDL_Event mouseMotion(Vec2 pixel, bool held) {
     return event;
 }
 
-SDL_Event mouseButton(Uint32 type, Vec2 pixel) {
-    SDL_Event event{};
-    event.button = {.type = type,
-                    .button = SDL_BUTTON_LEFT,
-                    .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED)};
-    event.button.x = static_cast<Sint32>(pixel.x);
-    event.button.y = static_cast<Sint32>(pixel.y);
-    return event;
-}
-
-// As a touch screen reports a finger: where it is as a share of the window's width and height.
-SDL_Event fingerEvent(Uint32 type, int finger, Vec2 pixel) {
-    SDL_Event event{};
-    event.tfinger = {.type = type, .fingerId = finger, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
-    return event;
-}
-
 SDL_Event keyDown(SDL_Keycode key) {
     SDL_Event event{};
     event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED};
@@ -221,27 +204,48 @@ Vec2 Driver::inWindow(Vec2 point) const {
     return {std::round(pixel.x), std::round(pixel.y)};
 }
 
+SDL_Event Driver::mouseButtonEvent(uint32_t type, Vec2 point, uint32_t mouse) const {
+    const Vec2 pixel = inWindow(point);
+    SDL_Event event{};
+    event.button = {.type = type,
+                    .which = mouse,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                    .x = static_cast<Sint32>(pixel.x),
+                    .y = static_cast<Sint32>(pixel.y)};
+    return event;
+}
+
+// As a touch screen reports a finger: where it is as a share of the window's width and height.
+SDL_Event Driver::fingerEvent(uint32_t type, int finger, Vec2 point) const {
+    const Vec2 pixel = inWindow(point);
+    SDL_Event event{};
+    event.tfinger = {.type = type, .fingerId = finger, .x = pixel.x / winSize().width, .y = pixel.y / winSize().height};
+    return event;
+}
+
 void Driver::touchDown(Vec2 point, int finger) {
     if (finger == kMouse) {
         // A mouse comes to the place before it presses there.
         touchMove(point, kMouse);
         m_mouseHeld = true;
-        return m_input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, inWindow(point)));
+        return m_input.handle(mouseButtonEvent(SDL_MOUSEBUTTONDOWN, point));
     }
-    m_input.handle(fingerEvent(SDL_FINGERDOWN, finger, inWindow(fingers()[finger] = point)));
+    m_input.handle(fingerEvent(SDL_FINGERDOWN, finger, fingers()[finger] = point));
 }
 
 void Driver::touchMove(Vec2 point, int finger) {
-    const Vec2 pixel = inWindow(fingers()[finger] = point);
-    m_input.handle(finger == kMouse ? mouseMotion(pixel, m_mouseHeld) : fingerEvent(SDL_FINGERMOTION, finger, pixel));
+    fingers()[finger] = point;
+    m_input.handle(finger == kMouse ? mouseMotion(inWindow(point), m_mouseHeld)
+                                    : fingerEvent(SDL_FINGERMOTION, finger, point));
     m_input.endOfEvents();
 }
 
 void Driver::touchUp(int finger) {
-    const Vec2 pixel = inWindow(fingers()[finger]);
-    if (finger != kMouse) return m_input.handle(fingerEvent(SDL_FINGERUP, finger, pixel));
+    const Vec2 point = fingers()[finger];
+    if (finger != kMouse) return m_input.handle(fingerEvent(SDL_FINGERUP, finger, point));
     m_mouseHeld = false;
-    m_input.handle(mouseButton(SDL_MOUSEBUTTONUP, pixel));
+    m_input.handle(mouseButtonEvent(SDL_MOUSEBUTTONUP, point));
 }
 
 void Driver::tap(Vec2 point) {
@@ -303,7 +307,7 @@ void Driver::pinch(Vec2 centre, float factor) {
     const auto spreadTo = [&](float spread) {
         for (const int finger : {0, 1}) {
             const Vec2 point = centre + Vec2((finger == 0 ? -50 : 50) * spread, 0);
-            m_input.handle(fingerEvent(SDL_FINGERMOTION, finger, inWindow(fingers()[finger] = point)));
+            m_input.handle(fingerEvent(SDL_FINGERMOTION, finger, fingers()[finger] = point));
         }
         m_input.endOfEvents();
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,10 @@ public:
     void touchUp(int finger = kMouse);
     // Any event of the window, through the window's handler, as the gestures above go.
     void windowEvent(const SDL_Event& event) { m_input.handle(event); }
+    // Events as SDL reports them, at a point in window points: a touch screen's finger, and the left button of the
+    // mouse, or of the mouse that SDL makes of a touch screen's first finger (SDL_TOUCH_MOUSEID).
+    SDL_Event fingerEvent(uint32_t type, int finger, engine::Vec2 point) const;
+    SDL_Event mouseButtonEvent(uint32_t type, engine::Vec2 point, uint32_t mouse = 0) const;
     // Into the field that has the keyboard, key by key: "\b" is Backspace and "\n" Return.
     void type(std::string_view text);
     // Esc: the back key, or, while a field has the keyboard, the end of typing.
