@@ -32,9 +32,6 @@ Sprite* getSoldierLevel(int level) {
 }
 
 Sprite* getBuildingShowSp(int code) {
-    if (code == Code::Camp) code = Code::Barrack;
-    if (code == Code::SilverStorage) code = Code::SilverMine;
-    if (code == Code::FoodStorage) code = Code::Farm;
     return Sprite::create(fmt::format("logo-build-show-{}.png", code));
 }
 

@@ -1,5 +1,6 @@
 """The close-ups that introduce a newly built kind of building."""
 from lib import pov
+from lib.pov import PIXELS_PER_HEIGHT
 from lib.shapes import group
 from map import roster
 from map.models import defences, economy
@@ -12,9 +13,16 @@ TOPS = {
     roster.CATAPULT: lambda look: defences.aimed(defences.catapult(look, 0), 250),
     roster.MINE: lambda _: group(economy.mine_fill(3), economy.miner(2)),
     roster.FARM: lambda _: economy.crops(3),
+    roster.TREASURY: lambda look: heaped(economy.silver_fill, economy.SILVER_LIFTS, look),
+    roster.GRANARY: lambda look: heaped(economy.food_fill, economy.FOOD_LIFTS, look),
 }
-# These are introduced with another building's picture.
-STAND_INS = (roster.TREASURY, roster.GRANARY, 13001)
+
+
+def heaped(fill, lifts, look):
+    """A storage's heap of the third step, raised as the game raises it at that look's picture level; the full one
+    would hide the granary's bin."""
+    variant, lift = lifts[look.number - 1]
+    return fill(variant, 2).move(y=lift / PIXELS_PER_HEIGHT)
 
 
 def bake(out):
@@ -24,9 +32,8 @@ def bake(out):
         for x, z in ((-1, 1), (-1, 0), (-1, -1), (0, -1), (1, -1))
     ])
     for code, kind in roster.BUILDINGS.items():
-        if code not in STAND_INS:
-            look = kind.look((kind.pictures + 1) // 2)
-            models[code] = group(kind.model(look), code in TOPS and TOPS[code](look))
+        look = kind.look((kind.pictures + 1) // 2)
+        models[code] = group(kind.model(look), code in TOPS and TOPS[code](look))
     frames = pov.render({
         f"logo-build-show-{code}.png": pov.Shot(model, (280, 300, 440, 160), shadow=0, zoom=1.8, elevation=32)
         for code, model in models.items()

@@ -8,8 +8,8 @@
 
 using GuideScenes = Journey;
 
-// A missing picture or text fails the test.
-TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardThatItsButtonCloses) {
+// A missing picture or text fails the test, and so does a board that shows another building's close-up.
+TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardWithItsOwnPictureThatItsButtonCloses) {
     logIn();
     std::vector<int> codes(std::begin(Code::kSpells), std::end(Code::kSpells));
     codes.push_back(Code::TownHall);
@@ -19,6 +19,9 @@ TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardThatItsButtonCloses) {
     for (const int code : codes) {
         TopLayer::get()->showNewBuildingShowLayer(code);
         advance(0.6f);
+        if (code != Code::TownHall && code != Code::Juyitang) {
+            EXPECT_TRUE(findPicture(fmt::format("logo-build-show-{}.png", code), find<NewBuildingShowLayer>())) << code;
+        }
         if (code == Code::kSpells[0] || code == Code::TownHall) saveShot(fmt::format("board-{}", code));
         tapKey("buildingShow.understood");
         advance(0.3f);
