@@ -3,6 +3,7 @@ from figures import emblems
 from figures.cast import HEROES
 from figures.painted import busts
 from lib import svg
+from ui.common import ENGLISH_MATERIALS, MATERIALS
 from ui.kit import *
 
 HEAD, TOKEN, CARD = 111, 104, (182, 264)
@@ -15,8 +16,7 @@ SETTINGS = {
     25017: ("dragon", NIGHT, -4), 25018: ("moon", NIGHT, 3), 25019: ("dragon", BLUE, -4), 25020: ("storm", ORANGE, 5),
     25029: ("flames", PURPLE, -5), 25030: ("dragon", JADE, -3), 25032: ("flames", IRON, 4), 25043: ("river", JADE, 5),
 }
-GOODS = {24100: ("pill", JADE), 24101: ("pill", BLUE), 24102: ("pill", PURPLE),
-         25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
+GOODS = {24100: ("pill", JADE), 24101: ("pill", BLUE), 24102: ("pill", PURPLE)} | MATERIALS
 
 
 def _head(bust):
@@ -42,6 +42,15 @@ def _card(bust, scene, sky, tilt):
                    path(outline, radial((.65, INK, 0), (1, INK, .5), at=(.5, .42), radius=.8), INK, 3))
 
 
+def _goods(goods):
+    """The heads and recruit cards of goods that are recruited with the heroes."""
+    pictures = {}
+    for code, (name, *material) in goods.items():
+        pictures[f"logo-normal-{code}"] = Picture(HEAD, HEAD).holding(icon(name, 84, *material))
+        pictures[f"recreuti_{code}"] = Picture(*CARD, rays(CARD[0] / 2, CARD[1] / 2, 88)).holding(icon(name, 140, *material))
+    return pictures
+
+
 def bake(out):
     heads, cards, english = {}, {}, {}
     for code, look in HEROES.items():
@@ -50,8 +59,7 @@ def bake(out):
         heads |= {f"logo-normal-{code}": _head(bust), f"frag_{code}": _token(bust, SOUL_GLYPH)}
         english[f"frag_{code}"] = _token(bust, SOUL_FLAME)
         cards[f"recreuti_{code}.png"] = _card(bust, scene, sky, tilt).svg()
-    for code, (name, *material) in GOODS.items():
-        heads[f"logo-normal-{code}"] = Picture(HEAD, HEAD).holding(icon(name, 84, *material))
-        heads[f"recreuti_{code}"] = Picture(*CARD, rays(CARD[0] / 2, CARD[1] / 2, 88)).holding(icon(name, 140, *material))
+    heads |= _goods(GOODS)
+    english |= _goods(ENGLISH_MATERIALS)
     sheet(out, "heroHeads", heads, languages={"en": english})
     out.atlas("recruitHeroImages", svg.render_all(cards, 2), scale=2, trim=False, extension="jpg")

@@ -58,6 +58,11 @@ def month_card(material, body):
     return shining(turn(token, -10) + tassel(86, 46, 0.7) + heap(50, 86, 30, 2 if material is GOLD else 1), 200)
 
 
+def month_card_header(mark):
+    """Yuanbao either side of a calendar leaf that bears 签, signing in, or the card's 30 days for an English reader."""
+    return Picture(170, 64, "") + icon("ingots", 46).at(34, 36) + icon("ingots", 46).at(136, 36) + icon("calendar", 60, mark).at(85, 32)
+
+
 def paid_goods():
     packs = {
         10125: part("bag", 46, 48, 78) + part("ingot", 76, 80, 38),
@@ -72,7 +77,7 @@ def paid_goods():
         "yueka-red": plaque(232, 72),
         "yueka-red1": ribbon(204, 50),
         "yueka-zhaozhi-bg": panel(660, 78),
-        "yueka-zhaozhi": Picture(170, 64, "") + icon("ingots", 46).at(34, 36) + icon("ingots", 46).at(136, 36) + icon("calendar", 60).at(85, 32),
+        "yueka-zhaozhi": month_card_header("签"),
         "libao-zhaozhi": Picture(170, 64, "") + icon("lantern", 46).at(34, 32) + icon("lantern", 46).at(136, 32) + icon("gift", 60).at(85, 32),
     }
 
@@ -96,7 +101,7 @@ def meals():
 def bake(out):
     sheet(out, "message", mail_and_sign_in() | daily_recharge() | {"message_mainpanel": board()},
           languages={"en": {"message_r6_c6": icon("experience", 44, "XP")}})
-    sheet(out, "yueka-libao", paid_goods())
+    sheet(out, "yueka-libao", paid_goods(), languages={"en": {"yueka-zhaozhi": month_card_header("30")}})
     sheet(out, "haveMeal", meals())
     sheet(out, "message-plates", {"message_email_cell": row(300, 156), "message_editbox": plate(200, 56, NIGHT)}, stretched=True)
     sheet(out, "customerService", {"service_wedget": panel(200, 120, SKY), "service_input": panel(200, 120, LAKE, ornate=False)},

@@ -1,6 +1,6 @@
 """The campaign screen, its stage box, the stamina offer, the invasion notice and the war reports."""
 
-from ui.common import MATERIALS
+from ui.common import ENGLISH_MATERIALS, MATERIALS
 from ui.kit import *
 
 DUSK = Material("#6a4a34", "#4a3020", "#33200f", WALNUT.edge)
@@ -8,11 +8,32 @@ ASH = Material("#eceae4", "#d6d3cb", "#b4b0a6", "#55524b")
 
 
 def stage_flag(cloth, mark):
-    """70 by 100, its foot 14 above the bottom."""
+    """70 by 100, its foot 14 above the bottom; `mark` is a drawing centred on (35, 32)."""
     banner = "M14 12 H56 V52 L35 64 L14 52 Z"
     return Picture(70, 100, path(oval(35, 88, 15, 5), INK, opacity=0.35) + wire("M35 8 V87", WOOD, 4) + solid(banner, cloth) +
                    line("M18 16 H52 V50 L35 59 L18 50 Z", GOLD.light, 1.2) + wire("M9 12 H61", BRONZE, 3.5) +
-                   ball(35, 6, 4.5, GOLD) + letters(mark, 35, 32, 22, WHITE))
+                   ball(35, 6, 4.5, GOLD) + mark)
+
+
+def stage_glyph(glyph):
+    return letters(glyph, 35, 32, 22, WHITE)
+
+
+def stage_emblem(name, size):
+    return outlined(part(name, 35, 33, size), width=1.2)
+
+
+def stage_flags(marks):
+    common, elite = marks
+    return {
+        "gameStages_red_flag": stage_flag(RED, common),
+        "gameStages_blue_flag": stage_flag(BLUE, elite),
+        "gameStages_gray_flag": stage_flag(GREY, common).grey(),
+    }
+
+
+def material_icons(materials):
+    return {f"pve_{code}": icon(drawing, 60, *look) for code, (drawing, *look) in materials.items()}
 
 
 def dot(material):
@@ -36,9 +57,7 @@ def campaign():
         "gameStages_stage_locked_bg": panel(344, 244, IRON, BRONZE).holding(Picture(320, 150, mountains(320, 150, ("#6c7884", "#505a66", "#39414c"))), dy=34),
         "gameStages_title_bg": strip(300, 38),
         "gameStages_Lock": icon("lock", 96),
-        "gameStages_red_flag": stage_flag(RED, "战"),
-        "gameStages_blue_flag": stage_flag(BLUE, "将"),
-        "gameStages_gray_flag": stage_flag(GREY, "战").grey(),
+        **stage_flags((stage_glyph("战"), stage_glyph("将"))),
         "gameStages_flag_bottom": Picture(54, 22, solid(oval(27, 12, 25, 8.5), STONE) + path(oval(27, 10, 15, 4), GOLD.mid)),
         "gameStages_yellow_star": icon("star", 28),
         "gameStages_white_point": dot(YELLOW),
@@ -47,7 +66,7 @@ def campaign():
         "gameStage_physical": icon("bun", 50),
         "plus": Picture(59, 54, "").holding(round_button(44, "plus", GREEN, WHITE)),
         "box_bg": card(78, 78, TAN),
-        **{f"pve_{code}": icon(drawing, 60, *look) for code, (drawing, *look) in MATERIALS.items()},
+        **material_icons(MATERIALS),
     }
 
 
@@ -70,7 +89,9 @@ def reports():
 
 
 def bake(out):
-    sheet(out, "gameStages", campaign())
+    # For a player who reads no Chinese a common stage bears crossed swords, an elite one a general's helmet.
+    english_flags = stage_flags((stage_emblem("swords", 34), stage_emblem("helmet", 32)))
+    sheet(out, "gameStages", campaign(), languages={"en": english_flags | material_icons(ENGLISH_MATERIALS)})
     sheet(out, "warReport", reports())
     sheet(out, "evilInvade", {"evil_star_bg": plate(44, 20, opacity=0.85)})
     sheet(out, "campaign-boards", {

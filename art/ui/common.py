@@ -5,6 +5,8 @@ from ui.kit import *
 BUTTONS = {"green": GREEN, "red": RED, "yellow": YELLOW, "gray": GREY, "blue": BLUE}
 PILLS = {24100: JADE, 24101: BLUE, 24102: PURPLE}
 MATERIALS = {25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
+# The Fine and Master Scrolls for a player who reads no Chinese, graded as the recruit tickets are: a star and a crown.
+ENGLISH_MATERIALS = {25046: ("book", BLUE, None, part("star", 50, 50, 100)), 25047: ("book", PURPLE, None, part("crown", 50, 50, 100))}
 
 
 def windows():
@@ -60,6 +62,10 @@ def glory_grades(marks):
     return {f"com_glory_type{i}": medallion(40).holding(title(mark, 20), dy=-1) for i, mark in enumerate(marks, 1)}
 
 
+def material_icons(materials):
+    return {f"com_{code}": icon(drawing, 72, *look) for code, (drawing, *look) in materials.items()}
+
+
 def goods():
     sized = {
         "ingot": {"com_gold": 62, "com_gold_opt": 58, "com_button_gold": 40, "com_gold_small": 28},
@@ -79,7 +85,7 @@ def goods():
     return {
         **{name: icon(drawing, size) for drawing, names in sized.items() for name, size in names.items()},
         **{f"exp_{code}": icon("pill", 96, material) for code, material in PILLS.items()},
-        **{f"com_{code}": icon(drawing, 72, *look) for code, (drawing, *look) in MATERIALS.items()},
+        **material_icons(MATERIALS),
         **glory_grades("一二三"),
         **{f"{level}-level": medallion(32, BLUE).holding(title(str(level), 17, WHITE, SANS), dy=-1) for level in range(1, 11)},
         "Interface_war_subjugate001": icon("star", 60, IRON),
@@ -118,7 +124,7 @@ def hero_marks():
 
 def bake(out):
     sheet(out, "temp", windows() | controls() | bars(), stretched=True)
-    sheet(out, "goods", goods(), languages={"en": glory_grades(("I", "II", "III")) | {
+    sheet(out, "goods", goods(), languages={"en": glory_grades(("I", "II", "III")) | material_icons(ENGLISH_MATERIALS) | {
         "jjc-coin": icon("coin", 52, SILVER, None, arena_emblem()),
         "glory-coin": icon("coin", 52, GOLD, None, glory_emblem()),
     }})

@@ -78,6 +78,11 @@ def tile(material, drawing):
     return card(96, 96, material, GOLD).holding(finish(drawing, 74), dy=-1)
 
 
+def skill_books(mark, emblem=""):
+    """The skills' red book, its label bearing the glyph 技 or, for a player who reads no Chinese, a bolt."""
+    return {"skill-logo": icon("book", 32, RED, mark, emblem), "com_hero_skill": tile(ORANGE, part("book", 50, 50, 96, RED, mark, emblem))}
+
+
 def frames():
     outline = box(11, 10, 128, 128, 15)
     return {
@@ -95,11 +100,10 @@ def emblems():
         **{f"skill-model-{model}": tile(*look) for model, look in SKILLS.items()},
         **{f"talent-{kind}": medallion(96, material).holding(finish(drawing, 64), dy=-1)
            for kind, (material, drawing) in enumerate(TALENTS, 1)},
-        "skill-logo": icon("book", 32, RED, "技"),
-        "com_hero_skill": tile(ORANGE, part("book", 50, 50, 96, RED, "技")),
+        **skill_books("技"),
         "com_hero_tianming": tile(NIGHT, knot + part("jade", 50, 56, 62)),
     }
 
 
 def bake(out):
-    sheet(out, "heroMarks", frames() | emblems())
+    sheet(out, "heroMarks", frames() | emblems(), languages={"en": skill_books(None, part("bolt", 50, 50, 130))})

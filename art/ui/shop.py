@@ -1,6 +1,7 @@
 """The shop: its category tiles, its cards and the pictures of its goods."""
 
 from ui import hud
+from ui.common import ENGLISH_MATERIALS, MATERIALS
 from ui.kit import *
 
 SKY = Material("#ffffff", "#d8f0f2", "#93c8d6", BLUE.edge)
@@ -52,14 +53,16 @@ def truces(words):
     return {f"{code}-1": shining(truce(material, words)) for code, material in TRUCES.items()}
 
 
+def material_icons(materials):
+    return {f"{code}-1": icon(name, 96, *look) for code, (name, *look) in materials.items()}
+
+
 def goods():
     drawings = yuanbao_packs() | {
         10109: part("chest", 50, 40, 76, WOOD) + "".join(part("silver", x, 78, 48) for x in (26, 74)),
         10110: part("food", 50, 36, 68) + "".join(part("food", x, 70, 56) for x in (28, 72)),
     }
-    materials = {25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
-    return {f"{code}-1": shining(drawing) for code, drawing in drawings.items()} | truces(truce_glyphs()) | {
-        f"{code}-1": icon(name, 96, *look) for code, (name, *look) in materials.items()}
+    return {f"{code}-1": shining(drawing) for code, drawing in drawings.items()} | truces(truce_glyphs()) | material_icons(MATERIALS)
 
 
 def categories():
@@ -80,7 +83,7 @@ def bake(out):
         "shop_main_button": card(200, 170, LACQUER, GOLD),
         "shop_r20_c8": card(248, 392, SKY),
         "shop_r20_c5": panel(248, 392),
-    }, languages={"en": truces(truce_shield())})
+    }, languages={"en": truces(truce_shield()) | material_icons(ENGLISH_MATERIALS)})
     sheet(out, "shop-plates", {
         "shop_main_text_bg": plate(176, 40),
         "shop_word_bg": plate(150, 42, NIGHT, opacity=0.9),

@@ -1,11 +1,13 @@
 """The special shops, the VIP panels, the bag, achievements and the chat."""
 
+from ui.common import ENGLISH_MATERIALS, MATERIALS
 from ui.kit import *
 
 FANFARE_FRAMES = 12
 STAR_SOCKETS = ((22, 44, 40), (54, 29, 54), (87, 44, 40))
 # The campaign's broom, along the ticket.
 SWEEP = part("broom", 50, 50, 118, rotate=-24)
+CHECK = part("check", 50, 50, 100)
 
 
 def vip():
@@ -20,13 +22,16 @@ def vip():
     }
 
 
+def material_icons(materials):
+    return {f"packet_{code}": icon(name, 88, *look) for code, (name, *look) in materials.items()}
+
+
 def bag_items():
-    materials = {25045: ("scroll", WOOD), 25046: ("book", BLUE, "略"), 25047: ("book", PURPLE, "秘")}
     return {
         "packet_wipe": icon("ticket", 88, JADE, "扫"),
         "gloryCoin": icon("coin", 88, GOLD, "荣"),
         "jjcCoin": icon("coin", 88, SILVER, "竞"),
-        **{f"packet_{code}": icon(name, 88, *look) for code, (name, *look) in materials.items()},
+        **material_icons(MATERIALS),
     }
 
 
@@ -72,9 +77,11 @@ def bake(out):
         "packet_wipe": icon("ticket", 88, JADE, "", SWEEP),
         "gloryCoin": icon("coin", 88, GOLD, None, glory_emblem()),
         "jjcCoin": icon("coin", 88, SILVER, None, arena_emblem()),
-    }})
+    } | material_icons(ENGLISH_MATERIALS)})
+    # The daily tasks' calendar leaf is ticked where it reads 勤, diligence.
     sheet(out, "AchievementPart", achievements(), languages={"en": {"achievement_reach_word": ribbon(360, 84, RED, "ACHIEVED"),
-                                                                    "achievement_level": icon("experience", 44, "XP")}})
+                                                                    "achievement_level": icon("experience", 44, "XP"),
+                                                                    "achievement-daily-logo": icon("calendar", 88, None, CHECK)}})
     sheet(out, "chat", chat())
     sheet(out, "social-plates", {
         "vip_viewPanel": panel(180, 180, TAN),

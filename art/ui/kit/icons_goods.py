@@ -157,10 +157,12 @@ def scroll(material=LACQUER):
 
 
 @drawn
-def book(material=BLUE, mark="兵"):
+def book(material=BLUE, mark="兵", emblem=""):
+    """A bound book whose label bears a glyph, or an `emblem` drawn in a box of 100 in place of it."""
     stitches = line("M27 8V86M16 22H27M16 40H27M16 58H27M16 74H27", PARCHMENT.light, 1.8)
+    label = move(emblem, 45, 26, 0.28) if emblem else text(mark, 59, 39, 25, INK)
     return (solid(box(20, 14, 68, 80, 4), PARCHMENT) + solid(box(15, 7, 68, 80, 4), material, 2.5) + stitches +
-            solid(box(44, 16, 30, 48, 1), PARCHMENT, 1) + text(mark, 59, 39, 25, INK))
+            solid(box(44, 16, 30, 48, 1), PARCHMENT, 1) + label)
 
 
 @drawn
@@ -185,9 +187,11 @@ def seal(material=JADE):
 
 
 @drawn
-def calendar(mark="签"):
+def calendar(mark="签", emblem=""):
+    """A leaf of a calendar bearing a glyph or a number, or an `emblem` drawn in a box of 100 in place of it."""
+    face = move(emblem, 27, 42, 0.46) if emblem else text(mark, 50, 64, 44, LACQUER.mid)
     return (solid(box(12, 14, 76, 80, 7), WHITE) + solid("M12 36V21Q12 14 19 14H81Q88 14 88 21V36z", RED) +
-            paired(wire("M32 7V22", GOLD, 6)) + text(mark, 50, 64, 44, LACQUER.mid))
+            paired(wire("M32 7V22", GOLD, 6)) + face)
 
 
 @drawn
