@@ -8,6 +8,10 @@
 
 using GuideScenes = Journey;
 
+// Boards whose screenshots are kept: a spell's, the words-only town hall's, and the close-ups that the guide's cards of
+// the storages and the army camp show.
+constexpr int kPictured[] = {Code::kSpells[0], Code::TownHall, Code::SilverStorage, Code::FoodStorage, Code::Camp};
+
 // A missing picture or text fails the test, and so does a board that shows another building's close-up.
 TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardWithItsOwnPictureThatItsButtonCloses) {
     logIn();
@@ -22,7 +26,7 @@ TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardWithItsOwnPictureThatItsButton
         if (code != Code::TownHall && code != Code::Juyitang) {
             EXPECT_TRUE(findPicture(fmt::format("logo-build-show-{}.png", code), find<NewBuildingShowLayer>())) << code;
         }
-        if (code == Code::kSpells[0] || code == Code::TownHall) saveShot(fmt::format("board-{}", code));
+        if (std::ranges::count(kPictured, code) > 0) saveShot(fmt::format("board-{}", code));
         tapKey("buildingShow.understood");
         advance(0.3f);
         ASSERT_FALSE(find<NewBuildingShowLayer>()) << code;
