@@ -21,13 +21,20 @@ constexpr Size kLayoutSize{960, 640};
 constexpr int kClickLockMs = 8000;
 constexpr int kPurgeIntervalMs = 10000;
 
-// A hero's name stays on one line in every text that carries it.
-void keepHeroNamesWhole(const Conf& language) {
-    constexpr std::string_view kNamePrefix = "code.";
+// A name stays on one line in every text that carries it: the names of the things of the game (heroes, buildings,
+// soldiers, spells, items), of the campaign's stages, of hero skills and of destinies.
+bool namesAThing(std::string_view key) {
+    constexpr std::string_view kNamed[] = {"stage.", "skill.", "destiny."};
+    if (key.starts_with("code.")) return true;
+    if (!key.ends_with(".name")) return false;
+    return std::ranges::any_of(kNamed, [key](std::string_view kind) {
+        return key.starts_with(kind) && key.find('.', kind.size()) == key.rfind('.');
+    });
+}
+
+void keepNamesWhole(const Conf& language) {
     for (const auto& [key, name] : language.properties()) {
-        if (!key.starts_with(kNamePrefix)) continue;
-        const int code = Parse::toInt(std::string_view(key).substr(kNamePrefix.size()));
-        if (Const::isHero(code) || Const::isHeroNpc(code)) keepWhole(name);
+        if (namesAThing(key)) keepWhole(name);
     }
 }
 
@@ -44,7 +51,7 @@ Vars::Vars() : m_winSize(winSize()) {
     m_sysConf->load();
     const int language = Settings::getInt("local", 1);
     m_langConf = Conf::loadLanguage(m_sysConf->getProp(fmt::format("lang.path.{}", language)));
-    keepHeroNamesWhole(*m_langConf);
+    keepNamesWhole(*m_langConf);
     Pictures::setLanguage(m_sysConf->getProp(fmt::format("lang.pictures.{}", language)));
     StringUtil::setDurationUnits(
         {tr("duration.day"), tr("duration.hour"), tr("duration.minute"), tr("duration.second")});

@@ -152,8 +152,12 @@ Node* Competition::createOpponentCard(const _CompetitionPlayersData& opponent, i
 void Competition::initHero() {
     constexpr float kRowY = 67;
     m_lowerBoard->place(ui::picture("competition_arrow.png"), {.at = {412, kRowY}});
-    m_lowerBoard->place(ui::label(tr("competition.lineUp"), {.size = 28, .color = {222, 241, 251}, .box = {68, 90}}),
-                        {.at = {48, kRowY}});
+    // The caption stands two Chinese characters wide; a word that is wider takes the room up to the last slot.
+    constexpr Size kCaptionBox{68, 90};
+    constexpr float kCaptionRoom = 86;
+    auto* caption = ui::label(tr("competition.lineUp"), {.size = 28, .color = {222, 241, 251}, .box = kCaptionBox});
+    if (caption->fitScale() < 1) caption->setBox({kCaptionRoom, kCaptionBox.height});
+    m_lowerBoard->place(caption, {.at = {46, kRowY}});
     HeroUtil::setCompetitionHeroData();
     const HeroRecords& team = Database::getInstance()->competitionHeros;
     int power = 0;

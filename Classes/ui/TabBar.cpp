@@ -11,19 +11,25 @@ TabBar* TabBar::create(const std::vector<std::string>& captions, Handler onChoic
 }
 
 TabBar* TabBar::create(const std::vector<std::string>& captions, Handler onChoice, const Options& options) {
+    constexpr float kCaptionSize = 26;
+    constexpr float kCaptionMargin = 28;
     auto* bar = make<TabBar>();
     bar->m_onChoice = std::move(onChoice);
-    const Size size(options.pitch - 4, 62);
-    for (const auto& caption : captions) {
+    std::vector<StrokeLabel*> labels;
+    for (const auto& caption : captions) labels.push_back(ui::label(caption, {.size = kCaptionSize, .stroke = 0}));
+    // The tabs widen together for the longest caption, so that every caption reads at one size.
+    float pitch = options.pitch;
+    for (const auto* label : labels) pitch = std::max(pitch, label->width() + kCaptionMargin + 4);
+    const Size size(pitch - 4, 62);
+    for (auto* label : labels) {
         const int index = static_cast<int>(bar->m_tabs.size());
         auto* tab = ui::button(ui::slice("com_toggle_normal.png", size), {bar, [bar, index] { bar->choose(index); }},
                                {.priority = options.priority, .mutex = options.mutex});
         tab->setZoomOnTouchDown(false);
-        tab->place(ui::label(caption, {.size = 26, .stroke = 0, .maxWidth = size.width - 28}),
-                   {.at = tab->centre() - Vec2(0, 4), .tag = ButtonTag::kLabel});
-        bar->m_tabs.push_back(bar->place(tab, {.at = {options.pitch * (index + 0.5f), size.height / 2}}));
+        tab->place(label, {.at = tab->centre() - Vec2(0, 4), .tag = ButtonTag::kLabel});
+        bar->m_tabs.push_back(bar->place(tab, {.at = {pitch * (index + 0.5f), size.height / 2}}));
     }
-    bar->setContentSize({options.pitch * captions.size(), size.height});
+    bar->setContentSize({pitch * captions.size(), size.height});
     bar->select(0);
     return bar;
 }

@@ -31,20 +31,26 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
-std::vector<std::u32string>& phrasesKeptWhole() {
+std::vector<std::u32string>& phrases() {
     return immortal<std::vector<std::u32string>>();
 }
 
-// glued[i] is true where text[i - 1] and text[i] belong to one phrase kept whole.
-std::vector<bool> gluedPositions(std::u32string_view text) {
-    std::vector<bool> glued(text.size() + 1, false);
-    for (const std::u32string& phrase : phrasesKeptWhole()) {
+enum class Break : char { Never, Free, InsidePhrase };
+
+// breaks[i] says whether a line may begin at text[i]; a paragraph holds no new line.
+std::vector<Break> breaksOf(std::u32string_view text) {
+    std::vector<Break> breaks(text.size(), Break::Never);
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (mayBreakBetween(text[i - 1], text[i])) breaks[i] = Break::Free;
+    }
+    for (const std::u32string& phrase : phrases()) {
         for (size_t at = text.find(phrase); at != text.npos; at = text.find(phrase, at + 1)) {
-            std::fill(glued.begin() + static_cast<std::ptrdiff_t>(at + 1),
-                      glued.begin() + static_cast<std::ptrdiff_t>(at + phrase.size()), true);
+            for (size_t i = at + 1; i < at + phrase.size(); ++i) {
+                if (breaks[i] == Break::Free) breaks[i] = Break::InsidePhrase;
+            }
         }
     }
-    return glued;
+    return breaks;
 }
 
 float measure(Font& font, std::u32string_view text) {
@@ -53,33 +59,76 @@ float measure(Font& font, std::u32string_view text) {
     return width;
 }
 
-// How many characters go on the line that starts the text, which holds no new line. Spaces may hang over the end.
-// A phrase kept whole breaks only where the line holds nothing before it.
-size_t fittingLength(Font& font, std::u32string_view text, float room) {
-    const std::vector<bool> glued = gluedPositions(text);
+// The width of the widest piece of the paragraph that no line may break inside, at font size 1.
+float widestPiece(Font& font, std::u32string_view text, const std::vector<Break>& breaks) {
+    float widest = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start + 1;
+        while (end < text.size() && breaks[end] == Break::Never) ++end;
+        std::u32string_view piece = text.substr(start, end - start);
+        while (piece.ends_with(U' ')) piece.remove_suffix(1);
+        widest = std::max(widest, measure(font, piece));
+        start = end;
+    }
+    return widest;
+}
+
+// How many characters go on the line that starts the text. Spaces may hang over the end. A phrase kept whole breaks
+// only where the line holds nothing before it; a word wider than the line is never split, it runs over.
+size_t fittingLength(Font& font, std::u32string_view text, const Break* breaks, float room) {
     size_t lastBreak = 0;
     size_t lastBreakInPhrase = 0;
     float width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && mayBreakBetween(text[i - 1], text[i])) (glued[i] ? lastBreakInPhrase : lastBreak) = i;
+        if (i > 0 && breaks[i] != Break::Never) (breaks[i] == Break::Free ? lastBreak : lastBreakInPhrase) = i;
         width += font.advance(text[i]);
         if (room > 0 && width > room + 1e-3f && i > 0 && text[i] != U' ') {
             if (lastBreak > 0) return lastBreak;
-            return lastBreakInPhrase > 0 ? lastBreakInPhrase : i;
+            if (lastBreakInPhrase > 0) return lastBreakInPhrase;
+            size_t next = i + 1;
+            while (next < text.size() && breaks[next] == Break::Never) ++next;
+            return next;
         }
     }
     return text.size();
 }
 
-std::vector<Line> breakIntoLines(Font& font, std::u32string_view text, float room) {
+struct Paragraph {
+    std::u32string_view text;
+    std::vector<Break> breaks;
+};
+
+std::vector<Paragraph> paragraphsOf(std::u32string_view text) {
+    std::vector<Paragraph> paragraphs;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(U'\n', start), text.size());
+        const std::u32string_view paragraph = text.substr(start, end - start);
+        paragraphs.push_back({paragraph, breaksOf(paragraph)});
+        start = end + 1;
+    }
+    // A last new line starts no line of its own.
+    if (paragraphs.size() > 1 && paragraphs.back().text.empty()) paragraphs.pop_back();
+    if (text.empty()) paragraphs.clear();
+    return paragraphs;
+}
+
+// wraps collects the positions in the text where a line begins that is not the start of a paragraph.
+std::vector<Line> breakIntoLines(Font& font, std::u32string_view whole, const std::vector<Paragraph>& paragraphs,
+                                 float room, std::vector<size_t>& wraps) {
     std::vector<Line> lines;
-    while (!text.empty()) {
-        const std::u32string_view paragraph = text.substr(0, text.find(U'\n'));
-        std::u32string_view line = paragraph.substr(0, fittingLength(font, paragraph, room));
-        const bool wrapped = line.size() < paragraph.size();
-        text.remove_prefix(std::min(text.size(), line.size() + (wrapped ? 0 : 1)));
-        while (wrapped && line.ends_with(U' ')) line.remove_suffix(1);
-        lines.push_back({line, measure(font, line)});
+    wraps.clear();
+    for (const Paragraph& paragraph : paragraphs) {
+        std::u32string_view rest = paragraph.text;
+        do {
+            const size_t done = paragraph.text.size() - rest.size();
+            if (done > 0) wraps.push_back(static_cast<size_t>(rest.data() - whole.data()));
+            std::u32string_view line = rest.substr(0, fittingLength(font, rest, paragraph.breaks.data() + done, room));
+            rest.remove_prefix(line.size());
+            if (!rest.empty()) {
+                while (line.ends_with(U' ')) line.remove_suffix(1);
+            }
+            lines.push_back({line, measure(font, line)});
+        } while (!rest.empty());
     }
     return lines;
 }
@@ -98,9 +147,13 @@ float shareOf(Alignment alignment) {
 
 void keepWhole(std::string_view phrase) {
     std::u32string decoded = Utf8::decode(phrase);
-    if (decoded.size() > 1 && std::ranges::find(phrasesKeptWhole(), decoded) == phrasesKeptWhole().end()) {
-        phrasesKeptWhole().push_back(std::move(decoded));
-    }
+    const std::vector<Break> breaks = breaksOf(decoded);
+    if (std::ranges::find(breaks, Break::Free) == breaks.end()) return;  // no line breaks inside it anyway
+    if (std::ranges::find(phrases(), decoded) == phrases().end()) phrases().push_back(std::move(decoded));
+}
+
+const std::vector<std::u32string>& phrasesKeptWhole() {
+    return phrases();
 }
 
 bool Label::init(std::string_view text, std::string_view font, float fontSize, Size box, Align align,
@@ -148,16 +201,25 @@ void Label::setMaxWidth(float width) {
 
 void Label::layOut() {
     m_letters.clear();
+    m_wraps.clear();
     if (!m_font || m_fontSize <= 0) return;
     const std::u32string text = Utf8::decode(m_text);
+    const std::vector<Paragraph> paragraphs = paragraphsOf(text);
     float size = m_fontSize;
-    std::vector<Line> lines = breakIntoLines(*m_font, text, m_box.width / size);
+    // Words are never split: a box narrower than its widest word makes the text smaller.
+    if (m_box.width > 0) {
+        for (const Paragraph& paragraph : paragraphs) {
+            const float piece = widestPiece(*m_font, paragraph.text, paragraph.breaks);
+            if (piece * size > m_box.width) size = m_box.width / piece;
+        }
+    }
+    std::vector<Line> lines = breakIntoLines(*m_font, text, paragraphs, m_box.width / size, m_wraps);
     const auto blockHeight = [&] { return static_cast<float>(lines.size()) * kLineHeight * size; };
     // The gaps above the first line and below the last may stick out of the box.
     const auto overflows = [&] { return m_box.height > 0 && blockHeight() - (kLineHeight - 1) * size > m_box.height; };
     while (overflows() && size - 1 >= m_fontSize * kSmallestFit) {
         size -= 1;
-        lines = breakIntoLines(*m_font, text, m_box.width / size);
+        lines = breakIntoLines(*m_font, text, paragraphs, m_box.width / size, m_wraps);
     }
     if (m_maxWidth > 0 && widest(lines) * size > m_maxWidth) size = m_maxWidth / widest(lines);
     m_fittedSize = size;

@@ -20,9 +20,12 @@ void mapFont(std::string_view name, std::string_view file, int faceIndex = 0);
 // A phrase, such as a name, that a wrapped line never breaks inside while the phrase fits on a line of its own.
 // Phrases are kept for the life of the process; set them on the engine thread before labels are laid out.
 void keepWhole(std::string_view phrase);
+const std::vector<std::u32string>& phrasesKeptWhole();
 
 // UTF-8 text in the node's colour, anchored at its centre. It knows its size at once, and stays sharp at any scale.
 // A box of width 0 never wraps; a box of height 0 is as tall as the text. Text taller than its box is made smaller.
+// A line breaks after a space or beside a Chinese character, never inside a word: a word wider than the box makes the
+// text smaller.
 class Label : public Node {
 public:
     static Label* create(std::string_view text, std::string_view font, float fontSize, Size box = {},
@@ -45,6 +48,8 @@ public:
     void setMaxWidth(float width);
     // The share of its font size that the text is drawn at, below 1 when it was made smaller to fit.
     float fitScale() const { return m_fontSize > 0 ? m_fittedSize / m_fontSize : 1; }
+    // Where the wrapping began a line, as positions of characters (not bytes) in the text; new lines not included.
+    const std::vector<size_t>& wraps() const { return m_wraps; }
 
     std::string visibleText() const override { return m_text; }
 
@@ -71,6 +76,7 @@ private:
     Color m_outlineColor = kBlack;
     float m_outlineWidth = 0;
     std::vector<Letter> m_letters;
+    std::vector<size_t> m_wraps;
     int m_rasterSize = 0;
     int m_lastWantedSize = 0;
 };

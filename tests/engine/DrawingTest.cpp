@@ -2,6 +2,7 @@
 
 #include "Stage.h"
 #include "engine/base/Files.h"
+#include "engine/base/Utf8.h"
 #include "engine/draw/Particles.h"
 #include "engine/host/Surface.h"
 
@@ -82,6 +83,52 @@ TEST_F(Drawing, AWrappedLineBreaksBeforeAPhraseKeptWholeNotInsideIt) {
     EXPECT_EQ(Label::create("Da Da Qiao Qiao", "", 20, box)->height(), 72);
     EXPECT_EQ(Label::create("Da Qiao", "", 20, {width("Qiao") + 1, 0})->height(), 48)
         << "a phrase wider than its line breaks at its space";
+}
+
+// The lines that a label was broken into, without the spaces at their ends.
+std::vector<std::string> linesOf(const Label& label) {
+    std::vector<std::string> lines;
+    const std::u32string text = Utf8::decode(label.getString());
+    size_t from = 0;
+    for (const size_t at : label.wraps()) {
+        lines.push_back(Utf8::encode(text.substr(from, text.find_last_not_of(U' ', at - 1) + 1 - from)));
+        from = at;
+    }
+    lines.push_back(Utf8::encode(text.substr(from)));
+    return lines;
+}
+
+TEST_F(Drawing, EnglishBreaksOnlyBetweenWordsAndAWordTooWideMakesTheTextSmaller) {
+    const auto width = [](std::string_view text) { return Label::create(text, "", 20)->width(); };
+    const struct {
+        const char* text;
+        const char* room;  // the box is one point wider than this
+        const char* keptWhole;
+        std::vector<std::string> lines;
+        bool smaller;
+    } cases[] = {
+        {"Defence Team", "Defence", "", {"Defence", "Team"}, false},
+        {"Defence Team", "Defe", "", {"Defence", "Team"}, true},
+        {"Defence", "Def", "", {"Defence"}, true},
+        {"walled town raid", "walled town", "", {"walled town", "raid"}, false},
+        {"三国城寨", "三国", "", {"三国", "城寨"}, false},
+        {"三国城寨", "三", "", {"三", "国", "城", "寨"}, false},
+        {"VIP1每日", "VIP1", "", {"VIP1", "每日"}, false},
+        {"Win Mount Daxing", "Mount Daxing", "", {"Win Mount", "Daxing"}, false},
+        // From here on the name is kept whole.
+        {"Win Mount Daxing", "Mount Daxing", "Mount Daxing", {"Win", "Mount Daxing"}, false},
+        {"Mount Daxing", "Daxing", "Mount Daxing", {"Mount", "Daxing"}, false},
+    };
+    for (const auto& [text, room, keptWhole, lines, smaller] : cases) {
+        if (*keptWhole) keepWhole(keptWhole);
+        const float box = width(room) + 1;
+        const auto* label = Label::create(text, "", 20, {box, 0});
+        EXPECT_EQ(linesOf(*label), lines) << text << " in the room of " << room;
+        EXPECT_EQ(label->fitScale() < 1, smaller) << text << " in the room of " << room;
+        for (const std::string& line : linesOf(*label)) {
+            EXPECT_LE(width(line) * label->fitScale(), box + 1) << line << " sticks out";
+        }
+    }
 }
 
 TEST_F(Drawing, OnePictureShowsTrimmingFlipsOrderClippingGreyAndText) {

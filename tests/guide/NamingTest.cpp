@@ -22,10 +22,13 @@ public:
         type(name);
     }
 
-    void dismissRefusal(const char* key) {
+    // The shot, when asked for, is named for the refusal's key.
+    void dismissRefusal(const char* key, bool shot = false) {
         await(
             key, [&] { return findText(tr(key)) != nullptr; }, 2);
-        saveShot("naming-refused");
+        if (shot)
+            saveShot(
+                fmt::format("naming-refused-{}", std::string_view(key).substr(std::string_view(key).find('.') + 1)));
         tapKey("btn.confirm");
         advance(0.6f);
     }
@@ -44,7 +47,7 @@ TEST_F(Naming, BadAndTakenNamesAreRefusedAndAGoodOneIsSealed) {
           Case{"刘玄德", "palaceRename.nameIsExist", 2}}) {
         enter(refused.name);
         tapKey("palaceRename.acceptDecree");
-        dismissRefusal(refused.message);
+        dismissRefusal(refused.message, true);
         EXPECT_EQ(requests(), refused.requestsSoFar) << refused.message;
         EXPECT_FALSE(player().m_hasSetPlayerName);
     }
@@ -78,7 +81,7 @@ TEST_F(Naming, TypingPastTheBoxKeepsTheNameAndLeavesOneNotice) {
     const std::string kept = shownName();
     EXPECT_THAT(kept, testing::StartsWith("一二三四五六七八九"));
     EXPECT_EQ(findAll([&](Node* node) { return node->visibleText() == tr(limit); }).size(), 1u);
-    dismissRefusal(limit);
+    dismissRefusal(limit, true);
     EXPECT_FALSE(findText(tr(limit)));
     EXPECT_EQ(shownName(), kept);
     tap(find<RenameBox>()->getRandomButton());

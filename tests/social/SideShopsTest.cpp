@@ -25,22 +25,23 @@ protected:
             findAll([](Node* node) { return dynamic_cast<ShopHeroItem*>(node) && node->getTag() == 0; }).at(0));
     }
 
-    void buyFirstCard() {
+    // A shot is named for the shop, since every shop's journey passes here.
+    void buyFirstCard(const std::string& shot = {}) {
         ShopHeroItem* card = firstCard();
         const int coins = ShopHeroPanel::getCoinNum(card->getResType());
         const int held = database().itemCount(card->getCode());
         tap(card);
-        confirm("side-shop-buy");
+        confirm(shot);
         EXPECT_TRUE(card->getBuyState());
         EXPECT_EQ(ShopHeroPanel::getCoinNum(card->getResType()), coins - card->getCost());
         EXPECT_EQ(database().itemCount(card->getCode()), held + card->getNum());
     }
 
-    int paidForRefresh() {
+    int paidForRefresh(const std::string& shot = {}) {
         const int before = player().m_gold;
         advance(0.7f);
         tapKey("shop.hero.refresh");
-        confirm("side-shop-restock");
+        confirm(shot);
         EXPECT_FALSE(firstCard()->getBuyState());
         return before - player().m_gold;
     }
@@ -63,9 +64,9 @@ TEST_P(EachShop, SellsOnceUntilRefreshedAtRisingPrices) {
     server.command("blackMarket veteran");
     logIn(kVeteran);
     Navigator::show(ShopHeroPanel::create(GetParam()));
-    buyFirstCard();
+    buyFirstCard(fmt::format("side-shop-buy-{}", GetParam()));
     saveShot(fmt::format("side-shop-{}", GetParam()));
-    EXPECT_EQ(paidForRefresh(), 20);
+    EXPECT_EQ(paidForRefresh(fmt::format("side-shop-restock-{}", GetParam())), 20);
     EXPECT_EQ(paidForRefresh(), 20);
     EXPECT_EQ(paidForRefresh(), 40);
     buyFirstCard();

@@ -29,11 +29,11 @@ class TaskJourney : public Journey {
 protected:
     TaskJourney() : Journey({.prompts = true}) {}
 
-    void openTab(int number) {
+    void openTab(int number, const std::string& shot) {
         tapHud(HudTag::kTasks);
         tapKey(fmt::format("achievementTabSetName.{}", number));
         advance(0.6f);
-        saveShot(fmt::format("tasks-{}", number));
+        saveShot(shot);
     }
 
     // Scrolls a card into view and taps its button.
@@ -47,10 +47,10 @@ protected:
         advance(0.6f);
     }
 
-    void claimOffered() {
+    void claimOffered(const std::string& shot) {
         await("the reward", [] { return AchievementsReached::isGettingReward(); });
         advance(1);
-        saveShot("task-reached");
+        saveShot(shot);
         tapKey("btn.getReward");
         advance(1.5f);
     }
@@ -66,7 +66,7 @@ TEST_F(TaskJourney, AReachedAchievementHoldsTheScreenUntilItIsClaimed) {
 
     // The claim must find its record although the list has moved.
     std::ranges::reverse(database().achivements);
-    claimOffered();
+    claimOffered("task-reached");
     EXPECT_EQ(player().m_gold, gold + 20);
     const auto record = std::ranges::find(database().achivements, kTreasuryAchievement, &_Achivement::code);
     EXPECT_EQ(record->level, 2);
@@ -78,14 +78,14 @@ TEST_F(TaskJourney, AReachedAchievementHoldsTheScreenUntilItIsClaimed) {
 TEST_F(TaskJourney, ATaskLeadsToTheShopAndItsClaimOpensTheNext) {
     server.addBuilding(kPlayer, Code::SilverMine, 1);
     logIn();
-    openTab(2);
+    openTab(2, "tasks-2");
     tapButtonOf(kSecondMineTask);
     EXPECT_TRUE(Navigator::find<ShopMainDisplay>());
     closePanel();
 
     server.addBuilding(kPlayer, Code::SilverMine, 1);
     logInAgain();
-    claimOffered();
+    claimOffered("task-reached-next");
     const std::vector<_Achivement> tasks = AchievementPanel::listed(TaskType::Main);
     EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask, &_Achivement::code), 0);
     EXPECT_EQ(std::ranges::count(tasks, kSecondMineTask + 1, &_Achivement::code), 1);
@@ -96,7 +96,7 @@ TEST_F(TaskJourney, ATaskReachedBehindAWindowIsOfferedOnceTheWindowCloses) {
     server.patch(kPlayer, R"({"gold": 5000, "heroes": [{"code": 25001, "level": 1, "star": 1}],
                               "tasks": {"byCode": {"30500": {"levelsClaimed": 1}}}})");
     logIn();
-    openTab(2);
+    openTab(2, "tasks-2-call-to-arms");
     tapButtonOf(kCallToArms);
     ASSERT_TRUE(Navigator::find<HeroPanel>());
     // The first recruit may bring souls; a grand one always brings a hero.
@@ -121,7 +121,7 @@ TEST_F(TaskJourney, ATaskReachedBehindAWindowIsOfferedOnceTheWindowCloses) {
     closePanel();
     const int gold = player().m_gold;
     EXPECT_TRUE(findText(tr("achievement.30501.name")));
-    claimOffered();
+    claimOffered("task-reached-behind-window");
     EXPECT_EQ(player().m_gold, gold + infos().achievementInfo->getSingleAchievement(kCallToArms, 1).goldReward);
     EXPECT_FALSE(callToArms());
     expectSameAfterLogin();
@@ -130,7 +130,7 @@ TEST_F(TaskJourney, ATaskReachedBehindAWindowIsOfferedOnceTheWindowCloses) {
 TEST_F(TaskJourney, TheDailyTicketsStopAtTheLimitAndReturnNextDay) {
     server.patch(kPlayer, R"({"campaign": {"sweepTickets": 997}})");
     logIn();
-    openTab(1);
+    openTab(1, "tasks-1");
     tapButtonOf(kDailyTickets);
     EXPECT_EQ(player().m_sweepCount, 999);
     logInAgain();
@@ -142,7 +142,7 @@ TEST_F(TaskJourney, TheDailyTicketsStopAtTheLimitAndReturnNextDay) {
 
 TEST_F(TaskJourney, EveryListedJumpLeadsSomewhere) {
     logIn(kVeteran);
-    openTab(3);
+    openTab(3, "tasks-3");
     const std::vector<_Achivement> shown = AchievementPanel::listed(TaskType::Achievement);
     EXPECT_LE(shown.size(), 6u);
     closePanel();

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TownMap, EveryRecordOfALargeTownStandsOnceOnItsCell) {
     logIn(kVeteran);
-    saveShot("town-veteran");
+    saveShot("town-veteran-arrival");
     EXPECT_EQ(troops().allBuildings().size(), database().buildingDtoDatas.size());
     for (const _BuildingDtoData& record : database().buildingDtoDatas) {
         Building* standing = troops().getBuildingByUid(record.uid);

@@ -114,6 +114,15 @@ void reportMissing(std::string_view kind, std::string_view name) {
     }
 }
 
+// One write, so that the lines of tests running side by side do not mix.
+void appendTo(const std::filesystem::path& file, std::string_view lines) {
+    if (lines.empty()) return;
+    std::FILE* list = std::fopen(file.c_str(), "a");
+    if (!list) return;
+    std::fwrite(lines.data(), 1, lines.size(), list);
+    std::fclose(list);
+}
+
 // Below this share of its font size a label reads as smaller than its neighbours, not just fitted.
 constexpr float kSmallestFair = 0.75f;
 
@@ -127,23 +136,51 @@ float shrinkOf(const Label& label) {
     return scale;
 }
 
-// Adds a line "scale <tab> shot <tab> text" to small-labels.txt in the folder for each label that the shot shows
-// below the fair share. Tests run side by side, so the lines of one shot go in one write.
-void listSmallLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot) {
+bool isLetter(char32_t code) {
+    constexpr char32_t kFirstIdeographic = 0x2E80;
+    return code != U' ' && code < kFirstIdeographic;
+}
+
+// The text with " | " where a line was broken inside a word or a name, or nothing when every break is fair: after
+// a space, or beside a Chinese character outside a name.
+std::string brokenInsideWord(const Label& label) {
+    const std::u32string text = Utf8::decode(label.getString());
+    const auto insideName = [&text](size_t at) {
+        return std::ranges::any_of(phrasesKeptWhole(), [&](const std::u32string& name) {
+            for (size_t start = text.find(name); start != text.npos; start = text.find(name, start + 1)) {
+                if (start < at && at < start + name.size()) return true;
+            }
+            return false;
+        });
+    };
+    std::u32string shown;
+    bool broken = false;
+    size_t from = 0;
+    for (const size_t at : label.wraps()) {
+        broken = broken || (isLetter(text[at - 1]) && isLetter(text[at])) || insideName(at);
+        shown.append(text, from, at - from).append(U" | ");
+        from = at;
+    }
+    return broken ? Utf8::encode(shown.append(text, from)) : "";
+}
+
+// Adds lines to small-labels.txt in the folder for the labels that the shot shows unfit: "scale <tab> shot <tab>
+// text" for each drawn below the fair share of its size, "broken <tab> shot <tab> text" for each broken inside a word.
+// Tests run side by side, so the lines of one shot go in one write.
+void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot) {
     const Rect window({}, winSize());
     std::string lines;
     for (const Node* node : labels) {
         const auto* label = dynamic_cast<const Label*>(node);
-        const float shrink = shrinkOf(*label);
-        if (shrink < kSmallestFair && node->worldBox().intersects(window)) {
+        if (!node->worldBox().intersects(window)) continue;
+        if (const float shrink = shrinkOf(*label); shrink < kSmallestFair) {
             lines += fmt::format("{:.2f}\t{}\t{}\n", shrink, shot, oneLine(label->getString()));
         }
+        if (const std::string broken = brokenInsideWord(*label); !broken.empty()) {
+            lines += fmt::format("broken\t{}\t{}\n", shot, oneLine(broken));
+        }
     }
-    if (lines.empty()) return;
-    std::FILE* list = std::fopen((folder / "small-labels.txt").c_str(), "a");
-    if (!list) return;
-    std::fwrite(lines.data(), 1, lines.size(), list);
-    std::fclose(list);
+    appendTo(folder / "small-labels.txt", lines);
 }
 
 }  // namespace
@@ -463,6 +500,9 @@ void Driver::saveShot(const std::string& name) {
     const std::filesystem::path folder = wanted[0] == '/' ? wanted : WT_SHOT_DIR;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(render().savePng(folder / (name + ".png")));
-    listSmallLabels(findAll([](Node* node) { return dynamic_cast<Label*>(node) && !node->visibleText().empty(); }),
+    listUnfitLabels(findAll([](Node* node) { return dynamic_cast<Label*>(node) && !node->visibleText().empty(); }),
                     folder, name);
+    // Two tests that save one name would leave the picture of whichever ran last.
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    appendTo(folder / "writers.txt", fmt::format("{}\t{}.{}\n", name, test->test_suite_name(), test->name()));
 }

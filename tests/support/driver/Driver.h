@@ -87,7 +87,8 @@ public:
     std::string shownTexts();
 
     // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set, and lists beside
-    // it, in small-labels.txt, each label that it shows at less than three quarters of its font size.
+    // it, in small-labels.txt, each label that it shows at less than three quarters of its font size or broken inside
+    // a word or a name, and in writers.txt the name with the test that wrote it.
     void saveShot(const std::string& name);
     engine::Image render();
     // Where pictures are drawn; made at its first use.
