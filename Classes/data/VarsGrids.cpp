@@ -20,18 +20,22 @@ void mark(Grid::Cells& cells, CPosition cell, int value) {
 }
 
 // Only a building's core blocks: soldiers walk on the rim of its footprint, and all over a camp.
-Grid::Cells blockedCells(int excludedId, int excludedCode) {
-    Grid::Cells cells{};
+template <class Block>
+void forEachBlockedCell(int excludedId, int excludedCode, Block block) {
     for (const Building* building : troopsLayer().getChildrenBuilding()) {
         const int code = building->getCode();
         const CPosition anchor = building->getCell();
         if (Const::isTrapsBuilding(code) || code == excludedCode || building->getAiId() == excludedId) continue;
         if (!Grid::contains(anchor.column, anchor.row)) continue;
-        mark(cells, anchor, 1);
+        block(anchor);
         if (building->getSize() <= 2) continue;
-        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2))
-            mark(cells, cell, 1);
+        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2)) block(cell);
     }
+}
+
+Grid::Cells blockedCells(int excludedId, int excludedCode) {
+    Grid::Cells cells{};
+    forEachBlockedCell(excludedId, excludedCode, [&](CPosition cell) { mark(cells, cell, 1); });
     return cells;
 }
 
@@ -65,11 +69,25 @@ void Vars::genRoadSeekMapdata4HeroPatrol() {
     m_heroPatrolPaths.clear();
 }
 
-std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
+const CMapScene& Vars::roadSeekGrid(int excludedId, int excludedCode) {
     const auto lock = OCBridge::lockMutex(gridLock);
-    std::string& grid = m_roadSeekGridCache[{excludedId, excludedCode}];
-    if (grid.empty()) grid = mapData4RoadSeekArray2string(blockedCells(excludedId, excludedCode));
+    const auto [cached, isNew] = m_roadSeekGridCache.try_emplace({excludedId, excludedCode});
+    CMapScene& grid = cached->second;
+    if (isNew) {
+        grid.initMapGrid("", Grid::kSize, Grid::kSize, false);
+        forEachBlockedCell(excludedId, excludedCode, [&](CPosition cell) { grid.block(cell); });
+    }
     return grid;
+}
+
+std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
+    const CMapScene& grid = roadSeekGrid(excludedId, excludedCode);
+    std::string text;
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) text += grid.isBlocked({column, row}) ? '1' : '0';
+        text += '\n';
+    }
+    return text;
 }
 
 std::string Vars::genRsWall(int excludedId) {
