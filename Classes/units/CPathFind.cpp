@@ -70,14 +70,16 @@ void CPathFind::open(CPosition cell, const CNode& node) {
     Entry& entry = entryOf(cell);
     if (listOf(entry) != List::Open) ++m_openCount;
     entry = {m_stamp, List::Open, node};
-    m_candidates.emplace_back(node.totalCost(), keyOf(cell));
+    m_candidates.push_back(uint64_t{static_cast<uint32_t>(node.totalCost())} << 32 |
+                           static_cast<uint32_t>(keyOf(cell)));
     std::ranges::push_heap(m_candidates, std::greater{});
 }
 
 CPosition CPathFind::closeBestNode() {
     for (;;) {
         std::ranges::pop_heap(m_candidates, std::greater{});
-        const auto [cost, key] = m_candidates.back();
+        const auto cost = static_cast<int>(m_candidates.back() >> 32);
+        const auto key = static_cast<int>(m_candidates.back() & UINT32_MAX);
         m_candidates.pop_back();
         Entry& entry = m_entries[key];
         if (listOf(entry) != List::Open || entry.node.totalCost() != cost) continue;

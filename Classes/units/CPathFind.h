@@ -54,8 +54,8 @@ private:
         List list = List::None;
         CNode node;
     };
-    // Total cost, then key: the open node taken next comes first.
-    using Candidate = std::pair<int, int>;
+    // Total cost above, key below: the open node taken next is the least.
+    using Candidate = uint64_t;
 
     // The cell from which the goal is first reached.
     std::optional<CPosition> run();
