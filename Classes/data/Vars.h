@@ -11,9 +11,21 @@
 #include "data/rules/Grid.h"
 #include "net/wire/MessageHead.h"
 #include "pub/Engine.h"
+#include "units/CPathFind.h"
 
 class DataPacket;
 struct _BuildingDtoData;
+
+// What a cached road was searched with; the iteration limit and the excluded code are left out.
+struct RoadKey {
+    CPosition from;
+    CPosition to;
+    int excludedId = -1;
+    bool ignoreBlocks = false;
+    bool wallsBlock = false;
+
+    auto operator<=>(const RoadKey&) const = default;
+};
 
 // The client's own state; what the server knows of the player is in Database. Engine thread only, apart from the
 // atomic members.
@@ -36,8 +48,9 @@ public:
     void refreshMapData();
     void genObstacleMapdata();
     void genRoadSeekMapdata4HeroPatrol();
-    // Grid texts for path searches, where '1' blocks. The first is cached until clearMapCache; in the second only the
-    // walls can be walked on.
+    // Grids for path searches, where '1' blocks. The first is cached until clearMapCache, as it stood when first asked
+    // for; in the second only the walls can be walked on.
+    const CMapScene& roadSeekGrid(int excludedId = -1, int excludedCode = -1);
     std::string genRoadSeekMapdata(int excludedId = -1, int excludedCode = -1);
     std::string genRsWall(int excludedId);
     static std::string mapData4RoadSeekArray2string(const Grid::Cells& cells);
@@ -137,14 +150,14 @@ public:
     Grid::Cells m_wallMapData{};        // 0 on walls, 1 elsewhere
     // By a hero's unit id: its patrol ring, with the index of the next cell as the result.
     std::map<int, RSPackage> m_heroPatrolPaths;
-    std::map<std::string, std::shared_ptr<const RSPackage>> m_roadSeekCache;
+    std::map<RoadKey, std::shared_ptr<const RSPackage>> m_roadSeekCache;
     std::mutex m_roadSeekLock;  // guards m_roadSeekCache
     int m_targetCacheClearTime = 0;
 
 private:
     Vars();
 
-    std::map<std::pair<int, int>, std::string> m_roadSeekGridCache;  // by excluded id and code
+    std::map<std::pair<int, int>, CMapScene> m_roadSeekGridCache;  // by excluded id and code
     int m_lastPurgeTime = 0;
     int m_clickLockTime = 0;
     bool m_buildingLocked = false;

@@ -19,19 +19,65 @@ void mark(Grid::Cells& cells, CPosition cell, int value) {
     if (Grid::contains(cell.column, cell.row)) cells[cell.row][cell.column] = value;
 }
 
-// Only a building's core blocks: soldiers walk on the rim of its footprint, and all over a camp.
+// The cells that a live building blocks. Only its core blocks: soldiers walk on the rim of its footprint, and all over
+// a camp.
+struct Blocker {
+    const Building* building;
+    int id;
+    int code;
+    Vec2 position;
+    int size;
+    const Node* parent;
+    std::vector<CPosition> cells;
+
+    explicit Blocker(const Building* live)
+        : building(live),
+          id(live->getAiId()),
+          code(live->getCode()),
+          position(live->getPosition()),
+          size(live->getSize()),
+          parent(live->getParent()) {
+        const CPosition anchor = live->getCell();
+        if (!Grid::contains(anchor.column, anchor.row)) return;
+        cells.push_back(anchor);
+        if (size > 2) std::ranges::copy(live->grids(code == Code::Camp ? 1 : size - 2), std::back_inserter(cells));
+    }
+
+    bool standsAs(const Building* live) const {
+        return live == building && live->getAiId() == id && live->getPosition() == position &&
+               live->getSize() == size && live->getParent() == parent;
+    }
+};
+
+// Kept while the live buildings stay as they were, so that a grid for another excluded building or code is marked
+// without working out every footprint again. Guarded by the grid lock.
+std::vector<Blocker> blockers;
+
+const std::vector<Blocker>& liveBlockers() {
+    const std::vector<Building*>& buildings = troopsLayer().allBuildings();
+    auto known = blockers.begin();
+    const bool unchanged = std::ranges::all_of(buildings, [&](const Building* building) {
+        return !TroopsLayer::isLive(building) || (known != blockers.end() && (known++)->standsAs(building));
+    });
+    if (unchanged && known == blockers.end()) return blockers;
+    blockers.clear();
+    for (const Building* building : buildings) {
+        if (TroopsLayer::isLive(building)) blockers.emplace_back(building);
+    }
+    return blockers;
+}
+
+template <class Block>
+void forEachBlockedCell(int excludedId, int excludedCode, Block block) {
+    for (const Blocker& blocker : liveBlockers()) {
+        if (Const::isTrapsBuilding(blocker.code) || blocker.code == excludedCode || blocker.id == excludedId) continue;
+        for (const CPosition cell : blocker.cells) block(cell);
+    }
+}
+
 Grid::Cells blockedCells(int excludedId, int excludedCode) {
     Grid::Cells cells{};
-    for (const Building* building : troopsLayer().getChildrenBuilding()) {
-        const int code = building->getCode();
-        const CPosition anchor = building->getCell();
-        if (Const::isTrapsBuilding(code) || code == excludedCode || building->getAiId() == excludedId) continue;
-        if (!Grid::contains(anchor.column, anchor.row)) continue;
-        mark(cells, anchor, 1);
-        if (building->getSize() <= 2) continue;
-        for (const CPosition cell : building->grids(code == Code::Camp ? 1 : building->getSize() - 2))
-            mark(cells, cell, 1);
-    }
+    forEachBlockedCell(excludedId, excludedCode, [&](CPosition cell) { mark(cells, cell, 1); });
     return cells;
 }
 
@@ -61,15 +107,30 @@ void Vars::genObstacleMapdata() {
 
 void Vars::genRoadSeekMapdata4HeroPatrol() {
     const auto lock = OCBridge::lockMutex(patrolPathLock);
+    const auto gridHeld = OCBridge::lockMutex(gridLock);
     m_heroPatrolMapData = blockedCells(-1, -1);
     m_heroPatrolPaths.clear();
 }
 
-std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
+const CMapScene& Vars::roadSeekGrid(int excludedId, int excludedCode) {
     const auto lock = OCBridge::lockMutex(gridLock);
-    std::string& grid = m_roadSeekGridCache[{excludedId, excludedCode}];
-    if (grid.empty()) grid = mapData4RoadSeekArray2string(blockedCells(excludedId, excludedCode));
+    const auto [cached, isNew] = m_roadSeekGridCache.try_emplace({excludedId, excludedCode});
+    CMapScene& grid = cached->second;
+    if (isNew) {
+        grid.initMapGrid("", Grid::kSize, Grid::kSize, false);
+        forEachBlockedCell(excludedId, excludedCode, [&](CPosition cell) { grid.block(cell); });
+    }
     return grid;
+}
+
+std::string Vars::genRoadSeekMapdata(int excludedId, int excludedCode) {
+    const CMapScene& grid = roadSeekGrid(excludedId, excludedCode);
+    std::string text;
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int column = 0; column < grid.width(); ++column) text += grid.isBlocked({column, row}) ? '1' : '0';
+        text += '\n';
+    }
+    return text;
 }
 
 std::string Vars::genRsWall(int excludedId) {

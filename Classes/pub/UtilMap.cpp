@@ -17,13 +17,18 @@ float facing(float x1, float y1, float x2, float y2, bool pointsDown) {
     return pointsDown ? 270 - slope : 270 + slope;
 }
 
-RSPackage searchPath(const std::string& cells, CPosition from, CPosition to, const Util::RoadOptions& options,
+// The grid's own blocks count only when the options do not ignore them.
+RSPackage searchPath(const CMapScene& cells, CPosition from, CPosition to, const Util::RoadOptions& options,
                      bool fourWay) {
-    CMapScene grid;
-    grid.initMapGrid(cells, Grid::kSize, Grid::kSize, options.ignoreBlocks);
-    CPathFind finder;
+    static const CMapScene open = [] {
+        CMapScene grid;
+        grid.initMapGrid("", Grid::kSize, Grid::kSize, true);
+        return grid;
+    }();
+    // One for each thread, so that its tables are made once.
+    thread_local CPathFind finder;
     finder.m_iterationLimit = options.iterationLimit;
-    const int result = finder.search(&grid, from, to, fourWay);
+    const int result = finder.search(options.ignoreBlocks ? &open : &cells, from, to, fourWay);
     if (result != RoadResult::Found) return {.result = result};
     return {{finder.path().rbegin() + (options.ignoreBlocks ? 0 : 1), finder.path().rend()}, result};
 }
@@ -112,18 +117,20 @@ void setScale(Node* node, float scale) {
 std::shared_ptr<const RSPackage> roadSeek(CPosition from, CPosition to, const RoadOptions& options) {
     Vars* vars = Vars::getInstance();
     const auto lock = OCBridge::lockMutex(vars->m_roadSeekLock);
-    auto& road = vars->m_roadSeekCache[fmt::format("{}-{}-{}-{}-{}-{:d}-{:d}", from.column, from.row, to.column, to.row,
-                                                   options.excludedId, options.ignoreBlocks, options.wallsBlock)];
+    auto& road = vars->m_roadSeekCache[{from, to, options.excludedId, options.ignoreBlocks, options.wallsBlock}];
     if (road && options.useCache) return road;
 
     const int excludedCode = !options.wallsBlock && options.excludedCode == -1 ? Code::Wall : options.excludedCode;
-    const std::string cells = vars->genRoadSeekMapdata(options.excludedId, excludedCode);
+    // Made even when its blocks are ignored: a grid is kept as the buildings stood when it was first made.
+    const CMapScene& cells = vars->roadSeekGrid(options.excludedId, excludedCode);
     road = std::make_shared<RSPackage>(searchPath(cells, from, to, options, false));
     return road;
 }
 
 RSPackage roadSeek4Wall(CPosition from, CPosition to, int excludedWallId) {
-    return searchPath(Vars::getInstance()->genRsWall(excludedWallId), from, to, {}, true);
+    CMapScene walls;
+    walls.initMapGrid(Vars::getInstance()->genRsWall(excludedWallId), Grid::kSize, Grid::kSize, false);
+    return searchPath(walls, from, to, {}, true);
 }
 
 }  // namespace Util

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/rules/Grid.h"
@@ -13,7 +13,11 @@ class CMapScene {
 public:
     // One character for each cell, row by row; '1' blocks, line ends are skipped and missing cells are passable.
     void initMapGrid(std::string_view text, int width, int height, bool ignoreBlocks);
+    // Blocks a cell of the grid; one outside it is left alone.
+    void block(CPosition cell);
 
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     bool contains(CPosition cell) const;
     bool isBlocked(CPosition cell) const;
 
@@ -25,7 +29,7 @@ private:
 };
 
 // One A* search. It overestimates the remaining cost and cuts corners, so its paths are quick to find rather than
-// shortest.
+// shortest. One object may search again and again: its tables are made once and reused.
 class CPathFind {
 public:
     // Gives a RoadResult. At most m_iterationLimit + 1 cells are expanded.
@@ -43,6 +47,15 @@ private:
 
         int totalCost() const { return costFromStart + estimateToGoal; }
     };
+    enum class List : uint8_t { None, Open, Closed };
+    // A cell's node; it belongs to this search only when its stamp is the search's.
+    struct Entry {
+        uint32_t stamp = 0;
+        List list = List::None;
+        CNode node;
+    };
+    // Total cost above, key below: the open node taken next is the least.
+    using Candidate = uint64_t;
 
     // The cell from which the goal is first reached.
     std::optional<CPosition> run();
@@ -50,12 +63,21 @@ private:
     // True when the goal is among the cell's neighbours.
     bool expand(CPosition cell);
     int estimate(CPosition cell) const;
+    // Keys follow the order of cells, column first, which decides between open nodes of the same cost.
+    int keyOf(CPosition cell) const { return cell.column * m_grid->height() + cell.row; }
+    Entry& entryOf(CPosition cell) { return m_entries[keyOf(cell)]; }
+    List listOf(const Entry& entry) const { return entry.stamp == m_stamp ? entry.list : List::None; }
+    void open(CPosition cell, const CNode& node);
 
     const CMapScene* m_grid = nullptr;
     bool m_fourWay = false;
     CPosition m_start;
     CPosition m_goal;
-    std::map<CPosition, CNode> m_open;
-    std::map<CPosition, CNode> m_closed;
+    std::vector<Entry> m_entries;  // by key
+    uint32_t m_stamp = 0;
+    // The open nodes, each with its present cost; an entry whose cost is out of date, or whose cell has been closed,
+    // is passed over.
+    std::vector<Candidate> m_candidates;
+    int m_openCount = 0;
     std::vector<CPosition> m_path;
 };

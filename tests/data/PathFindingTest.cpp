@@ -14,7 +14,7 @@ struct Search {
 };
 
 // The cell in the top right corner can only be entered diagonally.
-std::pair<int, Path> run(const Search& search) {
+std::pair<int, Path> run(const Search& search, CPathFind& finder) {
     CMapScene grid;
     grid.initMapGrid(
         "00010\r\n"
@@ -22,10 +22,14 @@ std::pair<int, Path> run(const Search& search) {
         "01000\n"
         "0",
         5, 4, search.ignoreBlocks);
-    CPathFind finder;
     finder.m_iterationLimit = search.limit;
     const int result = finder.search(&grid, search.start, search.goal, search.fourWay);
     return {result, finder.path()};
+}
+
+std::pair<int, Path> run(const Search& search) {
+    CPathFind finder;
+    return run(search, finder);
 }
 
 }  // namespace
@@ -53,4 +57,21 @@ TEST(PathFinding, APathRunsBackwardsFromBesideTheGoal) {
         {{.start = {0, 3}, .goal = {4, 3}, .limit = 3}, {{3, 3}, {2, 3}, {1, 3}, {0, 3}}},
     };
     for (const auto& [search, path] : cases) EXPECT_EQ(run(search), std::pair(int{RoadResult::Found}, path));
+}
+
+TEST(PathFinding, ASearchReusedFindsWhatAFreshOneFinds) {
+    const Search searches[] = {
+        {{0, 0}, {4, 0}},
+        {.start = {0, 3}, .goal = {4, 3}, .limit = 2},
+        {.start = {0, 2}, .goal = {2, 2}, .fourWay = true},
+        {{4, 3}, {0, 0}},
+        {.start = {0, 0}, .goal = {4, 0}, .fourWay = true},
+        {.start = {0, 0}, .goal = {2, 2}, .ignoreBlocks = true},
+    };
+    CPathFind reused;
+    for (const Search& search : searches) {
+        const auto [result, path] = run(search, reused);
+        EXPECT_EQ(result, run(search).first);
+        if (result == RoadResult::Found) EXPECT_EQ(path, run(search).second);
+    }
 }
