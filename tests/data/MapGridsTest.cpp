@@ -57,6 +57,15 @@ TEST_F(MapGrids, RoadsGoRoundWhatBlocksAndAreCachedUntilTheMapChanges) {
     EXPECT_EQ(Util::roadSeek({2, 4}, {6, 4}, roundWalls)->path, (Path{{3, 4}, {4, 4}, {5, 4}}));
 }
 
+TEST_F(MapGrids, AGridMadeAfterABuildingMovesFindsItWhereItNowStands) {
+    EXPECT_EQ(Util::roadSeek({7, 4}, {10, 4})->result, RoadResult::GoalBlocked);
+    building(Code::SilverMine)->setCell(10, 8);
+    // The grid already made stays as it was until the caches are dropped; one first asked for now sees the move.
+    EXPECT_EQ(Util::roadSeek({7, 4}, {10, 4}, {.useCache = false})->result, RoadResult::GoalBlocked);
+    const int tesla = building(Code::Tesla)->getAiId();
+    EXPECT_EQ(Util::roadSeek({7, 4}, {10, 4}, {.excludedId = tesla})->path, (std::vector<CPosition>{{8, 4}, {9, 4}}));
+}
+
 TEST_F(MapGrids, ServerIdsGoToTheOldestPlacementEvenIfThatIsGone) {
     Building* mine = building(Code::SilverMine);
     constexpr int kGone = 987654;

@@ -52,6 +52,7 @@ TEST(PathFinding, APathRunsBackwardsFromBesideTheGoal) {
     const std::pair<Search, Path> cases[] = {
         {{{1, 1}, {0, 0}}, {{1, 1}}},                          // from a blocked start
         {{{0, 0}, {4, 0}}, {{3, 1}, {2, 0}, {1, 0}, {0, 0}}},  // cutting corners
+        {{{0, 0}, {2, 2}}, {{1, 3}, {0, 2}, {0, 1}, {0, 0}}},  // of equal costs, the lower column and then row first
         {{.start = {0, 0}, .goal = {2, 2}, .ignoreBlocks = true}, {{1, 1}, {0, 0}}},
         {{.start = {0, 2}, .goal = {2, 2}, .fourWay = true}, {{2, 3}, {1, 3}, {0, 3}, {0, 2}}},
         {{.start = {0, 3}, .goal = {4, 3}, .limit = 3}, {{3, 3}, {2, 3}, {1, 3}, {0, 3}}},
