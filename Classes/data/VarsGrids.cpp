@@ -44,8 +44,8 @@ struct Blocker {
     }
 
     bool standsAs(const Building* live) const {
-        return live == building && live->getAiId() == id && live->getPosition() == position &&
-               live->getSize() == size && live->getParent() == parent;
+        return live == building && live->getAiId() == id && live->getCode() == code &&
+               live->getPosition() == position && live->getSize() == size && live->getParent() == parent;
     }
 };
 
