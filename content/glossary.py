@@ -2,16 +2,17 @@
 
 The content scripts take their names from here, and build.py refuses a text whose Chinese holds a term while its
 English lacks the term's English, or whose Chinese calls the thing by a word that the term puts aside. A term's English
-is matched at the start of a word, so that most plurals need no entry. A common noun, written here in lower case, may
-stand in any case; in a name written with capitals only the first letter may be small, as it is in a sentence.
+is matched as whole words, or with a plural ending, so that most plurals need no entry; its other forms are listed, and
+matched as they are written, so that "Start" is no star and "Ranks" no ranking. A common noun, written here in lower
+case, may stand in any case; in a name written with capitals only the first letter may be small, as it is in a sentence.
 """
 import re
 from collections import namedtuple
 
 from common import Text
 
-# forms: English forms that the term's English does not begin, such as plurals; instead: Chinese words that must
-# not stand for it; besides: Chinese words that hold its Chinese in another sense; keys: texts whose English rightly
+# forms: English forms other than the term's English and its plural in s or es, such as Swordsmen; instead: Chinese
+# words that must not stand for it, even inside a longer word; besides: Chinese words that hold its Chinese in another sense; keys: texts whose English rightly
 # leaves it out.
 Entry = namedtuple("Entry", "name forms instead besides keys")
 TERMS = []
@@ -30,35 +31,46 @@ def plural(name):
     return Text(name.zh, name.en + "s")
 
 
+# What the term's English may take: the plural of most nouns.
+PLURAL = "(?:e?s)?"
+
+
 def english(entry):
-    """What finds the term in an English text."""
-    forms = (entry.name.en, *entry.forms)
+    """What finds the term in an English text: its English, with a plural ending or none, or one of its forms, each as
+    whole words."""
     if entry.name.en[0].islower():
-        return re.compile(r"\b(?:" + "|".join(map(re.escape, forms)) + ")", re.IGNORECASE)
-    capitals = (f"[{form[0]}{form[0].lower()}]{re.escape(form[1:])}" for form in forms)
-    return re.compile(r"\b(?:" + "|".join(capitals) + ")")
+        words = (re.escape(entry.name.en) + PLURAL, *map(re.escape, entry.forms))
+        return re.compile(r"\b(?:" + "|".join(words) + r")\b", re.IGNORECASE)
+    capital = lambda form: f"[{form[0]}{form[0].lower()}]{re.escape(form[1:])}"
+    words = (capital(entry.name.en) + PLURAL, *map(capital, entry.forms))
+    return re.compile(r"\b(?:" + "|".join(words) + r")\b")
+
+
+def without(text, words):
+    for word in words:
+        text = text.replace(word, " ")
+    return text
 
 
 def faults(chinese, english_texts):
     """A line for each text that calls a thing otherwise than the glossary: a Chinese word that a term puts aside, or
     a term in the Chinese whose English the English text lacks. Longer terms are read first, and a shorter one inside
-    them is not read again."""
+    them is not read again; a word put aside is looked for in the whole text, so that no longer term read before it
+    hides it."""
     longest_first = sorted(TERMS, key=lambda entry: -len(entry.name.zh))
-    for key, text in chinese.items():
+    for key, written in chinese.items():
         if OWN_WORDS.match(key):
             continue
+        text = written
         for entry in longest_first:
             if key in entry.keys:
                 text = text.replace(entry.name.zh, " ")
                 continue
-            seen = text
-            for word in entry.besides:
-                seen = seen.replace(word, " ")
             for word in entry.instead:
-                if word in seen:
+                if word in without(written, entry.besides):
                     yield f"lang_zh.conf {key}: {word} where the glossary has {entry.name.zh}"
             found = english_texts.get(key, "").replace("\\n", " ")
-            if entry.name.zh in seen and not english(entry).search(found):
+            if entry.name.zh in without(text, entry.besides) and not english(entry).search(found):
                 yield f"lang_en.conf {key}: {entry.name.zh} is {entry.name.en} in the glossary, and the English lacks it"
             text = text.replace(entry.name.zh, " ")
 
@@ -77,6 +89,10 @@ SWEEP = term("扫荡", "sweep", forms=("swept",))
 ARENA_COIN = term("竞技币", "arena coin")
 GLORY_COIN = term("荣誉币", "glory coin", instead=("荣耀币",))
 PILL = term("经验丹", "pill", instead=("丹药",))
+# The pills by size are named for it, not by grade.
+SMALL_PILL = term("小经验丹", "Small Pill", instead=("初级经验丹",))
+MEDIUM_PILL = term("中经验丹", "Medium Pill", instead=("中级经验丹",))
+LARGE_PILL = term("大经验丹", "Large Pill", instead=("高级经验丹",))
 # The art of war that the Academy studies is not the scrolls that a hero reads.
 SCROLL = term("兵法", "scroll", instead=("秘籍", "技能素材", "材料"), besides=("钻研兵法", "兵法秘籍"))
 # The server names its error by these words, and the Workers' House's button that adds one says "Hire".
@@ -95,12 +111,17 @@ EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longt
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")
 TOP_UP = term("充值", "top up", forms=("topping up", "topped up"))
-SUMMON = term("召唤", "summon", instead=("合成",))
+SUMMON = term("召唤", "summon", forms=("summoning",), instead=("合成",))
 FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
 STAR_UP = term("升星", "star")
 LINE_UP = term("阵容", "team", instead=("阵型",))
 GLORY_RANK = term("段位", "rank", instead=("军衔",))
+# A place in a ranking is a rank; "Ranks" are the glory ranks, not the Rankings.
+RANKING = term("排名", "ranking", forms=("rank", "ranked"))
+POWER = term("战力", "power", instead=("战斗力",))
+ATTACK_RATE = term("攻速", "attack rate")
+term("攻击速度", "attack rate")
 # A hero's skill is upgraded with scrolls; research, not scrolls, strengthens a kind of soldier. The tab is named for skills.
 SKILL_UPGRADE = term("升华", "upgrade", instead=("强化",), besides=("永久强化",), keys=("hero.manage.tab.2",))
 AIR_AND_GROUND = term("对空对地", "Air & Ground")

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The glossary check reads a few texts in both languages: each that calls a thing by another name than the glossary's
-must be reported as expected, naming the key, the term and both words, and no other."""
+"""The content check reads a few texts in both languages: each that calls a thing by another name than the glossary's,
+or whose Chinese spaces a number or holds ASCII brackets, must be reported as expected, naming the key, the term and
+both words, and no other."""
 import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+import build
 import glossary
 
 # key: Chinese, English, what the check says of it (None when it lets the text through)
@@ -16,15 +18,36 @@ CASES = {
     "common.noun": ("收取粮食", "COLLECT FOOD", None),
     "other.word": ("屯田积谷", "More Grain", None),
     "grain.for.food": ("收取粮食", "Collect Grain", "lang_en.conf grain.for.food: 粮食 is food in the glossary, and the English lacks it"),
-    "plural": ("银库已满", "Your Treasuries are full", None),
+    "plural": ("升级城墙", "Upgrade your Walls", None),
+    "plural.in.es": ("武将出征", "The heroes march", None),
+    "listed.form": ("银库已满", "Your Treasuries are full", None),
     "after.break": ("当前荣誉：1", "Best day: 2\\nGlory now: 1", None),
+    # A term is a whole word: another word that begins with it is not the term.
+    "star.in.start": ("武将升星", "Start the hero", "lang_en.conf star.in.start: 升星 is star in the glossary, and the English lacks it"),
+    "star.in.starting": ("可以升星", "Starting now", "lang_en.conf star.in.starting: 升星 is star in the glossary, and the English lacks it"),
+    "wall.in.wallpaper": ("城墙", "Wallpaper", "lang_en.conf wall.in.wallpaper: 城墙 is Wall in the glossary, and the English lacks it"),
+    "pit.in.pitfall": ("陷坑", "Pitfall", "lang_en.conf pit.in.pitfall: 陷坑 is Pit in the glossary, and the English lacks it"),
     # The longer term is read, and the shorter inside it is not read again.
     "longer.term": ("获得扫荡券", "You receive sweep tickets", None),
     "inside.longer": ("建造计谋府", "Build the Altar", "lang_en.conf inside.longer: 计谋府 is Spell Altar in the glossary, and the English lacks it"),
     "another.sense": ("钻研兵法", "Studies the art of war", None),
-    "put.aside": ("再收集 20 个魂魄", "20 more souls",
-                  "lang_zh.conf put.aside: 魂魄 where the glossary has 武魂"),
+    "put.aside": ("再收集20个魂魄", "20 more souls", "lang_zh.conf put.aside: 魂魄 where the glossary has 武魂"),
+    # A word put aside is refused inside a longer word, and across a longer term read before it.
+    "grade.for.size": ("初级经验丹已用完", "No more small pills", "lang_zh.conf grade.for.size: 初级经验丹 where the glossary has 小经验丹"),
+    "across.a.term": ("新兵营地", "The recruits' Barracks", "lang_zh.conf across.a.term: 营地 where the glossary has 校场"),
+    # A word that a new term replaces: in Chinese it is put aside, and in English the term's own is wanted.
+    "power.in.full": ("战斗力：#value1#", "Power: #value1#", "lang_zh.conf power.in.full: 战斗力 where the glossary has 战力"),
+    "ranks.for.rankings": ("排名", "Ranks", "lang_en.conf ranks.for.rankings: 排名 is ranking in the glossary, and the English lacks it"),
+    "rank.kept": ("排名不变", "Rank kept", None),
+    "rate.alone": ("攻速", "Rate", "lang_en.conf rate.alone: 攻速 is attack rate in the glossary, and the English lacks it"),
     "lord.computer4": ("卧牛山寨", "Ox Hill Bandits", None),
+    # The Chinese writes numbers and placeholders against its characters, and its brackets full-width.
+    "number.spaced": ("每日可购买 2 次", "2 purchases a day", "lang_zh.conf number.spaced: a space between a Chinese character and a number ['买 2', '2 次']"),
+    "placeholder.spaced": ("花费 #value1#元宝", "Spend #value1# yuanbao", "lang_zh.conf placeholder.spaced: a space between a Chinese character and a number ['费 #value1#']"),
+    "latin.number": ("VIP2起可连续扫荡10次", "Sweep 10 times from VIP 2", None),
+    "ascii.brackets": ("(可越墙)", "(leaps walls)", "lang_zh.conf ascii.brackets: ASCII brackets ['(', ')'], where the Chinese writes （）"),
+    "full.width": ("（可越墙）", "(leaps walls)", None),
+    "soliderInfoPanel.doubleOnResources": ("资源(2倍伤害)", "Resources (double damage)", None),
 }
 
 
@@ -32,7 +55,8 @@ def main():
     chinese = {key: case[0] for key, case in CASES.items()}
     english = {key: case[1] for key, case in CASES.items()}
     expected = sorted(case[2] for case in CASES.values() if case[2])
-    found = sorted(glossary.faults(chinese, english))
+    chinese_file = "".join(f"{key}={text}\n" for key, text in chinese.items())
+    found = sorted([*glossary.faults(chinese, english), *build.chinese_faults(chinese_file)])
     for line in sorted(set(expected) - set(found)):
         print("not reported:", line)
     for line in sorted(set(found) - set(expected)):
