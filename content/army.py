@@ -41,7 +41,7 @@ SOLDIERS = [
             1, 10, 5, 60, 11, 1000, MELEE, STEADY, 1),
     Soldier(21001, glossary.ARCHER, Text("身子单薄，却能隔着城墙放箭。", "Frail, but she shoots over walls."),
             1, 20, 6, 28, 9, 1000, 450, STEADY, 1, dict(airTargets=1)),
-    Soldier(21002, glossary.BANDIT, Text("眼里只有钱粮，对资源建筑造成双倍伤害。", "Runs straight for the loot and deals it double damage."),
+    Soldier(21002, glossary.BANDIT, Text("眼里只有钱粮，对资源建筑造成双倍伤害。", "Runs straight for the loot, dealing double damage to resource buildings."),
             1, 15, 6, 34, 12, 1000, MELEE, FAST, 1, favours(STORES, 2)),
     Soldier(22000, glossary.BATTERING_RAM, Text("皮糙肉厚，直奔防御塔，替友军挡下炮火。", "Makes for the towers and soaks up their fire."),
             5, 120, 25, 420, 16, 2000, MELEE, SLOW, 1, favours(DEFENCES, 1.5)),

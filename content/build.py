@@ -38,7 +38,7 @@ CHINESE = re.compile(r"[\u2018\u2019\u201c\u201d\u2026\u3000-\u303f\u3400-\u9fff
 EDGE_SPACE_KEYS = {"hero.camp.skill"}
 # The Latin words that a Chinese text may hold, once its markup, placeholders and file names are taken out. The game's
 # tests let through on a Chinese screen only the Latin words of the Chinese texts, so these are all that they allow.
-CHINESE_LATIN_WORDS = {"CD", "ID", "QQ", "TAOYUAN", "Vandrel", "VIP", "X"}
+CHINESE_LATIN_WORDS = {"CD", "ID", "Lv", "QQ", "TAOYUAN", "Vandrel", "VIP", "X"}
 MARKUP = re.compile(r"<[^>]*>|#value\d*#|%\d*[ds]|\\n|\S+\.txt")
 # The Chinese writes a number or a placeholder against the characters around it ("每天可购买体力2次"), and its
 # brackets full-width ("（2倍伤害）").

@@ -147,6 +147,8 @@ GRANARY = term("粮仓", "Granary", forms=("Granaries",))
 WORKERS_HOUSE = term("工匠坊", "Workers' House", instead=("工匠的住所",))
 BARRACKS = term("兵营", "Barracks")
 ARMY_CAMP = term("校场", "Army Camp", instead=("营地",))
+# What the army takes of the camps is counted as their space.
+CAMP_SPACE = term("校场人口", "Camp space")
 ACADEMY = term("军机处", "Academy")
 SPELL_ALTAR = term("计谋府", "Spell Altar")
 HERO_CAMP = term("点将台", "Hero Camp", instead=("武将营",))

@@ -46,7 +46,7 @@ PRIVILEGES = {
     5: [Text("研究速度5倍", "Research runs 5x as fast")],
     6: [Text("计谋筹备速度10倍", "Spells are ready 10x as fast")],
     7: [Text("所有士兵训练速度10倍", "All soldiers train 10x as fast")],
-    8: [Text("研究速度20倍", "Research runs 20x as fast"), Text("掠夺所得增加2%", "2% more loot"), Text("开启魂匣", "Unlocks the Soul Box")],
+    8: [Text("研究速度20倍", "Research runs 20x as fast"), Text("掠夺所得增加2%", "2% more loot"), Text("开启魂匣", "Open the Soul Box")],
     9: [Text("计谋筹备速度20倍", "Spells are ready 20x as fast")],
     11: [Text("掠夺所得增加5%", "5% more loot")],
     14: [Text("掠夺所得增加10%", "10% more loot")],
@@ -131,10 +131,10 @@ def texts():
     for key, numbers in (("vip.exp", VIP_EXPERIENCE), ("vip.buySPP.expend", STAMINA_PRICES), ("vip.resetStage.expend", RESET_PRICES)):
         for index, number in enumerate(numbers, 1):
             yield f"{key}.{index}", number
-    yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的 VIP 等级", "You have reached the highest VIP level")
+    yield f"buySPP.vip{len(VIP_EXPERIENCE) + 1}", Text("已是最高的VIP等级", "You have reached the highest VIP level")
     for level in range(1, len(VIP_EXPERIENCE) + 1):
         purchases = ALLOWANCES[STAMINA_EFFECT][1](level)
-        yield f"buySPP.vip{level}", Text(f"VIP{level} 每日可购买 {purchases} 次", f"At VIP {level} you can buy {times(purchases)} a day")
+        yield f"buySPP.vip{level}", Text(f"VIP{level}每日可购买{purchases}次", f"At VIP {level} you can buy {times(purchases)} a day")
         lines = PRIVILEGES.get(level, []) + [text for _, _, text, values in vip_effects(level) if values != [0]]
         yield f"vip.lv{level}.count", len(lines)
         for index, line in enumerate(lines, 1):

@@ -34,12 +34,12 @@ void HeroInfoWidget::createHeroImage(const _HeroDtoData& hero, int quality) {
 
 void HeroInfoWidget::createFightDescripe(const heroModelData& row) {
     auto* box = place(ui::slice("soldierInfoBg.png", {400, 130}), {.at = {460, 130}});
-    const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, float top) {
+    // A hero that counters nothing counters "None"; one that prefers nothing takes "Any" target.
+    const auto addLine = [box](const char* titleKey, const std::vector<int>& codes, const char* noneKey, float top) {
         box->place(ui::plain(tr(titleKey), 18, heroUi::kInk, {112, 50}), {.at = {16, top}, .anchor = Anchor::TopLeft});
-        box->place(
-            ui::plain(codes.empty() ? tr("hero.info.none") : heroUi::namesOf(codes), 18, kTargetColor, {256, 50}),
-            {.at = {132, top}, .anchor = Anchor::TopLeft});
+        box->place(ui::plain(codes.empty() ? tr(noneKey) : heroUi::namesOf(codes), 18, kTargetColor, {256, 50}),
+                   {.at = {132, top}, .anchor = Anchor::TopLeft});
     };
-    addLine("hero.info.counters", row.preferedHurtBuildingCodes, 116);
-    addLine("hero.info.prefers", row.preferedTargetBuildingCodes, 58);
+    addLine("hero.info.counters", row.preferedHurtBuildingCodes, "hero.info.none", 116);
+    addLine("hero.info.prefers", row.preferedTargetBuildingCodes, "hero.info.any", 58);
 }

@@ -105,8 +105,9 @@ Node* statLine(const Stat& stat, float size) {
     const char* titleKey = stat.value < 0 ? "hero.manager.display.heal" : stat.titleKey;
     auto* line = Node::create();
     line->place(ui::fitted(stat.icon, {size * 1.75f, size * 1.75f}), {.at = {size * 0.9f, 0}});
-    auto* title = line->place(ui::label(tr(titleKey), {.size = size, .color = kInk, .stroke = 0, .maxWidth = size * 4}),
-                              {.at = {size * 2, 0}, .anchor = Anchor::Left});
+    auto* title =
+        line->place(ui::label(tr(titleKey), {.size = size, .color = kInk, .stroke = 0, .maxWidth = size * 4.2f}),
+                    {.at = {size * 2, 0}, .anchor = Anchor::Left});
     // Values stand in a column, unless a long title pushes its own aside.
     const float valueX = std::max(size * 5.7f, title->boundingBox().right() + size * 0.4f);
     auto* value = line->place(ui::digits(std::abs(stat.value), {.size = size * 1.1f, .color = kValue, .stroke = 0}),
