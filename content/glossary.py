@@ -89,16 +89,18 @@ SWEEP = term("扫荡", "sweep", forms=("swept",))
 ARENA_COIN = term("竞技币", "arena coin")
 GLORY_COIN = term("荣誉币", "glory coin", instead=("荣耀币",))
 PILL = term("经验丹", "pill", instead=("丹药",))
-# The pills by size are named for it, not by grade.
-SMALL_PILL = term("小经验丹", "Small Pill", instead=("初级经验丹",))
-MEDIUM_PILL = term("中经验丹", "Medium Pill", instead=("中级经验丹",))
-LARGE_PILL = term("大经验丹", "Large Pill", instead=("高级经验丹",))
+# The pills are named by size, not by grade; the game's own toasts, that say a pill is used up, keep the grade.
+SMALL_PILL = term("小经验丹", "Small Pill", instead=("初级经验丹",), keys=("heroExpAdd.usedUp.0",))
+MEDIUM_PILL = term("中经验丹", "Medium Pill", instead=("中级经验丹",), keys=("heroExpAdd.usedUp.1",))
+LARGE_PILL = term("大经验丹", "Large Pill", instead=("高级经验丹",), keys=("heroExpAdd.usedUp.2",))
 # The art of war that the Academy studies is not the scrolls that a hero reads.
 SCROLL = term("兵法", "scroll", instead=("秘籍", "技能素材", "材料"), besides=("钻研兵法", "兵法秘籍"))
 # The server names its error by these words, and the Workers' House's button that adds one says "Hire".
 WORKER = term("工匠", "worker", instead=("工人",), besides=("缺少工人",), keys=("btn.upgrade.wk",))
 EXPERIENCE = term("经验", "experience", forms=("XP",))
 HEALTH = term("生命", "health")
+# A power is a hero's or a player's; the hero's card writes it in full, as the game has always done.
+POWER = term("战力", "power", instead=("战斗力",), keys=("hero.info.power",))
 
 # Places and the parts of the game.
 # The raids on the town are the raid log's.
@@ -116,12 +118,19 @@ FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
 STAR_UP = term("升星", "star")
 LINE_UP = term("阵容", "team", instead=("阵型",))
-GLORY_RANK = term("段位", "rank", instead=("军衔",))
 # A place in a ranking is a rank; "Ranks" are the glory ranks, not the Rankings.
 RANKING = term("排名", "ranking", forms=("rank", "ranked"))
-POWER = term("战力", "power", instead=("战斗力",))
-ATTACK_RATE = term("攻速", "attack rate")
-term("攻击速度", "attack rate")
+YOUR_RANK = term("我的排名", "your rank")
+term("当前排名", "your rank")
+# A raid takes loot; the campaign's battles are 征战, and any march to battle is 出征.
+RAID = term("掠夺", "raid", forms=("raiding", "loot", "looted"))
+CAMPAIGN = term("征战", "campaign")
+# The chat's times are short: "3h ago".
+HOUR = term("小时", "hour", keys=("chat.hourago",))
+CONTACT_US = term("联系客服", "Contact Us")
+GET_STRONGER = term("变强", "Get Stronger")
+# The glory table's own heading says 级别.
+GLORY_RANK = term("段位", "rank", instead=("军衔", "级别"), keys=("GloryDescribe.grades",))
 # A hero's skill is upgraded with scrolls; research, not scrolls, strengthens a kind of soldier. The tab is named for skills.
 SKILL_UPGRADE = term("升华", "upgrade", instead=("强化",), besides=("永久强化",), keys=("hero.manage.tab.2",))
 AIR_AND_GROUND = term("对空对地", "Air & Ground")
@@ -129,6 +138,16 @@ AIR_AND_GROUND = term("对空对地", "Air & Ground")
 term("地面和空中", "Air & Ground")
 term("地面与空中", "Air & Ground")
 GROUND_ONLY = term("仅对地", "Ground Only")
+TOWN_HALL_LEVEL = term("主城#value1#级", "Town Hall level")
+
+# A unit's figures.
+ATTACK_RATE = term("攻速", "attack rate")
+term("攻击速度", "attack rate")
+# A wounded hero's treatment is its own button, not a healer's healing.
+HEALING = term("治疗", "healing", forms=("heal", "heals", "healed", "healer", "healers"), keys=("btn.treat.hero",))
+DAMAGE_TYPE = term("伤害类型", "damage type")
+SPLASH = term("溅射", "splash", instead=("范围伤害",))
+PREFERS = term("攻击偏好", "Prefers", instead=("优先目标", "偏好目标"))
 
 # Buildings, traps and decorations.
 TOWN_HALL = term("主城", "Town Hall", instead=("官府", "宫殿"))
@@ -149,6 +168,7 @@ BARRACKS = term("兵营", "Barracks")
 ARMY_CAMP = term("校场", "Army Camp", instead=("营地",))
 # What the army takes of the camps is counted as their space.
 CAMP_SPACE = term("校场人口", "Camp space")
+term("占用人口", "Camp space")
 ACADEMY = term("军机处", "Academy")
 SPELL_ALTAR = term("计谋府", "Spell Altar")
 HERO_CAMP = term("点将台", "Hero Camp", instead=("武将营",))
@@ -193,6 +213,8 @@ CLOUD_LEAP = term("腾云驾雾", "Cloud Leap")
 SPELL = term("计谋", "spell", instead=("法术", "计策"))
 # The window that gives a hero a star is named for the star.
 HERO = term("武将", "hero", instead=("战将",), keys=("starup.title",))
+STATIONED = term("已上阵", "stationed")
+TURNED_INTO = term("转换为", "turned into", instead=("转化为",))
 
 # Heroes.
 LIAO_HUA = term("廖化", "Liao Hua")
@@ -228,6 +250,7 @@ MOUNT_WONIU = term("卧牛山", "Mount Woniu")
 SILK_SAIL = term("锦帆", "Silk Sail")
 YELLOW_TURBANS = term("黄巾", "Yellow Turban")
 RED_CLIFFS = term("赤壁", "Red Cliffs")
+BATTLE_OF_THE_RED_CLIFFS = term("赤壁鏖兵", "Battle of the Red Cliffs")
 JIANGDONG = term("江东", "Jiangdong")
 XILIANG = term("西凉", "Xiliang")
 CHANGBAN = term("长坂", "Changban")
