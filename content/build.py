@@ -123,7 +123,7 @@ def chinese_faults(text):
             yield f"lang_zh.conf {key}: English words {words}"
         spaced = SPACED.findall(value)
         if spaced and key not in SPACED_KEYS:
-            yield f"lang_zh.conf {key}: a space between a Chinese character and a number {spaced}"
+            yield f"lang_zh.conf {key}: a space between a Chinese character and a number or placeholder {spaced}"
         if ASCII_BRACKETS.search(value) and key not in BRACKETED_KEYS:
             yield f"lang_zh.conf {key}: ASCII brackets {ASCII_BRACKETS.findall(value)}, where the Chinese writes （）"
 

@@ -59,8 +59,8 @@ CASES = {
     "town.hall.n": ("主城#value1#级后开放", "Opens at Town Hall #value1#", "lang_en.conf town.hall.n: 主城#value1#级 is Town Hall level in the glossary, and the English lacks it"),
     "lord.computer4": ("卧牛山寨", "Ox Hill Bandits", None),
     # The Chinese writes numbers and placeholders against its characters, and its brackets full-width.
-    "number.spaced": ("每日可购买 2 次", "2 purchases a day", "lang_zh.conf number.spaced: a space between a Chinese character and a number ['买 2', '2 次']"),
-    "placeholder.spaced": ("花费 #value1#元宝", "Spend #value1# yuanbao", "lang_zh.conf placeholder.spaced: a space between a Chinese character and a number ['费 #value1#']"),
+    "number.spaced": ("每日可购买 2 次", "2 purchases a day", "lang_zh.conf number.spaced: a space between a Chinese character and a number or placeholder ['买 2', '2 次']"),
+    "placeholder.spaced": ("花费 #value1#元宝", "Spend #value1# yuanbao", "lang_zh.conf placeholder.spaced: a space between a Chinese character and a number or placeholder ['费 #value1#']"),
     "latin.number": ("VIP2起可连续扫荡10次", "Sweep 10 times from VIP 2", None),
     "ascii.brackets": ("(可越墙)", "(leaps walls)", "lang_zh.conf ascii.brackets: ASCII brackets ['(', ')'], where the Chinese writes （）"),
     "full.width": ("（可越墙）", "(leaps walls)", None),
