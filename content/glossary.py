@@ -12,8 +12,8 @@ from collections import namedtuple
 from common import Text
 
 # forms: English forms other than the term's English and its plural in s or es, such as Swordsmen; instead: Chinese
-# words that must not stand for it, even inside a longer word; besides: Chinese words that hold its Chinese in another sense; keys: texts whose English rightly
-# leaves it out.
+# words that must not stand for it, even inside a longer word; besides: Chinese words that hold its Chinese in another
+# sense; keys: texts whose English rightly leaves it out.
 Entry = namedtuple("Entry", "name forms instead besides keys")
 TERMS = []
 # A computer lord's name is a name, and keeps its own words.
