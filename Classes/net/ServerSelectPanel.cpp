@@ -55,7 +55,7 @@ Button* ServerSelectPanel::serverInfoBtnItem(int serverId) {
     entry->setTag(kEntryTagBase + server.id);
     entry->place(getServerStatusSp(server.status),
                  {.at = {8, entry->height() + 5}, .anchor = Anchor::TopLeft, .tag = kStatusTag, .scale = 0.67f});
-    entry->place(ui::label(server.name, {.size = 18, .outline = kBlack, .maxWidth = entry->width() - 84}),
+    entry->place(ui::label(server.name, {.size = 18, .outline = kBlack, .maxWidth = entry->width() - 80}),
                  {.at = {72, entry->height() / 2}, .anchor = Anchor::Left, .tag = kNameTag});
     return entry;
 }
