@@ -128,7 +128,7 @@ CAMPAIGN = term("征战", "campaign")
 # The chat's times are short: "3h ago".
 HOUR = term("小时", "hour", keys=("chat.hourago",))
 CONTACT_US = term("联系客服", "Contact Us")
-GET_STRONGER = term("变强", "Get Stronger")
+IMPROVE = term("变强", "Improve")
 # The glory table's own heading says 级别.
 GLORY_RANK = term("段位", "rank", instead=("军衔", "级别"), keys=("GloryDescribe.grades",))
 # A hero's skill is upgraded with scrolls; research, not scrolls, strengthens a kind of soldier. The tab is named for skills.

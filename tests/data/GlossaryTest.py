@@ -55,7 +55,7 @@ CASES = {
     "on.duty": ("已上阵", "On duty", "lang_en.conf on.duty: 已上阵 is stationed in the glossary, and the English lacks it"),
     "red.cliffs": ("赤壁鏖兵", "Battle of Red Cliffs", "lang_en.conf red.cliffs: 赤壁鏖兵 is Battle of the Red Cliffs in the glossary, and the English lacks it"),
     "feedback": ("联系客服", "Feedback", "lang_en.conf feedback: 联系客服 is Contact Us in the glossary, and the English lacks it"),
-    "improve": ("变强", "Improve", "lang_en.conf improve: 变强 is Get Stronger in the glossary, and the English lacks it"),
+    "get.stronger": ("变强", "Get Stronger", "lang_en.conf get.stronger: 变强 is Improve in the glossary, and the English lacks it"),
     "town.hall.n": ("主城#value1#级后开放", "Opens at Town Hall #value1#", "lang_en.conf town.hall.n: 主城#value1#级 is Town Hall level in the glossary, and the English lacks it"),
     "lord.computer4": ("卧牛山寨", "Ox Hill Bandits", None),
     # The Chinese writes numbers and placeholders against its characters, and its brackets full-width.
