@@ -145,7 +145,7 @@ ADVICE = [
     (2, Text("武将升星", "Give Heroes Stars"), Text("集齐武魂即可升星，星级越高成长越快。", "Souls give a hero stars, and each star makes them grow faster."), (9, 4)),
     (2, Text("升华技能", "Upgrade Skills"), Text("用兵法升华技能，怒气一满便能扭转战局。", "Scrolls upgrade a skill, which can turn a battle once anger is full."), SKILLS),
     (2, Text("收集武魂", "Gather Souls"), Text("精英关卡每天都会掉落守将的武魂。", "Elite stages drop their defenders' souls every day."), (3, 2)),
-    (3, Text("不留死角", "Cover Every Approach"), Text("让防御塔的射程互相覆盖，不留死角。", "Let the ranges of your towers overlap and leave no blind spot."), upgrading(11000)),
+    (3, Text("处处设防", "Cover Every Approach"), Text("让防御塔的射程互相覆盖，不留死角。", "Let the ranges of your towers overlap and leave no blind spot."), upgrading(11000)),
     (3, Text("加固城墙", "Strengthen Walls"), Text("用城墙把主城和仓库围在最里面。", "Keep the Town Hall and the storehouses inside your innermost walls."), upgrading(11002)),
     (3, Text("提防空袭", "Watch the Sky"), Text("飞鸢和仙人无视城墙，要靠烟花塔对付。", "Kite Bombers and Immortals ignore walls. Rocket Towers stop them."), upgrading(11005)),
     (3, Text("武将守城", "Station Heroes"), Text("驻扎在点将台的武将会迎击来犯之敌。", "Heroes in Hero Camps come out to meet any attacker."), upgrading(13004)),

@@ -28,7 +28,11 @@ constexpr GrowthLine kLines[] = {{"starup.attr.hp", "starup.addhp", 1, 1, false}
                                  {"starup.attr.atkspd", "starup.addatkspd", 3, -1, false},
                                  {"starup.attr.speed", "starup.addspeed", 0, 1, false}};
 
+constexpr float kIconX = 354;
+constexpr float kTitleX = 380;
 constexpr float kPresentX = 590;
+// A title stops short of the present figure, however long its language writes it.
+constexpr float kTitleWidth = kPresentX - kTitleX - 40;
 constexpr float kArrowX = 655;
 constexpr float kNextX = 720;
 
@@ -68,8 +72,9 @@ void UpgradeHeroPanel::addComparison() {
             const float growth = row.starGrowth[line.growth].at(star);
             return ui::plain(StringUtil::float2string(growth == 0 ? 0 : line.sign * growth), 24, color);
         };
-        place(Sprite::create(present[index].icon), {.at = {370, y}, .scale = 0.7f});
-        place(ui::plain(tr(line.titleKey), 20, heroUi::kInk), {.at = {396, y}, .anchor = Anchor::Left});
+        place(Sprite::create(present[index].icon), {.at = {kIconX, y}, .scale = 0.7f});
+        place(ui::label(tr(line.titleKey), {.size = 20, .color = heroUi::kInk, .stroke = 0, .maxWidth = kTitleWidth}),
+              {.at = {kTitleX, y}, .anchor = Anchor::Left});
         place(growthAt(m_hero.star, heroUi::kInk), {.at = {kPresentX, y}});
         place(Sprite::create("hero_upgrade_arrow.png"), {.at = {kArrowX, y}, .scale = 0.8f});
         place(growthAt(m_hero.star + 1, heroUi::kValue), {.at = {kNextX, y}});
