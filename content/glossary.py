@@ -113,6 +113,7 @@ EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longt
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")
 TOP_UP = term("充值", "top up", forms=("topping up", "topped up"))
+SIGN_IN = term("签到", "sign in", forms=("sign-in", "signed in", "signing in"))
 SUMMON = term("召唤", "summon", forms=("summoning",), instead=("合成",))
 FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
