@@ -3,8 +3,9 @@
 
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
 their keys or in the placeholders of a text, when a language file gives a key twice, when an English text holds Chinese writing or punctuation, two spaces in
-a row, or a space at either end, when a Chinese text holds an English word outside CHINESE_LATIN_WORDS, or when the
-game's sources look up a text key that a language file lacks (see textkeys.py).
+a row, or a space at either end, when a Chinese text holds an English word outside CHINESE_LATIN_WORDS, a space between
+a Chinese character and a number or placeholder, or ASCII brackets, when a text calls a thing otherwise than the
+glossary (see glossary.py), or when the game's sources look up a text key that a language file lacks (see textkeys.py).
 """
 import re
 import sys
@@ -39,6 +40,16 @@ EDGE_SPACE_KEYS = {"hero.camp.skill"}
 # tests let through on a Chinese screen only the Latin words of the Chinese texts, so these are all that they allow.
 CHINESE_LATIN_WORDS = {"CD", "ID", "Lv", "QQ", "TAOYUAN", "Vandrel", "VIP", "X"}
 MARKUP = re.compile(r"<[^>]*>|#value\d*#|%\d*[ds]|\\n|\S+\.txt")
+# The Chinese writes a number or a placeholder against the characters around it ("每天可购买体力2次"), and its
+# brackets full-width ("（2倍伤害）").
+HAN = "[\u3400-\u9fff\uf900-\ufaff]"
+NUMBER = r"(?:\d+|#value\d*#|%\d*[ds])"
+SPACED = re.compile(f"(?=({HAN} +{NUMBER}|(?<!\\d){NUMBER} +{HAN}))")
+ASCII_BRACKETS = re.compile(r"[()\[\]]")
+# The game's own texts, kept as they stand: a skill's line and the experience chosen are spaced, and a unit's level
+# and a soldier's favourite target are bracketed, as the game has always written them.
+SPACED_KEYS = {"hero.camp.skill", "heroExpAdd.chosen"}
+BRACKETED_KEYS = {"soliderInfoPanel.title", "soliderInfoPanel.doubleOnResources", "soliderInfoPanel.fortyfoldOnWalls"}
 
 
 def with_section(path, entries):
@@ -110,6 +121,11 @@ def chinese_faults(text):
         words = sorted(set(re.findall(r"[A-Za-z]+", MARKUP.sub(" ", value))) - CHINESE_LATIN_WORDS)
         if words:
             yield f"lang_zh.conf {key}: English words {words}"
+        spaced = SPACED.findall(value)
+        if spaced and key not in SPACED_KEYS:
+            yield f"lang_zh.conf {key}: a space between a Chinese character and a number or placeholder {spaced}"
+        if ASCII_BRACKETS.search(value) and key not in BRACKETED_KEYS:
+            yield f"lang_zh.conf {key}: ASCII brackets {ASCII_BRACKETS.findall(value)}, where the Chinese writes （）"
 
 
 def main():

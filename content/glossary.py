@@ -2,17 +2,18 @@
 
 The content scripts take their names from here, and build.py refuses a text whose Chinese holds a term while its
 English lacks the term's English, or whose Chinese calls the thing by a word that the term puts aside. A term's English
-is matched at the start of a word, so that most plurals need no entry. A common noun, written here in lower case, may
-stand in any case; in a name written with capitals only the first letter may be small, as it is in a sentence.
+is matched as whole words, or with a plural ending, so that most plurals need no entry; its other forms are listed, and
+matched as they are written, so that "Start" is no star and "Ranks" no ranking. A common noun, written here in lower
+case, may stand in any case; in a name written with capitals only the first letter may be small, as it is in a sentence.
 """
 import re
 from collections import namedtuple
 
 from common import Text
 
-# forms: English forms that the term's English does not begin, such as plurals; instead: Chinese words that must
-# not stand for it; besides: Chinese words that hold its Chinese in another sense; keys: texts whose English rightly
-# leaves it out.
+# forms: English forms other than the term's English and its plural in s or es, such as Swordsmen; instead: Chinese
+# words that must not stand for it, even inside a longer word; besides: Chinese words that hold its Chinese in another
+# sense; keys: texts whose English rightly leaves it out.
 Entry = namedtuple("Entry", "name forms instead besides keys")
 TERMS = []
 # A computer lord's name is a name, and keeps its own words.
@@ -30,35 +31,46 @@ def plural(name):
     return Text(name.zh, name.en + "s")
 
 
+# What the term's English may take: the plural of most nouns.
+PLURAL = "(?:e?s)?"
+
+
 def english(entry):
-    """What finds the term in an English text."""
-    forms = (entry.name.en, *entry.forms)
+    """What finds the term in an English text: its English, with a plural ending or none, or one of its forms, each as
+    whole words."""
     if entry.name.en[0].islower():
-        return re.compile(r"\b(?:" + "|".join(map(re.escape, forms)) + ")", re.IGNORECASE)
-    capitals = (f"[{form[0]}{form[0].lower()}]{re.escape(form[1:])}" for form in forms)
-    return re.compile(r"\b(?:" + "|".join(capitals) + ")")
+        words = (re.escape(entry.name.en) + PLURAL, *map(re.escape, entry.forms))
+        return re.compile(r"\b(?:" + "|".join(words) + r")\b", re.IGNORECASE)
+    capital = lambda form: f"[{form[0]}{form[0].lower()}]{re.escape(form[1:])}"
+    words = (capital(entry.name.en) + PLURAL, *map(capital, entry.forms))
+    return re.compile(r"\b(?:" + "|".join(words) + r")\b")
+
+
+def without(text, words):
+    for word in words:
+        text = text.replace(word, " ")
+    return text
 
 
 def faults(chinese, english_texts):
     """A line for each text that calls a thing otherwise than the glossary: a Chinese word that a term puts aside, or
     a term in the Chinese whose English the English text lacks. Longer terms are read first, and a shorter one inside
-    them is not read again."""
+    them is not read again; a word put aside is looked for in the whole text, so that no longer term read before it
+    hides it."""
     longest_first = sorted(TERMS, key=lambda entry: -len(entry.name.zh))
-    for key, text in chinese.items():
+    for key, written in chinese.items():
         if OWN_WORDS.match(key):
             continue
+        text = written
         for entry in longest_first:
             if key in entry.keys:
                 text = text.replace(entry.name.zh, " ")
                 continue
-            seen = text
-            for word in entry.besides:
-                seen = seen.replace(word, " ")
             for word in entry.instead:
-                if word in seen:
+                if word in without(written, entry.besides):
                     yield f"lang_zh.conf {key}: {word} where the glossary has {entry.name.zh}"
             found = english_texts.get(key, "").replace("\\n", " ")
-            if entry.name.zh in seen and not english(entry).search(found):
+            if entry.name.zh in without(text, entry.besides) and not english(entry).search(found):
                 yield f"lang_en.conf {key}: {entry.name.zh} is {entry.name.en} in the glossary, and the English lacks it"
             text = text.replace(entry.name.zh, " ")
 
@@ -77,12 +89,18 @@ SWEEP = term("扫荡", "sweep", forms=("swept",))
 ARENA_COIN = term("竞技币", "arena coin")
 GLORY_COIN = term("荣誉币", "glory coin", instead=("荣耀币",))
 PILL = term("经验丹", "pill", instead=("丹药",))
+# The pills are named by size, not by grade; the game's own toasts, that say a pill is used up, keep the grade.
+SMALL_PILL = term("小经验丹", "Small Pill", instead=("初级经验丹",), keys=("heroExpAdd.usedUp.0",))
+MEDIUM_PILL = term("中经验丹", "Medium Pill", instead=("中级经验丹",), keys=("heroExpAdd.usedUp.1",))
+LARGE_PILL = term("大经验丹", "Large Pill", instead=("高级经验丹",), keys=("heroExpAdd.usedUp.2",))
 # The art of war that the Academy studies is not the scrolls that a hero reads.
 SCROLL = term("兵法", "scroll", instead=("秘籍", "技能素材", "材料"), besides=("钻研兵法", "兵法秘籍"))
 # The server names its error by these words, and the Workers' House's button that adds one says "Hire".
 WORKER = term("工匠", "worker", instead=("工人",), besides=("缺少工人",), keys=("btn.upgrade.wk",))
 EXPERIENCE = term("经验", "experience", forms=("XP",))
 HEALTH = term("生命", "health")
+# A power is a hero's or a player's; the hero's card writes it in full, as the game has always done.
+POWER = term("战力", "power", instead=("战斗力",), keys=("hero.info.power",))
 
 # Places and the parts of the game.
 # The raids on the town are the raid log's.
@@ -95,12 +113,25 @@ EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longt
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")
 TOP_UP = term("充值", "top up", forms=("topping up", "topped up"))
-SUMMON = term("召唤", "summon", instead=("合成",))
+SIGN_IN = term("签到", "sign in", forms=("sign-in", "signed in", "signing in"))
+SUMMON = term("召唤", "summon", forms=("summoning",), instead=("合成",))
 FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
 STAR_UP = term("升星", "star")
 LINE_UP = term("阵容", "team", instead=("阵型",))
-GLORY_RANK = term("段位", "rank", instead=("军衔",))
+# A place in a ranking is a rank; "Ranks" are the glory ranks, not the Rankings.
+RANKING = term("排名", "ranking", forms=("rank", "ranked"))
+YOUR_RANK = term("我的排名", "your rank")
+term("当前排名", "your rank")
+# A raid takes loot; the campaign's battles are 征战, and any march to battle is 出征.
+RAID = term("掠夺", "raid", forms=("raiding", "loot", "looted"))
+CAMPAIGN = term("征战", "campaign")
+# The chat's times are short: "3h ago".
+HOUR = term("小时", "hour", keys=("chat.hourago",))
+CONTACT_US = term("联系客服", "Contact Us")
+IMPROVE = term("变强", "Improve")
+# The glory table's own heading says 级别.
+GLORY_RANK = term("段位", "rank", instead=("军衔", "级别"), keys=("GloryDescribe.grades",))
 # A hero's skill is upgraded with scrolls; research, not scrolls, strengthens a kind of soldier. The tab is named for skills.
 SKILL_UPGRADE = term("升华", "upgrade", instead=("强化",), besides=("永久强化",), keys=("hero.manage.tab.2",))
 AIR_AND_GROUND = term("对空对地", "Air & Ground")
@@ -108,6 +139,16 @@ AIR_AND_GROUND = term("对空对地", "Air & Ground")
 term("地面和空中", "Air & Ground")
 term("地面与空中", "Air & Ground")
 GROUND_ONLY = term("仅对地", "Ground Only")
+TOWN_HALL_LEVEL = term("主城#value1#级", "Town Hall level")
+
+# A unit's figures.
+ATTACK_RATE = term("攻速", "attack rate")
+term("攻击速度", "attack rate")
+# A wounded hero's treatment is its own button, not a healer's healing.
+HEALING = term("治疗", "healing", forms=("heal", "heals", "healed", "healer", "healers"), keys=("btn.treat.hero",))
+DAMAGE_TYPE = term("伤害类型", "damage type")
+SPLASH = term("溅射", "splash", instead=("范围伤害",))
+PREFERS = term("攻击偏好", "Prefers", instead=("优先目标", "偏好目标"))
 
 # Buildings, traps and decorations.
 TOWN_HALL = term("主城", "Town Hall", instead=("官府", "宫殿"))
@@ -128,6 +169,7 @@ BARRACKS = term("兵营", "Barracks")
 ARMY_CAMP = term("校场", "Army Camp", instead=("营地",))
 # What the army takes of the camps is counted as their space.
 CAMP_SPACE = term("校场人口", "Camp space")
+term("占用人口", "Camp space")
 ACADEMY = term("军机处", "Academy")
 SPELL_ALTAR = term("计谋府", "Spell Altar")
 HERO_CAMP = term("点将台", "Hero Camp", instead=("武将营",))
@@ -172,6 +214,8 @@ CLOUD_LEAP = term("腾云驾雾", "Cloud Leap")
 SPELL = term("计谋", "spell", instead=("法术", "计策"))
 # The window that gives a hero a star is named for the star.
 HERO = term("武将", "hero", instead=("战将",), keys=("starup.title",))
+STATIONED = term("已上阵", "stationed")
+TURNED_INTO = term("转换为", "turned into", instead=("转化为",))
 
 # Heroes.
 LIAO_HUA = term("廖化", "Liao Hua")
@@ -207,6 +251,7 @@ MOUNT_WONIU = term("卧牛山", "Mount Woniu")
 SILK_SAIL = term("锦帆", "Silk Sail")
 YELLOW_TURBANS = term("黄巾", "Yellow Turban")
 RED_CLIFFS = term("赤壁", "Red Cliffs")
+BATTLE_OF_THE_RED_CLIFFS = term("赤壁鏖兵", "Battle of the Red Cliffs")
 JIANGDONG = term("江东", "Jiangdong")
 XILIANG = term("西凉", "Xiliang")
 CHANGBAN = term("长坂", "Changban")

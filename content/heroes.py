@@ -82,8 +82,8 @@ FIRST_STAR = {1: 1, 2: 1, 3: 2, 4: 3}
 
 # An item is a hero row whose skill holds the experience that it gives: code, name, skill code, experience.
 ITEMS = [
-    (PILLS[0], Text("小经验丹", "Small Pill"), 101, 100), (PILLS[1], Text("中经验丹", "Medium Pill"), 102, 600),
-    (PILLS[2], Text("大经验丹", "Large Pill"), 103, 3000), (SCROLLS[0], Text("兵法残卷", "Worn Scroll"), 104, 20),
+    (PILLS[0], glossary.SMALL_PILL, 101, 100), (PILLS[1], glossary.MEDIUM_PILL, 102, 600),
+    (PILLS[2], glossary.LARGE_PILL, 103, 3000), (SCROLLS[0], Text("兵法残卷", "Worn Scroll"), 104, 20),
     (SCROLLS[1], Text("兵法要略", "Fine Scroll"), 105, 100), (SCROLLS[2], Text("兵法秘籍", "Master Scroll"), 106, 500),
 ]
 
