@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 #include "engine/draw/Renderer.h"
 #include "engine/host/Surface.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kBattleFrames = 40 * 60;
+// One frame at sixty frames a second, rounded as the counter's name has it.
+constexpr double kFrameBudgetMs = 16.7;
 constexpr int kHeroes[] = {25017, 25018, 25030, 25032, 25043};
 // Two rings of 96 and 152 walls.
 constexpr int kWallRings[] = {12, 19};
@@ -37,7 +40,7 @@ public:
         for (const int code : kHeroes) deployHero(code, landingPoint(code));
     }
 
-    // The milliseconds of each frame until the town has fallen, sorted.
+    // The milliseconds of each frame until the town has fallen, in the order played.
     std::vector<double> fight(const std::function<void()>& draw) {
         std::vector<double> times;
         for (int frame = 0; frame < kBattleFrames && troops().getChildrenBuildingCntExcept() > 0; ++frame) {
@@ -50,7 +53,6 @@ public:
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        std::ranges::sort(times);
         return times;
     }
 
@@ -98,7 +100,13 @@ void HeavyBattleFrames(benchmark::State& state) {
         mostDrawCalls = std::max(mostDrawCalls, (rasterises ? Driver::surface().renderer() : renderer).drawCalls());
     };
     for (auto _ : state) {
-        const std::vector<double> times = battle.fight(draw);
+        std::vector<double> times = battle.fight(draw);
+        // The first frame uploads every picture of the battle; a player meets it behind the loading screen.
+        const std::span<const double> afterFirst(times.begin() + 1, times.end());
+        state.counters["worst_ms"] = afterFirst.empty() ? 0 : std::ranges::max(afterFirst);
+        state.counters["over_16_7ms"] =
+            static_cast<double>(std::ranges::count_if(afterFirst, [](double ms) { return ms > kFrameBudgetMs; }));
+        std::ranges::sort(times);
         state.counters["median_ms"] = times[times.size() / 2];
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
     }
@@ -109,11 +117,14 @@ void HeavyBattleFrames(benchmark::State& state) {
     state.counters["soldiers_left"] = static_cast<double>(Journey::troops().getChildrenSoldier().size());
     state.counters["buildings_left"] = Journey::troops().getChildrenBuildingCntExcept();
 }
+// Four Army Camps at their top level hold 260 soldiers, the largest army that a player fields.
 BENCHMARK(HeavyBattleFrames)
     ->ArgNames({"soldiers", "rasterised"})
     ->Args({200, 0})
+    ->Args({260, 0})
     ->Args({400, 0})
     ->Args({200, 1})
+    ->Args({260, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
