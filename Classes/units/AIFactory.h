@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <vector>
 
 #include "data/rules/WarType.h"
 #include "pub/Engine.h"
@@ -85,9 +86,13 @@ private:
     void layOutForVisiting();
     void rebuildHome();
     void startFightBox();
+    void holdBattlePictures();
     void reportEmptyMap();
 
     WarType m_warType = WarType::Home;
-    std::set<std::string> m_unitAtlases;
+    // The atlases of the present map's units, whose pictures are kept until the next switch.
+    std::map<std::string, Pictures::Held> m_unitAtlases;
+    // What a battle may show at any moment, from the end of its map's building to the next switch.
+    std::vector<Pictures::Held> m_battlePictures;
     int m_nextAiId = 1;
 };
