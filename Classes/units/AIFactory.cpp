@@ -163,6 +163,11 @@ void AIFactory::checkPlistInit(const std::string& atlas) {
     }
 }
 
+void AIFactory::checkCommonPlistInit(const std::string& atlas) {
+    checkPlistInit(atlas);
+    m_commonPictures.push_back(Pictures::holdAtlas(atlas));
+}
+
 void AIFactory::checkPlistInit(int code, int level) {
     if (hasTurret(code) || code == kLevelledHero) {
         checkPlistInit(fmt::format("{}-{}.plist", code, getAiLevelImage(level, code)));
