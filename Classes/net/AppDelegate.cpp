@@ -25,6 +25,10 @@
 
 namespace {
 
+// Past this the pictures that no screen shows go, least recently drawn first; a long game then holds about what its
+// present screen needs.
+constexpr size_t kPictureBudgetBytes = size_t{160} << 20;
+
 void sendClickLog() {
     Vars* vars = Vars::getInstance();
     const std::string address = WebServices::address(fmt::format(
@@ -63,6 +67,7 @@ void AppDelegate::endProcess(int status) {
 bool AppDelegate::onLaunch() {
     Log::line("launching");
     Director::get().setDisplayStats(true);
+    Pictures::setBudget(kPictureBudgetBytes);
     Vars::getInstance();
     if (Network::getInstance()->createRecSendThread() != 0) return false;
     Settings::setWriteFailureHandler(

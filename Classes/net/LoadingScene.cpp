@@ -51,9 +51,10 @@ Scene* LoadingScene::scene() {
 }
 
 bool LoadingScene::init() {
-    // Only a head start: any picture also loads on demand, from whichever atlas holds it.
+    // Only a head start: any picture also loads on demand, from whichever atlas holds it. Every screen shares these,
+    // so they are kept for the whole game.
     for (const char* atlas : kCommonAtlases) {
-        if (Pictures::atlasExists(atlas)) AIFactory::getInstance()->checkPlistInit(atlas);
+        if (Pictures::atlasExists(atlas)) AIFactory::getInstance()->checkCommonPlistInit(atlas);
     }
     Vars::getInstance()->m_sysMemory = static_cast<int>(OCBridge::getSysMemory());
     addPictures();

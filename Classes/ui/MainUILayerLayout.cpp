@@ -31,10 +31,11 @@ const PanelAtlases kPanelAtlases[] = {
     {HudTag::kActivities, {"message.plist"}},
     {HudTag::kVip, {"vip.plist"}},
     {HudTag::kRecruit, {"recruitHeros.plist", "advisor.plist"}},
-    {HudTag::kArena, {"competition.plist", "heroMarks.plist"}},
+    {HudTag::kArena, {"competition.plist", "heroMarks.plist", "heroHeads.plist"}},
     {HudTag::kWarReports, {"warReport.plist"}},
     {HudTag::kInvasion, {"evilInvade.plist"}},
     {HudTag::kBag, {"packet.plist"}},
+    {HudTag::kFirstCharge, {"yueka-libao.plist"}},
 };
 
 void loadPanelAtlases(int tag) {

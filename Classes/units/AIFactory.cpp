@@ -1,5 +1,7 @@
 #include "units/AIFactory.h"
 
+#include <ranges>
+
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/Database.h"
@@ -154,8 +156,16 @@ bool AIFactory::hasTurret(int code) {
 
 void AIFactory::checkPlistInit(const std::string& atlas) {
     // Every frame of an animation asks for its unit's atlas.
-    if (StringUtil::toInt(atlas) != 0 && !m_unitAtlases.insert(atlas).second) return;
-    Pictures::loadAtlas(atlas);
+    if (StringUtil::toInt(atlas) == 0) {
+        Pictures::loadAtlas(atlas);
+    } else if (!m_unitAtlases.contains(atlas)) {
+        m_unitAtlases.emplace(atlas, Pictures::holdAtlas(atlas));
+    }
+}
+
+void AIFactory::checkCommonPlistInit(const std::string& atlas) {
+    checkPlistInit(atlas);
+    m_commonPictures.push_back(Pictures::holdAtlas(atlas));
 }
 
 void AIFactory::checkPlistInit(int code, int level) {
@@ -167,17 +177,20 @@ void AIFactory::checkPlistInit(int code, int level) {
 }
 
 void AIFactory::clearPlistFile() {
-    for (const std::string& atlas : m_unitAtlases) {
+    // What they hold goes first, or unloading could free nothing.
+    const std::vector<std::string> atlases(std::views::keys(m_unitAtlases).begin(),
+                                           std::views::keys(m_unitAtlases).end());
+    m_unitAtlases.clear();
+    for (const std::string& atlas : atlases) {
         Pictures::unloadAtlas(atlas);
         Log::write("clear.......{},{}", atlas, StringUtil::replace(atlas, "plist", "pvr.ccz"));
     }
-    m_unitAtlases.clear();
 }
 
 void AIFactory::clearMyHeroPlistFile() {
     for (const _HeroDtoData& hero : Database::getInstance()->heroDtoDatas) {
         const std::string atlas = fmt::format("{}.plist", hero.code);
-        Pictures::unloadAtlas(atlas);
         m_unitAtlases.erase(atlas);
+        Pictures::unloadAtlas(atlas);
     }
 }

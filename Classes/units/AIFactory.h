@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <vector>
 
 #include "data/rules/WarType.h"
 #include "pub/Engine.h"
@@ -34,6 +35,8 @@ public:
     void checkPlistInit(const std::string& atlas);
     void checkPlistInit(int code, int level);
     void clearPlistFile();
+    // As checkPlistInit, for an atlas that every screen shares: its pictures are kept for the whole game.
+    void checkCommonPlistInit(const std::string& atlas);
     void clearMyHeroPlistFile();
 
     WarType getWarType() const { return m_warType; }
@@ -85,9 +88,14 @@ private:
     void layOutForVisiting();
     void rebuildHome();
     void startFightBox();
+    void holdBattlePictures();
     void reportEmptyMap();
 
     WarType m_warType = WarType::Home;
-    std::set<std::string> m_unitAtlases;
+    // The atlases of the present map's units, whose pictures are kept until the next switch.
+    std::map<std::string, Pictures::Held> m_unitAtlases;
+    std::vector<Pictures::Held> m_commonPictures;
+    // What a battle may show at any moment, from the end of its map's building to the next switch.
+    std::vector<Pictures::Held> m_battlePictures;
     int m_nextAiId = 1;
 };

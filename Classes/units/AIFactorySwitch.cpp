@@ -36,6 +36,18 @@
 namespace {
 
 constexpr std::string_view kHomePoll = "doSwiftHome";
+// Projectiles, explosions, loot, the battle overlay's marks and the four spells.
+constexpr const char* kBattleAtlases[] = {"bullets.plist",
+                                          "building-explore.plist",
+                                          "motarExplose.plist",
+                                          "sb-effect.plist",
+                                          "resourceEffect.plist",
+                                          "fighters.plist",
+                                          "motes.plist",
+                                          "31000-leidian.plist",
+                                          "soldierCuring.plist",
+                                          "sbtj.plist",
+                                          "tyjw.plist"};
 
 constexpr int kLevelDesignArmy[] = {Code::Knifer,  Code::Shooter,      Code::Boomer,   Code::FlyBoom,
                                     Code::Thiefer, Code::ShockMachine, Code::Taoist,   Code::DanceLady,
@@ -238,8 +250,15 @@ void AIFactory::pv(const Payload& record, WarType type) {
 
 void AIFactory::pvAfterRefreshBuildings() {
     vars().genObstacleMapdata();
+    holdBattlePictures();
     if (troopsLayer().m_warType != WarType::Replay) mainScene().m_effectLayerLow->drawBanforAll();
     awaitIfOk();
+}
+
+// Prepared while the loading screen still stands, so that no frame of the battle waits for the first showing of a
+// spell, an explosion or a projectile.
+void AIFactory::holdBattlePictures() {
+    for (const char* atlas : kBattleAtlases) m_battlePictures.push_back(Pictures::holdAtlas(atlas));
 }
 
 void AIFactory::awaitIfOk() {
@@ -262,6 +281,7 @@ void AIFactory::clearAll() {
 
 void AIFactory::swift(WarType type) {
     m_warType = troopsLayer().m_warType = type;
+    m_battlePictures.clear();
     clearAll();
     clearPlistFile();
     AllWarLayer* world = mainScene().m_allWarLayer;

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
@@ -77,9 +79,10 @@ public:
         Entry* entry = entryOf(name);
         if (!entry) return nullptr;
         if (!entry->frame) {
+            const std::string file = entry->atlas ? entry->atlas->textureFile : fileNameOf(name);
             entry->frame = std::make_shared<SpriteFrame>(entry->shape);
-            entry->frame->texture =
-                entry->atlas ? texture(*entry->atlas) : texture(Atlas{.textureFile = fileNameOf(name)});
+            entry->frame->texture = entry->atlas ? texture(*entry->atlas) : texture(Atlas{.textureFile = file});
+            m_framesOf[file].insert(entry);
         }
         return entry->frame;
     }
@@ -111,10 +114,49 @@ public:
         for (auto& [name, texture] : m_textures) dropIfUnused(texture);
     }
 
+    // Least recently drawn first; see setBudget.
+    void keepWithin(size_t budget) {
+        constexpr uint64_t kKeptFrames = 120;
+        constexpr uint64_t kRetryFrames = 60;
+        const size_t held = Texture::pictureBytes();
+        if (held <= budget || (held <= m_heldWhenFull && Texture::frameNumber() < m_nextTry)) return;
+        std::vector<std::pair<uint64_t, std::string_view>> oldest;
+        for (const auto& [file, texture] : m_textures) {
+            // One not yet uploaded may be on its way to the screen, and holds nothing on the surface.
+            if (texture && texture->isUploaded() && Texture::frameNumber() - texture->lastUse() > kKeptFrames) {
+                oldest.emplace_back(texture->lastUse(), file);
+            }
+        }
+        std::ranges::sort(oldest);
+        for (const auto& [lastUse, file] : oldest) {
+            if (Texture::pictureBytes() <= budget) break;
+            releaseIfUnheld(std::string(file));
+        }
+        // What is left is held or was drawn lately: try again once more has come, or a second later.
+        m_heldWhenFull = Texture::pictureBytes();
+        m_nextTry = Texture::frameNumber() + kRetryFrames;
+    }
+
     PixelFormat defaultFormat = PixelFormat::Rgba8888;
     bool memoryIsScarce = false;
+    size_t budget = std::numeric_limits<size_t>::max();
 
 private:
+    // A texture is held by the cache, by each of its frames that the cache keeps, and by whatever else shows it.
+    void releaseIfUnheld(const std::string& file) {
+        std::shared_ptr<Texture>& texture = m_textures[file];
+        std::vector<Entry*> cached;
+        for (Entry* entry : m_framesOf[file]) {
+            if (!entry->frame || entry->frame->texture != texture) continue;
+            if (entry->frame.use_count() > 1) return;
+            cached.push_back(entry);
+        }
+        if (texture.use_count() > static_cast<long>(1 + cached.size())) return;
+        for (Entry* entry : cached) entry->frame.reset();
+        m_framesOf.erase(file);
+        texture.reset();
+    }
+
     template <class T>
     static void dropIfUnused(std::shared_ptr<T>& cached) {
         if (cached.use_count() == 1) cached.reset();
@@ -168,6 +210,10 @@ private:
     std::string m_language;
     Entries* m_translated = nullptr;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    // By texture file, the entries whose frames were made on it; some may have been dropped since.
+    std::unordered_map<std::string, std::unordered_set<Entry*>> m_framesOf;
+    size_t m_heldWhenFull = 0;
+    uint64_t m_nextTry = 0;
 };
 
 Library& library() {
@@ -209,6 +255,15 @@ void loadAtlas(std::string_view plistName) {
     if (const Atlas* translation = library().translationOf(plistName)) library().texture(*translation)->prepare();
 }
 
+Held holdAtlas(std::string_view plistName) {
+    loadAtlas(plistName);
+    auto textures = std::make_shared<std::vector<std::shared_ptr<Texture>>>();
+    for (const Atlas* atlas : {library().atlas(plistName), library().translationOf(plistName)}) {
+        if (atlas) textures->push_back(library().texture(*atlas));
+    }
+    return textures;
+}
+
 void unloadAtlas(std::string_view plistName) {
     if (const Atlas* atlas = library().atlas(plistName)) library().unload(*atlas);
     if (const Atlas* translation = library().translationOf(plistName)) library().unload(*translation);
@@ -225,6 +280,19 @@ std::vector<std::string> framesOf(std::string_view plistName) {
 
 void purgeUnused() {
     library().purgeUnused();
+}
+
+void setBudget(size_t bytes) {
+    library().budget = bytes;
+    keepWithinBudget();
+}
+
+size_t budget() {
+    return library().budget;
+}
+
+void keepWithinBudget() {
+    library().keepWithin(library().budget);
 }
 
 void setLanguage(std::string_view language) {

@@ -42,11 +42,23 @@ FramePtr cut(const FramePtr& frame, Rect part);
 // Loading only prepares the texture ahead of its first drawing. An atlas that does not exist is missing content.
 void loadAtlas(std::string_view plistName);
 void unloadAtlas(std::string_view plistName);
+// Loads it, and keeps its textures from the budget's freeing while the result lives, as for the pictures of a screen
+// that shows them only now and then. Unloading frees them once the result is gone.
+using Held = std::shared_ptr<const void>;
+[[nodiscard]] Held holdAtlas(std::string_view plistName);
 bool atlasExists(std::string_view plistName);
 // The names of an atlas's frames, sorted.
 std::vector<std::string> framesOf(std::string_view plistName);
 // Frees the textures that no sprite shows.
 void purgeUnused();
+// Once the pictures on the surface pass the budget, in bytes, those that nothing holds (no sprite, animation, label or
+// frame kept by the game) are freed, least recently drawn first, until they are within it again; a picture drawn in
+// the last two seconds is kept, as what is about to be shown may be prepared but not yet placed. A freed picture is
+// decoded again when next shown.
+void setBudget(size_t bytes);
+size_t budget();
+// After each frame drawn.
+void keepWithinBudget();
 // "en", or empty for the common pictures. A sprite made before keeps the picture that it was given.
 void setLanguage(std::string_view language);
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/draw/Pictures.h"
 #include "engine/draw/Texture.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ void Rasteriser::draw(const Renderer& frame, const Rect& viewport) const {
         drawBatch(batch, window);
     }
     Texture::uploadPrepared();
+    Pictures::keepWithinBudget();
 }
 
 void Rasteriser::drawBatch(const Renderer::Batch& batch, Size window) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -13,7 +14,11 @@ namespace {
 int surfaceNumber = 0;
 // Engine thread only.
 std::vector<std::weak_ptr<Texture>> prepared;
+// Prepared before there was a surface to draw on.
+std::vector<std::weak_ptr<Texture>> awaitingSurface;
 bool hasSurface = false;
+size_t pictureBytesUploaded = 0;
+uint64_t framesEnded = 0;
 PixelFormat uploadFormat = PixelFormat::Rgba8888;
 
 Image decode(const std::filesystem::path& file) {
@@ -50,12 +55,27 @@ std::shared_ptr<Texture> Texture::coverage(int width, int height) {
 }
 
 Texture::~Texture() {
-    if (isUploaded()) glDeleteTextures(1, &m_name);
+    if (!isUploaded()) return;
+    glDeleteTextures(1, &m_name);
+    pictureBytesUploaded -= m_bytes;
 }
 
 void Texture::surfaceChanged(bool exists) {
     ++surfaceNumber;
     hasSurface = exists;
+    pictureBytesUploaded = 0;
+    if (!exists) return;
+    for (const std::weak_ptr<Texture>& waiting : std::exchange(awaitingSurface, {})) {
+        if (const std::shared_ptr<Texture> texture = waiting.lock()) texture->prepare();
+    }
+}
+
+size_t Texture::pictureBytes() {
+    return pictureBytesUploaded;
+}
+
+uint64_t Texture::frameNumber() {
+    return framesEnded;
 }
 
 void Texture::setUploadFormat(PixelFormat format) {
@@ -73,12 +93,21 @@ void Texture::prefetch() {
 }
 
 void Texture::prepare() {
+    if (!hasSurface && !m_file.empty()) {
+        // Kept to the live ones, as a game without a surface may run for long.
+        std::erase_if(awaitingSurface, [this](const std::weak_ptr<Texture>& waiting) {
+            return waiting.expired() || waiting.lock().get() == this;
+        });
+        awaitingSurface.push_back(weak_from_this());
+        return;
+    }
     const bool wasDecoding = m_decoding.valid();
     prefetch();
     if (!wasDecoding && m_decoding.valid()) prepared.push_back(weak_from_this());
 }
 
 void Texture::uploadPrepared() {
+    ++framesEnded;
     std::erase_if(prepared, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
     const auto ready = std::ranges::find_if(prepared, [](const std::weak_ptr<Texture>& texture) {
         const auto& decoding = texture.lock()->m_decoding;
@@ -98,6 +127,7 @@ std::span<uint8_t> Texture::paint(int top, int rows) {
 }
 
 void Texture::bind() {
+    m_lastUse = framesEnded;
     const GLenum canvasFormat = m_canvasChannels == Image::kChannels ? GL_RGBA : GL_LUMINANCE_ALPHA;
     if (isUploaded()) {
         glBindTexture(GL_TEXTURE_2D, m_name);
@@ -112,11 +142,14 @@ void Texture::bind() {
         const Image image = m_decoding.valid() ? m_decoding.get() : decode(m_file);
         m_opaque = image.isOpaque();
         const Size pixels(image.width, image.height);
-        if (uploadFormat == PixelFormat::Rgba4444) {
+        const bool small = uploadFormat == PixelFormat::Rgba4444;
+        if (small) {
             upload(pixels, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, toRgba4444(image).data());
         } else {
             upload(pixels, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
         }
+        m_bytes = image.bytes.size() / (small ? 2 : 1);
+        pictureBytesUploaded += m_bytes;
     }
     m_dirtyTop = m_dirtyBottom = 0;
 }

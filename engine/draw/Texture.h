@@ -32,10 +32,18 @@ public:
     // Starts decoding in the background, if there is a surface to draw on.
     void prefetch();
     // The same, ahead of need: once decoded, the picture is uploaded after a frame, so that the first frame to show it
-    // has nothing left to do. Only for a texture owned by a shared pointer.
+    // has nothing left to do. Before there is a surface, that waits for one. Only for a texture owned by a shared
+    // pointer.
     void prepare();
     // After a frame: uploads one of the prepared pictures whose decoding has finished, which costs a few milliseconds.
+    // It also ends the frame that lastUse() counts in.
     static void uploadPrepared();
+    // What the pictures read from files hold on the surface now, in bytes; a canvas belongs to its owner and is not
+    // counted.
+    static size_t pictureBytes();
+    // The number of the frame that last bound it; frames are counted from the first.
+    uint64_t lastUse() const { return m_lastUse; }
+    static uint64_t frameNumber();
     // For a canvas: its rows from `top` on will be changed. All its bytes, `canvasChannels()` to a pixel, top row
     // first.
     std::span<uint8_t> paint(int top, int rows);
@@ -46,8 +54,10 @@ public:
     Size pixelSize() const { return m_pixelSize; }
     bool isOpaque() const { return m_opaque; }
 
-private:
+    // On the present surface.
     bool isUploaded() const;
+
+private:
     void upload(Size pixels, unsigned format, unsigned type, const void* bytes);
 
     std::filesystem::path m_file;
@@ -62,6 +72,8 @@ private:
     int m_surface = 0;
     Size m_pixelSize;
     bool m_opaque = false;
+    size_t m_bytes = 0;  // on the surface, for a picture read from a file
+    uint64_t m_lastUse = 0;
 };
 
 }  // namespace engine

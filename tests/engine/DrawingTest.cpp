@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Utf8.h"
 #include "engine/draw/Particles.h"
+#include "engine/draw/Texture.h"
 #include "engine/host/Surface.h"
 
 namespace {
@@ -213,6 +214,55 @@ TEST_F(Drawing, AFontThatCannotBeReadIsReportedAndThePlainFaceDrawsInstead) {
     scene->place(label, {.at = {500, 300}});
     EXPECT_GT(label->width(), 60);
     EXPECT_EQ(render().colorAt(500, 300), kWhite);
+}
+
+// Four pictures of their own, each of one colour, and a budget that holds two of them.
+class PictureBudget : public Drawing {
+protected:
+    static constexpr int kSide = 32;
+    static constexpr size_t kPicture = kSide * kSide * Image::kChannels;
+
+    PictureBudget() {
+        for (const auto& [name, color] : kColours) {
+            Image picture{kSide, kSide};
+            for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+                picture.bytes.insert(picture.bytes.end(), {color.r, color.g, color.b, 255});
+            }
+            EXPECT_TRUE(picture.savePng(tempDir() / name));
+        }
+        Pictures::setBudget(2 * kPicture);
+    }
+    ~PictureBudget() override { Pictures::setBudget(std::numeric_limits<size_t>::max()); }
+
+    Sprite* show(const char* name, Vec2 at) { return scene->place(Sprite::create(name), {.at = at}); }
+    // Long enough for what was drawn before to count as not drawn lately.
+    void drawForThreeSeconds() {
+        for (int frame = 0; frame < 180; ++frame) surface().draw();
+    }
+
+    static constexpr std::pair<const char*, Color> kColours[] = {
+        {"a.png", kRed}, {"b.png", kBlue}, {"c.png", kGreen}, {"d.png", kWhite}};
+};
+
+TEST_F(PictureBudget, PastItOnlyPicturesThatNothingHoldsAreFreedAndTheyShowAgainWhenNeeded) {
+    show("a.png", {100, 100})->removeFromParent();
+    Sprite* hidden = show("b.png", {200, 100});
+    drawForThreeSeconds();
+    hidden->setVisible(false);
+    drawForThreeSeconds();
+    show("c.png", {300, 100});
+    surface().draw();
+    EXPECT_EQ(Texture::pictureBytes(), 2 * kPicture) << "a was freed, and b is held though not drawn";
+    show("d.png", {400, 100});
+    surface().draw();
+    EXPECT_EQ(Texture::pictureBytes(), 3 * kPicture) << "c was drawn a moment ago";
+    hidden->setVisible(true);
+    show("a.png", {500, 100});
+    const Image picture = render();
+    for (int at = 0; at < 4; ++at) {
+        EXPECT_EQ(picture.colorAt(100 * at + 200, 100), kColours[(at + 1) % 4].second) << kColours[(at + 1) % 4].first;
+    }
+    EXPECT_EQ(Texture::pictureBytes(), 4 * kPicture) << "all four are held";
 }
 
 }  // namespace
