@@ -38,6 +38,8 @@ public:
     // As checkPlistInit, for an atlas that every screen shares: its pictures are kept for the whole game.
     void checkCommonPlistInit(const std::string& atlas);
     void clearMyHeroPlistFile();
+    // Prepares what a battle may show at any moment, and keeps it until the next switch; run once its map is built.
+    void holdBattlePictures();
 
     WarType getWarType() const { return m_warType; }
     void setWarType(WarType type) { m_warType = type; }
@@ -88,7 +90,6 @@ private:
     void layOutForVisiting();
     void rebuildHome();
     void startFightBox();
-    void holdBattlePictures();
     void reportEmptyMap();
 
     WarType m_warType = WarType::Home;

@@ -36,18 +36,14 @@
 namespace {
 
 constexpr std::string_view kHomePoll = "doSwiftHome";
-// Projectiles, explosions, loot, the battle overlay's marks and the four spells.
-constexpr const char* kBattleAtlases[] = {"bullets.plist",
-                                          "building-explore.plist",
-                                          "motarExplose.plist",
-                                          "sb-effect.plist",
-                                          "resourceEffect.plist",
-                                          "fighters.plist",
-                                          "motes.plist",
-                                          "31000-leidian.plist",
-                                          "soldierCuring.plist",
-                                          "sbtj.plist",
-                                          "tyjw.plist"};
+// Projectiles, explosions, loot, the battle overlay's marks, the four spells and the heroes' skills: every skill's
+// atlas is cut from the sheet of the first.
+constexpr const char* kBattleAtlases[] = {"bullets.plist",        "building-explore.plist",
+                                          "motarExplose.plist",   "sb-effect.plist",
+                                          "resourceEffect.plist", "fighters.plist",
+                                          "motes.plist",          "31000-leidian.plist",
+                                          "soldierCuring.plist",  "sbtj.plist",
+                                          "tyjw.plist",           "26001.plist"};
 
 constexpr int kLevelDesignArmy[] = {Code::Knifer,  Code::Shooter,      Code::Boomer,   Code::FlyBoom,
                                     Code::Thiefer, Code::ShockMachine, Code::Taoist,   Code::DanceLady,

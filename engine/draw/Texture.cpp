@@ -70,6 +70,10 @@ void Texture::surfaceChanged(bool exists) {
     }
 }
 
+bool Texture::awaitsUpload() {
+    return std::ranges::any_of(prepared, [](const std::weak_ptr<Texture>& texture) { return !texture.expired(); });
+}
+
 size_t Texture::pictureBytes() {
     return pictureBytesUploaded;
 }

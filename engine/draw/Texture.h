@@ -38,6 +38,8 @@ public:
     // After a frame: uploads one of the prepared pictures whose decoding has finished, which costs a few milliseconds.
     // It also ends the frame that lastUse() counts in.
     static void uploadPrepared();
+    // Whether a prepared picture still waits for its upload.
+    static bool awaitsUpload();
     // What the pictures read from files hold on the surface now, in bytes; a canvas belongs to its owner and is not
     // counted.
     static size_t pictureBytes();
