@@ -63,7 +63,7 @@ def outputs():
             yield RESOURCES / "tables" / table.name, table.text()
     for name, text in (*storefront.files(), *guide.files()):
         yield RESOURCES / name, text
-    texts = [entry for module in MODULES for entry in module.texts()]
+    texts = [entry for module in (*MODULES, glossary) for entry in module.texts()]
     for language in LANGUAGES:
         path = RESOURCES / "text" / f"lang_{language}.conf"
         yield path, with_section(path, ((key, getattr(text, language, text)) for key, text in texts))

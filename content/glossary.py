@@ -16,8 +16,9 @@ from common import Text
 # sense; keys: texts whose English rightly leaves it out.
 Entry = namedtuple("Entry", "name forms instead besides keys")
 TERMS = []
-# A computer lord's name is a name, and keeps its own words.
-OWN_WORDS = re.compile(r"lord\.computer\d+$")
+# A computer lord's name is a name, and keeps its own words; so does the list of names below.
+NAMES_KEY = "glossary.names"
+OWN_WORDS = re.compile(r"lord\.computer\d+$|" + re.escape(NAMES_KEY) + "$")
 
 
 def term(zh, en, forms=(), instead=(), besides=(), keys=()):
@@ -33,6 +34,12 @@ def plural(name):
 
 # What the term's English may take: the plural of most nouns.
 PLURAL = "(?:e?s)?"
+
+
+def texts():
+    """The glossary's names, written with a capital in English, for the game: a wrapped line keeps each whole."""
+    names = [entry.name for entry in TERMS if entry.name.en[0].isupper() and "#" not in entry.name.zh]
+    yield NAMES_KEY, Text(*("|".join(sorted({getattr(name, language) for name in names})) for language in ("zh", "en")))
 
 
 def english(entry):

@@ -22,7 +22,7 @@ constexpr int kClickLockMs = 8000;
 constexpr int kPurgeIntervalMs = 10000;
 
 // A name stays on one line in every text that carries it: the names of the things of the game (heroes, buildings,
-// soldiers, spells, items), of the campaign's stages, of hero skills and of destinies.
+// soldiers, spells, items), of the campaign's stages, of hero skills, of destinies and of the glossary.
 bool namesAThing(std::string_view key) {
     constexpr std::string_view kNamed[] = {"stage.", "skill.", "destiny."};
     if (key.starts_with("code.")) return true;
@@ -32,9 +32,13 @@ bool namesAThing(std::string_view key) {
     });
 }
 
+// The glossary's names, which many texts carry in their sentences only.
+constexpr std::string_view kGlossaryNames = "glossary.names";
+
 void keepNamesWhole(const Conf& language) {
     for (const auto& [key, name] : language.properties()) {
         if (namesAThing(key)) keepWhole(name);
+        if (key == kGlossaryNames) std::ranges::for_each(StringUtil::split(name, "|"), keepWhole);
     }
 }
 

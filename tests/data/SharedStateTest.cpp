@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/Vars.h"
+#include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
+#include "engine/base/Utf8.h"
+#include "engine/draw/Label.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Settings.h"
 #include "net/Database.h"
@@ -168,4 +171,10 @@ TEST_F(SharedState, SoundsObeyTheirSwitchAndDoNotPileUp) {
     AudioUtils::setBgMusicStates(false);
     AudioUtils::playBgMusic(Sound::kBattleMusic);
     EXPECT_EQ(Audio::currentMusic(), "");
+}
+
+TEST_F(SharedState, AWrappedLineKeepsWholeTheGlossarysNamesThatOnlySentencesCarry) {
+    // The Silk Sail is Gan Ning's, named in his texts but by no key of its own.
+    const std::string silkSail = tr("glossary.names").find("Silk Sail") != std::string::npos ? "Silk Sail" : "锦帆";
+    EXPECT_THAT(phrasesKeptWhole(), testing::Contains(Utf8::decode(silkSail)));
 }
