@@ -27,7 +27,7 @@ namespace {
 
 // Past this the pictures that no screen shows go, least recently drawn first; a long game then holds about what its
 // present screen needs.
-constexpr size_t kPictureBudgetBytes = size_t{160} << 20;
+constexpr size_t kPictureBudgetBytes = size_t{288} << 20;
 
 void sendClickLog() {
     Vars* vars = Vars::getInstance();
