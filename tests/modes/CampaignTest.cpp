@@ -456,6 +456,33 @@ TEST_F(CampaignJourney, AnInvasionIsStartedEarlyAndHeld) {
     EXPECT_NE(findText(tr("evilInvade.fight")), nullptr);
 }
 
+// The server hears only whether an invasion was held, so the warnings of its damage may promise no shield.
+TEST_F(CampaignJourney, AnInvasionThatRavagesTheTownWarnsOfItAndPromisesNoShield) {
+    logIn();
+    server.setLevel(kPlayer, Code::TownHall, 4);
+    server.patch(kPlayer, fmt::format(R"({{"campaign": {{"invasionsHeld": 15, "invasionTime": {}}}}})", server.now()));
+    logInAgain();
+    tap(scene().mainUI()->getButton(HudTag::kInvasion));
+    advance(1.5f);
+    tapKey("evilInvade.fight");
+    waitForBattlefield();
+    await(
+        "the warning of the damage", [this] { return findText(tr("ec.12hours.protect"), TopLayer::get()); }, 120);
+    saveShot("invasion-damaged");
+    EXPECT_GE(troops().m_destruction, 40);
+    EXPECT_FALSE(waitForResult()->outcome().win);
+    goHome();
+
+    const std::string shield = server.language() == "en" ? "shield" : "免战";
+    for (const char* told : {"ec.12hours.protect", "ec.16hours.protect"}) {
+        EXPECT_EQ(tr(told).find(shield), std::string::npos) << tr(told);
+    }
+    EXPECT_LE(player().guradTime, 0);
+    logInAgain();
+    EXPECT_LE(player().guradTime, 0);
+    EXPECT_NE(findText(tr("mainLayer.null"), scene().mainUI()), nullptr);
+}
+
 TEST_F(CampaignJourney, TheSwordsmenOfATownHall3WinTheFirstChapter) {
     settleAsHall3();
     logIn();
