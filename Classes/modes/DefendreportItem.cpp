@@ -60,6 +60,12 @@ void searchPlayerCallBack(const FightPlayerInfo& target) {
 
 }  // namespace
 
+std::string DefendreportItem::gloryChangeText(const _FightingRecordData& report) {
+    // Nothing gained or lost has no sign.
+    if (report.gloryChange == 0) return "0";
+    return fmt::format("{}{}", report.win ? '+' : '-', report.gloryChange);
+}
+
 bool DefendreportItem::init(const _FightingRecordData& report) {
     m_report = report;
     const Rect name = addBoard(report.win != 0, report.attackerName)->boundingBox();
@@ -82,8 +88,7 @@ void DefendreportItem::addFigures() {
     place(ui::amount("main_glory.png", m_report.attackerGlory, figure), {.at = {608, 130}, .anchor = Anchor::Right});
     place(ui::amount("com_silver.png", m_report.silverTaken, figure), {.at = {162, 26}, .anchor = Anchor::Left});
     place(ui::amount("com_food_small.png", m_report.foodTaken, figure), {.at = {312, 26}, .anchor = Anchor::Left});
-    place(ui::row({ui::plain(fmt::format("{}{}", m_report.win ? '+' : '-', m_report.gloryChange), 18, {186, 78, 91}),
-                   ui::fitted("main_glory.png", {26, 26})}),
+    place(ui::row({ui::plain(gloryChangeText(m_report), 18, {186, 78, 91}), ui::fitted("main_glory.png", {26, 26})}),
           {.at = {kResultX, 76}});
 }
 

@@ -9,6 +9,9 @@ public:
     static DefendreportItem* create(const _FightingRecordData& report) { return make<DefendreportItem>(report); }
     bool init(const _FightingRecordData& report);
 
+    // The glory that the raid won or cost the player: "+8" for a defence held, "-12" for one lost.
+    static std::string gloryChangeText(const _FightingRecordData& report);
+
     // Where the window puts its visit bubble.
     Node* visitIcon() const { return m_visitIcon; }
 

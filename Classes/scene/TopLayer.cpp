@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kRepeatedToastMs = 1000;
-constexpr float kToastPitch = 44;
+constexpr float kToastPitch = 36;
 constexpr int kSkipPauseMs = 500;
 }  // namespace
 

@@ -140,4 +140,12 @@ TEST_F(WarReports, TheOtherTabsShowTheirReportsAndClearTheirCounts) {
     EXPECT_EQ(scene().mainUI()->m_unreadJJCDefendCount, 0);
 }
 
+TEST(DefenceReport, AGloryChangeIsSignedByTheResultAndNothingHasNoSign) {
+    const std::tuple<int, int, const char*> cases[] = {{1, 8, "+8"}, {0, 12, "-12"}, {0, 0, "0"}, {1, 0, "0"}};
+    for (const auto& [won, change, shown] : cases) {
+        EXPECT_EQ(DefendreportItem::gloryChangeText({.gloryChange = change, .win = won}), shown)
+            << won << " " << change;
+    }
+}
+
 }  // namespace

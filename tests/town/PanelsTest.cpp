@@ -139,12 +139,18 @@ TEST_F(Panels, TheWaitingSignUnlocksTheScreenHoweverItGoes) {
 TEST_F(Panels, ToastsStackAndAQuickRepeatIsDropped) {
     const auto toasts = [this] { return findAll([](Node* node) { return dynamic_cast<Warning*>(node); }).size(); };
     TopLayer::get()->removeAllWarns();
-    for (const char* words : {"甲", "乙", "乙"}) ui::toast(words);
-    EXPECT_EQ(toasts(), 2u);
-    EXPECT_GT(centreOf(findText("甲")).y, centreOf(findText("乙")).y + 30);
-    advance(1.1f);
-    ui::toast("乙");
+    const std::string words[] = {tr("building.allready.finish"), tr("heroExp.max"), tr("cant.send.soldier")};
+    for (const std::string& said : {words[0], words[1], words[2], words[2]}) ui::toast(said);
     EXPECT_EQ(toasts(), 3u);
+    // The newest stands at seven tenths of the window's height, and each older one a step higher.
+    const float step = 36 * ui::scale();
+    for (int age = 0; age < 3; ++age) {
+        EXPECT_NEAR(centreOf(findText(words[2 - age])).y, winSize().height * 0.7f + age * step, 0.5f) << age;
+    }
+    saveShot("toasts-stacked");
+    advance(1.1f);
+    ui::toast(words[2]);
+    EXPECT_EQ(toasts(), 4u);
     advance(6);
     EXPECT_EQ(toasts(), 0u);
 }
