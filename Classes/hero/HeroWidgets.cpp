@@ -118,10 +118,6 @@ Node* statLine(const Stat& stat, float size) {
 
 }  // namespace heroUi
 
-namespace {
-constexpr float kCaptionGap = 20;
-}  // namespace
-
 bool HeroCell::init(const _HeroDtoData& hero, bool grey) {
     setLook(Node::create(kSize));
     setEnabled(!grey);
@@ -136,7 +132,6 @@ void HeroCell::updateItem(const _HeroDtoData& hero) {
     m_hero = hero;
     if (m_caption) m_caption->removeFromParent();
     m_caption = place(heroUi::nameAndLevel(hero, 22, kWhite), {.at = {kSize.width / 2, 20}});
-    // Neighbouring captions stay well apart, so that each name and level reads as its own card's.
     m_caption->setScale(std::min(1.f, (kSize.width - kCaptionGap) / m_caption->width()));
 }
 

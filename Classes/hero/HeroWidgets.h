@@ -54,6 +54,8 @@ Node* statLine(const Stat& stat, float size);
 class HeroCell : public ScrollControlButton {
 public:
     static constexpr Size kSize{160, 176};
+    // Neighbouring captions stay this far apart, so that each name and level reads as its own card's.
+    static constexpr float kCaptionGap = 20;
 
     static HeroCell* create(const _HeroDtoData& hero, bool grey = false) { return make<HeroCell>(hero, grey); }
     bool init(const _HeroDtoData& hero, bool grey);
