@@ -24,7 +24,7 @@ PLACEHOLDER = re.compile(r"#value\d*#|%\d*[ds]")
 # A count and the words after it, up to three, that a plural noun may stand among: "#value1# more sweep tickets".
 # A count after "+" is a term of a sum ("#value1#+#value2# tiles"), whose noun counts the sum.
 COUNTED = re.compile(r"(?<!\+)(#value\d+#)((?: [A-Za-z]+){1,3})")
-# The words that end the words after a count before its noun would come: "#value1# of your heroes".
+# Words that end the search for a count's noun: "#value1# of your heroes" does not count heroes.
 ENDS = set("""a an the of to and or for in at on by from with as than into your their his her its this these those is
 are was were has have had will can may must left ago until""".split())
 IRREGULAR = ("men", "people", "children")
