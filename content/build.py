@@ -5,7 +5,8 @@ With --check it only reports the files that are out of date. Either way it fails
 their keys or in the placeholders of a text, when a language file gives a key twice, when an English text holds Chinese writing or punctuation, two spaces in
 a row, or a space at either end, when a Chinese text holds an English word outside CHINESE_LATIN_WORDS, a space between
 a Chinese character and a number or placeholder, or ASCII brackets, when a text calls a thing otherwise than the
-glossary (see glossary.py), or when the game's sources look up a text key that a language file lacks (see textkeys.py).
+glossary (see glossary.py), when a count of one would read plural in English (see plurals.py), or when the game's
+sources look up a text key that a language file lacks (see textkeys.py).
 """
 import re
 import sys
@@ -20,6 +21,7 @@ import glossary
 import goals
 import guide
 import heroes
+import plurals
 import rules
 import shop
 import storefront
@@ -93,7 +95,8 @@ def repeated_keys(name, text):
 
 def language_mismatches(texts):
     """What keeps the language files from being used alike: a key that one of them lacks, or a text whose
-    placeholders differ from the first language's, in kind or in number."""
+    placeholders differ from the first language's, in kind or in number. An English plural form is read as for a
+    count other than one, where it shows its count."""
     (first, reference), *others = ((language, language_entries(text)) for language, text in texts.items())
     for language, entries in others:
         for key in sorted(reference.keys() - entries.keys()):
@@ -101,7 +104,7 @@ def language_mismatches(texts):
         for key in sorted(entries.keys() - reference.keys()):
             yield f"lang_{first}.conf lacks {key}"
         for key in sorted(reference.keys() & entries.keys()):
-            expected, found = (Counter(PLACEHOLDER.findall(entry[key])) for entry in (reference, entries))
+            expected, found = (Counter(PLACEHOLDER.findall(plurals.general(entry[key]))) for entry in (reference, entries))
             if expected != found:
                 yield f"lang_{language}.conf {key}: {sorted(found.elements())} in place of {sorted(expected.elements())}"
 
@@ -142,7 +145,10 @@ def main():
         mismatches += repeated_keys(f"lang_{language}.conf", text)
     mismatches += english_faults(texts["en"])
     mismatches += chinese_faults(texts["zh"])
-    mismatches += glossary.faults(*(language_entries(texts[language]) for language in LANGUAGES))
+    chinese, english = (language_entries(texts[language]) for language in LANGUAGES)
+    # The glossary reads an English plural form as it reads for more than one: "sweep {#value1#|ticket|tickets}".
+    mismatches += glossary.faults(chinese, {key: plurals.general(text) for key, text in english.items()})
+    mismatches += plurals.faults(chinese, english)
     mismatches += textkeys.missing_keys({f"lang_{language}.conf": language_entries(text)
                                          for language, text in texts.items()})
     for mismatch in mismatches:

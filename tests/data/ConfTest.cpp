@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "data/rules/Conf.h"
 #include "data/tables/VIPInfo.h"
 #include "pub/RichText.h"
@@ -39,7 +42,110 @@ TEST(Conf, FillsPlaceholdersByNumberAndLeavesUnmatchedOnes) {
     EXPECT_EQ(conf.getPropf("absent", 1), "");
 }
 
+TEST(Conf, APluralFormReadsItsFirstFormForTheNumberOneAndItsSecondOtherwise) {
+    const struct {
+        const char* text;
+        std::vector<std::string> arguments;
+        const char* filled;
+    } cases[] = {
+        {"#value1# {#value1#|star|stars}", {"1"}, "1 star"},
+        {"#value1# {#value1#|star|stars}", {"0"}, "0 stars"},
+        {"#value1# {#value1#|star|stars}", {"11"}, "11 stars"},
+        {"#value1# {#value1#|star|stars}", {"one"}, "one stars"},
+        {"#value1# {#value1#|soul|souls}. Buy {#value1#|it|them}?", {"1"}, "1 soul. Buy it?"},
+        // A form may hold placeholders, its own count's or another's.
+        {"every {#value1#|minute|#value1# minutes}", {"1"}, "every minute"},
+        {"every {#value1#|minute|#value1# minutes}", {"5"}, "every 5 minutes"},
+        {"{#value2#|#value1#'s star|#value1#'s #value2# stars}", {"Liu Bei", "1"}, "Liu Bei's star"},
+        {"{#value2#|#value1#'s star|#value1#'s #value2# stars}", {"Liu Bei", "3"}, "Liu Bei's 3 stars"},
+        // A count not given is not one.
+        {"#value1# {#value2#|star|stars}", {"1"}, "1 stars"},
+        {"{#value1#|star|stars}", {}, "stars"},
+        // What is not a form stays as it is written.
+        {"{#value1#|star}", {"1"}, "{1|star}"},
+        {"{#value1#|a|b|c}", {"1"}, "{1|a|b|c}"},
+        {"{#value1#|star|stars", {"1"}, "{1|star|stars"},
+        {"{#value0#|a|b} {#value#|a|b} {x|a|b}", {"1"}, "{#value0#|a|b} {#value#|a|b} {x|a|b}"},
+    };
+    for (const auto& [text, arguments, filled] : cases) EXPECT_EQ(Conf::fill(text, arguments), filled) << text;
+}
+
 using Texts = Driver;
+
+TEST_F(Texts, AnEnglishCountOfOneReadsSingular) {
+    // "N" stands for the count: 0, 1 and 2 in turn.
+    const struct {
+        const char* key;
+        std::vector<std::string> arguments;
+        std::array<const char*, 3> filled;
+    } cases[] = {
+        {"hero.manager.tianming.discripe",
+         {"Sworn Brothers", "N", "Liu Bei, Guan Yu", ""},
+         {"Sworn Brothers: Liu Bei, Guan Yu stationed together, all at 0 stars",
+          "Sworn Brothers: Liu Bei, Guan Yu stationed together, all at 1 star",
+          "Sworn Brothers: Liu Bei, Guan Yu stationed together, all at 2 stars"}},
+        {"herofraginfo.curneed1",
+         {"N", "Zhou Cang", "3"},
+         {"0 more souls raise Zhou Cang to 3 stars", "1 more soul raises Zhou Cang to 3 stars",
+          "2 more souls raise Zhou Cang to 3 stars"}},
+        {"herofraginfo.curneed1",
+         {"5", "Zhou Cang", "N"},
+         {"5 more souls raise Zhou Cang to 0 stars", "5 more souls raise Zhou Cang to 1 star",
+          "5 more souls raise Zhou Cang to 2 stars"}},
+        {"herofraginfo.curneed2",
+         {"N", "Zhou Cang"},
+         {"0 more souls summon Zhou Cang", "1 more soul summons Zhou Cang", "2 more souls summon Zhou Cang"}},
+        {"shop.hero.frag.text",
+         {"N", "Zhou Cang"},
+         {"0 souls summon Zhou Cang", "1 soul summons Zhou Cang", "2 souls summon Zhou Cang"}},
+        {"shop.buy.frag.shengxing.text",
+         {"N"},
+         {"The next star needs 0 more souls. Buy them now?", "The next star needs 1 more soul. Buy it now?",
+          "The next star needs 2 more souls. Buy them now?"}},
+        {"shop.buy.frag.zhaohuan.text",
+         {"N"},
+         {"Summoning this hero needs 0 more souls. Buy them now?", "Summoning this hero needs 1 more soul. Buy it now?",
+          "Summoning this hero needs 2 more souls. Buy them now?"}},
+        {"messagePanel.getFragReward",
+         {"N", "Zhou Cang"},
+         {"Received 0 Zhou Cang souls", "Received 1 Zhou Cang soul", "Received 2 Zhou Cang souls"}},
+        {"recruitHeros.turnedInto", {"N"}, {"Turned into 0 souls", "Turned into 1 soul", "Turned into 2 souls"}},
+        {"hero.result.turnedInto", {"N"}, {"Turned into 0 souls", "Turned into 1 soul", "Turned into 2 souls"}},
+        {"com.hero.upstar",
+         {"Zhou Cang", "N"},
+         {"Zhou Cang Rises to 0 Stars!", "Zhou Cang Rises to 1 Star!", "Zhou Cang Rises to 2 Stars!"}},
+        {"city.occpuated.time", {"N"}, {"Yours for 0 hours", "Yours for 1 hour", "Yours for 2 hours"}},
+        {"shop.build.hour", {"N"}, {"0 hours", "1 hour", "2 hours"}},
+        {"everydayReward.bonus", {"N"}, {"Sign in 0 days", "Sign in 1 day", "Sign in 2 days"}},
+        {"yueka.xufei.tishi1",
+         {"30", "N"},
+         {"Your ¥30 month card has 0 days left. Renew it now?", "Your ¥30 month card has 1 day left. Renew it now?",
+          "Your ¥30 month card has 2 days left. Renew it now?"}},
+        {"city.recieve.jingyandan.num", {"N"}, {"You receive 0 pills", "You receive 1 pill", "You receive 2 pills"}},
+        {"achievement.lingquSTQ",
+         {"N"},
+         {"You receive 0 sweep tickets", "You receive 1 sweep ticket", "You receive 2 sweep tickets"}},
+        {"info.range", {"N"}, {"Range@0 tiles", "Range@1 tile", "Range@2 tiles"}},
+        {"info.hero.scope", {"N"}, {"Patrol range@0 tiles", "Patrol range@1 tile", "Patrol range@2 tiles"}},
+        {"pve.physical.describe",
+         {"N"},
+         {"Campaign battles and sweeps take stamina. One point returns every 0 minutes.",
+          "Campaign battles and sweeps take stamina. One point returns every minute.",
+          "Campaign battles and sweeps take stamina. One point returns every 2 minutes."}},
+        {"buyPhysicalPower.reSPPTimes",
+         {"N"},
+         {"One point of stamina returns every 0 minutes", "One point of stamina returns every minute",
+          "One point of stamina returns every 2 minutes"}},
+    };
+    const Conf& english = *Conf::loadLanguage("lang_en.conf");
+    for (const auto& [key, arguments, filled] : cases) {
+        for (int count = 0; count < 3; ++count) {
+            std::vector<std::string> counted = arguments;
+            std::ranges::replace(counted, std::string("N"), std::to_string(count));
+            EXPECT_EQ(Conf::fill(english.getProp(key), counted), filled[count]) << key << " at " << count;
+        }
+    }
+}
 
 TEST_F(Texts, OnlyAnUnguardedLookUpReportsAMissingKey) {
     std::vector<std::string> missing;

@@ -422,8 +422,9 @@ TEST_F(Content, BothLanguagesHaveTheSameKeysAndPlaceholders) {
         Conf language(fileName);
         language.load();
         std::set<std::string> shape;
+        // An English plural form is counted as it reads for more than one.
         for (const auto& [key, text] : language.properties())
-            shape.insert(fmt::format("{}:{}", key, Parse::split(text, "#value").size()));
+            shape.insert(fmt::format("{}:{}", key, Parse::split(Conf::withForms(text, {}), "#value").size()));
         return shape;
     };
     std::vector<std::string> differences;

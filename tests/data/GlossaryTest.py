@@ -9,6 +9,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 import build
 import glossary
+import reports
 
 
 # What the check says of a text, given its key.
@@ -91,13 +92,7 @@ def main():
     english = {key: case[1] for key, case in CASES.items()}
     expected = sorted(case[2](key) for key, case in CASES.items() if case[2])
     chinese_file = "".join(f"{key}={text}\n" for key, text in chinese.items())
-    found = sorted([*glossary.faults(chinese, english), *build.chinese_faults(chinese_file)])
-    for line in sorted(set(expected) - set(found)):
-        print("not reported:", line)
-    for line in sorted(set(found) - set(expected)):
-        print("reported wrongly:", line)
-    print(f"glossary: {len(expected)} reports expected, {len(found)} made")
-    return 0 if found == expected else 1
+    return reports.compared("glossary", expected, [*glossary.faults(chinese, english), *build.chinese_faults(chinese_file)])
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ constexpr int kFirstTown = 101;
 struct Words {
     int local;
     const char* language;
-    std::string stage, story, elite, taunt, cry, town;
+    std::string stage, story, elite, soulAdvice, taunt, cry, town;
 };
 
 const Words kChinese{.local = 1,
@@ -28,6 +28,7 @@ const Words kChinese{.local = 1,
                      .stage = "楼桑村",
                      .story = "正好练兵。",
                      .elite = "大兴山",
+                     .soulAdvice = "再收集1个武魂，关平可升至2星",
                      .taunt = "先胜过我手中的刀！",
                      .cry = "主公，一伙山贼盯上了我们的粮仓！",
                      .town = "安喜"};
@@ -36,6 +37,7 @@ const Words kEnglish{.local = 2,
                      .stage = "Lousang Village",
                      .story = "practice for your troops.",
                      .elite = "Mount Daxing",
+                     .soulAdvice = "1 more soul raises Guan Ping to 2 stars",
                      .taunt = "Best my blade first!",
                      .cry = "My lord, a band of brigands has its eye on our Granary!",
                      .town = "Anxi"};
@@ -74,6 +76,10 @@ TEST_P(CampaignTexts, TheCampaignInvasionsAndTownsSpeakThePlayersLanguage) {
     server.command(fmt::format("giveCity {} {}", kVeteran, kFirstTown));
     server.patch(kVeteran,
                  fmt::format(R"({{"campaign": {{"invasionsHeld": 0, "invasionTime": {}}}}})", server.now() + 7200));
+    // Guan Ping, whose souls the first elite stage drops, one soul short of the 20 of his second star.
+    server.patch(kVeteran, R"([{"op": "add", "path": "/heroes/-", "value": {"code": 25016, "level": 1, "star": 1,
+                 "skillLevel": 1, "talentType": 7, "talentLevel": 1}}])");
+    server.patch(kVeteran, R"({"items": {"25016": 19}})");
     logIn(kVeteran);
 
     tap(scene().mainUI()->getButton(HudTag::kInvasion));
@@ -106,6 +112,7 @@ TEST_P(CampaignTexts, TheCampaignInvasionsAndTownsSpeakThePlayersLanguage) {
     tap(Navigator::find<GameStages>()->flagOf(kFirstElite));
     await("the elite stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
     advance(1);
+    expectShown("the elite stage's soul advice", words.soulAdvice);
     saveShot(shot("texts-elite"));
     tapKey("pve.theWar");
     waitForBattlefield();

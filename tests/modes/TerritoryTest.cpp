@@ -1,3 +1,5 @@
+#include "data/rules/StringUtil.h"
+#include "engine/base/Files.h"
 #include "hero/HeroPanel.h"
 #include "hero/HeroUtil.h"
 #include "modes/BuyPhysicalPower.h"
@@ -70,6 +72,18 @@ TEST_F(TerritoryJourney, ATownIsSearchedScoutedAndTaken) {
     expectSameAfterLogin();
     EXPECT_EQ(database().cityDatas.size(), 1u);
     EXPECT_EQ(silverInBeacon(), stored);
+}
+
+TEST_F(TerritoryJourney, ATownHeldForAnHourSaysSo) {
+    // An update of the towns' table that the server hands out: every town is held for an hour.
+    std::string towns = *engine::Files::readResource("vrl_town.csv");
+    for (const int hours : {4, 6, 8}) towns = StringUtil::replace(towns, fmt::format(",{}\n", hours * 3600), ",3600\n");
+    ASSERT_TRUE(engine::Files::writeAtomically(server.dataDir() / "updates" / "vrl_town.csv", towns));
+    logIn(kVeteran);
+    openTerritory();
+    search();
+    EXPECT_TRUE(findText(tr("city.occpuated.time", 1))) << shownTexts();
+    saveShot("territory-searched-hour");
 }
 
 TEST_F(TerritoryJourney, BothAttackButtonsSayWhenStaminaIsShort) {

@@ -74,7 +74,35 @@ int Conf::getPropNumber(std::string_view key) const {
     return Parse::toInt(getProp(key));
 }
 
+std::string Conf::withForms(std::string_view text, const std::vector<std::string>& arguments) {
+    constexpr std::string_view kOpening = "{#value";
+    std::string chosen;
+    for (size_t at = text.find(kOpening); at != std::string_view::npos; at = text.find(kOpening)) {
+        chosen.append(text.substr(0, at));
+        text.remove_prefix(at);
+        const size_t digits = text.find_first_not_of("0123456789", kOpening.size());
+        const size_t end = text.find('}');
+        const bool numbered = digits != std::string_view::npos && digits > kOpening.size() &&
+                              text[kOpening.size()] != '0' && text.substr(digits).starts_with("#|");
+        const std::string_view forms =
+            numbered && end != std::string_view::npos ? text.substr(digits + 2, end - digits - 2) : std::string_view{};
+        const size_t bar = forms.find('|');
+        if (bar == std::string_view::npos || forms.find_first_of("{|", bar + 1) != std::string_view::npos ||
+            forms.substr(0, bar).find('{') != std::string_view::npos) {
+            chosen.push_back(text.front());
+            text.remove_prefix(1);
+            continue;
+        }
+        const int number = Parse::toInt(text.substr(kOpening.size(), digits - kOpening.size()));
+        const bool one = number >= 1 && static_cast<size_t>(number) <= arguments.size() && arguments[number - 1] == "1";
+        chosen.append(one ? forms.substr(0, bar) : forms.substr(bar + 1));
+        text.remove_prefix(end + 1);
+    }
+    return chosen.append(text);
+}
+
 std::string Conf::fill(std::string text, const std::vector<std::string>& arguments) {
+    text = withForms(text, arguments);
     if (text.empty()) return text;
     const size_t placeholders = Parse::split(text, "#value").size() - 1;
     for (size_t i = 0; i < std::min(placeholders, arguments.size()); ++i) {

@@ -34,12 +34,15 @@ public:
     // A number that the file must give: an absent one is 0, and reported as getProp(key) reports it.
     int getPropNumber(std::string_view key) const;
 
-    // Puts the arguments (texts or numbers) in place of "#value1#", "#value2#"...
+    // Puts the arguments (texts or numbers) in place of "#value1#", "#value2#"..., once each plural form is chosen.
     template <class... Args>
     std::string getPropf(std::string_view key, const Args&... args) const {
         return fill(getProp(key), {fmt::format("{}", args)...});
     }
     static std::string fill(std::string text, const std::vector<std::string>& arguments);
+    // A plural form, "{#value2#|star|stars}", reads its first form where argument 2 is the number 1 and its second
+    // otherwise, an argument not given included. Either form may hold placeholders; a form holds no "{", "|" or "}".
+    static std::string withForms(std::string_view text, const std::vector<std::string>& arguments);
 
 private:
     std::string m_fileName;
