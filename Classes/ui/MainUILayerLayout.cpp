@@ -17,6 +17,8 @@ constexpr Size kBarSize{223, 39};
 constexpr float kMargin = 7;
 constexpr Color kPlateTint{255, 0, 255};
 constexpr int kBlackMarketLeavesEarly = 6;  // seconds
+// The black market's caption may spread over the gap to the Packs button, 78 to its right, whose caption is short.
+constexpr float kBlackMarketCaptionWidth = 104;
 
 // The atlases that a HUD button's panel shows first. They are decoded from the moment the button is pressed, so
 // that the panel has its pictures ready by the time the finger lifts.
@@ -56,9 +58,12 @@ StrokeLabel* figure(std::string_view words, float size, float maxWidth) {
     return ui::digits(words, {.size = size, .outline = kBlack, .maxWidth = maxWidth});
 }
 
-void addBadgeCaption(Node* button, const char* key, float size, float y) {
-    button->place(ui::label(tr(key), {.size = size, .outline = kBlack, .maxWidth = button->width() + 8}),
-                  {.at = {button->width() / 2, y}});
+// A caption may be a little wider than its button; `maxWidth` gives one more room where the buttons beside leave it.
+void addBadgeCaption(Node* button, const char* key, float size, float y, float maxWidth = 0) {
+    button->place(
+        ui::label(tr(key),
+                  {.size = size, .outline = kBlack, .maxWidth = maxWidth > 0 ? maxWidth : button->width() + 8}),
+        {.at = {button->width() / 2, y}});
 }
 
 Node* addRedDot(Node* button) {
@@ -289,7 +294,7 @@ void MainUILayer::initBackMarket() {
     Button* button = ui::button("back-market.png", {this, &MainUILayer::jumpToBackMarket},
                                 {.priority = TouchPriority::kTopmost, .silent = true});
     m_blackMarketButton = place(button, {.at = fromCorner(Anchor::TopRight, 304, 176), .scale = ui::scale()});
-    addBadgeCaption(button, "btn.BACKMARKET", 16, 4);
+    addBadgeCaption(button, "btn.BACKMARKET", 16, 4, kBlackMarketCaptionWidth);
     scheduleOnce(&MainUILayer::backMarketDisappeared, static_cast<float>(secondsLeft - kBlackMarketLeavesEarly));
 }
 
