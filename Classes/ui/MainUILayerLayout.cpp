@@ -17,8 +17,6 @@ constexpr Size kBarSize{223, 39};
 constexpr float kMargin = 7;
 constexpr Color kPlateTint{255, 0, 255};
 constexpr int kBlackMarketLeavesEarly = 6;  // seconds
-// The black market's caption may spread over the gap to the Packs button, 78 to its right, whose caption is short.
-constexpr float kBlackMarketCaptionWidth = 104;
 
 // The atlases that a HUD button's panel shows first. They are decoded from the moment the button is pressed, so
 // that the panel has its pictures ready by the time the finger lifts.
@@ -58,12 +56,20 @@ StrokeLabel* figure(std::string_view words, float size, float maxWidth) {
     return ui::digits(words, {.size = size, .outline = kBlack, .maxWidth = maxWidth});
 }
 
-// A caption may be a little wider than its button; `maxWidth` gives one more room where the buttons beside leave it.
-void addBadgeCaption(Node* button, const char* key, float size, float y, float maxWidth = 0) {
+// A caption may be a little wider than its button. One that `wraps` breaks into lines where it is wider still, its
+// first line where a single line stands, so that it never runs into the caption beside it.
+void addBadgeCaption(Node* button, const char* key, float size, float y, bool wraps = false) {
+    const float room = button->width() + 8;
+    StrokeLabel* caption = ui::label(tr(key), {.size = size, .outline = kBlack});
+    if (!wraps || caption->getContentSize().width <= room) {
+        caption->setMaxWidth(room);
+        button->place(caption, {.at = {button->width() / 2, y}});
+        return;
+    }
+    const float lineHeight = caption->getContentSize().height;
     button->place(
-        ui::label(tr(key),
-                  {.size = size, .outline = kBlack, .maxWidth = maxWidth > 0 ? maxWidth : button->width() + 8}),
-        {.at = {button->width() / 2, y}});
+        ui::label(tr(key), {.size = size, .outline = kBlack, .box = {room, 0}, .verticalAlign = VerticalAlign::Top}),
+        {.at = {button->width() / 2, y + lineHeight / 2}, .anchor = Anchor::Top});
 }
 
 Node* addRedDot(Node* button) {
@@ -294,7 +300,7 @@ void MainUILayer::initBackMarket() {
     Button* button = ui::button("back-market.png", {this, &MainUILayer::jumpToBackMarket},
                                 {.priority = TouchPriority::kTopmost, .silent = true});
     m_blackMarketButton = place(button, {.at = fromCorner(Anchor::TopRight, 304, 176), .scale = ui::scale()});
-    addBadgeCaption(button, "btn.BACKMARKET", 16, 4, kBlackMarketCaptionWidth);
+    addBadgeCaption(button, "btn.BACKMARKET", 16, 4, true);
     scheduleOnce(&MainUILayer::backMarketDisappeared, static_cast<float>(secondsLeft - kBlackMarketLeavesEarly));
 }
 
