@@ -4,9 +4,9 @@
 With --check it only reports the files that are out of date. Either way it fails when the language files differ in
 their keys or in the placeholders of a text, when a language file gives a key twice, when an English text holds Chinese writing or punctuation, two spaces in
 a row, or a space at either end, when a Chinese text holds an English word outside CHINESE_LATIN_WORDS, a space between
-a Chinese character and a number or placeholder, or ASCII brackets, when a text calls a thing otherwise than the
-glossary (see glossary.py), when a count of one would read plural in English (see plurals.py), or when the game's
-sources look up a text key that a language file lacks (see textkeys.py).
+a Chinese character and a number or placeholder, ASCII brackets, or a half-width ? ! or ..., when a text calls a
+thing otherwise than the glossary (see glossary.py), when a count of one would read plural in English (see
+plurals.py), or when the game's sources look up a text key that a language file lacks (see textkeys.py).
 """
 import re
 import sys
@@ -52,6 +52,10 @@ ASCII_BRACKETS = re.compile(r"[()\[\]]")
 # and a soldier's favourite target are bracketed, as the game has always written them.
 SPACED_KEYS = {"hero.camp.skill", "heroExpAdd.chosen"}
 BRACKETED_KEYS = {"soliderInfoPanel.title", "soliderInfoPanel.doubleOnResources", "soliderInfoPanel.fortyfoldOnWalls"}
+# A Chinese sentence ends with the full-width ？ and ！ and trails off with ……; these texts of the game keep the
+# half-width forms that it has always shown.
+HALF_WIDTH = re.compile(r"[?!]|\.\.\.")
+HALF_WIDTH_KEYS = {"loading1.updating", "net.waiting", "present.placeholder", "hero.result.levelUp"}
 
 
 def with_section(path, entries):
@@ -129,6 +133,8 @@ def chinese_faults(text):
             yield f"lang_zh.conf {key}: a space between a Chinese character and a number or placeholder {spaced}"
         if ASCII_BRACKETS.search(value) and key not in BRACKETED_KEYS:
             yield f"lang_zh.conf {key}: ASCII brackets {ASCII_BRACKETS.findall(value)}, where the Chinese writes （）"
+        if re.search(HAN, value) and HALF_WIDTH.search(value) and key not in HALF_WIDTH_KEYS:
+            yield f"lang_zh.conf {key}: half-width punctuation {HALF_WIDTH.findall(value)}, where the Chinese writes ？！……"
 
 
 def main():

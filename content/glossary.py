@@ -119,8 +119,10 @@ ARENA = term("竞技场", "arena")
 EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longtimeActivies",))
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")
-TOP_UP = term("充值", "top up", forms=("topping up", "topped up"))
+TOP_UP = term("充值", "top up", forms=("top-up", "topping up", "topped up"))
 SIGN_IN = term("签到", "sign in", forms=("sign-in", "signed in", "signing in"))
+# A day missed is signed for later, at a price.
+CATCH_UP = term("补签", "catch up")
 SUMMON = term("召唤", "summon", forms=("summoning",), instead=("合成",))
 FIND_A_FOE = term("搜索对手", "find a foe", forms=("finding a foe",))
 GARRISON = term("驻守", "garrison")
@@ -129,10 +131,11 @@ LINE_UP = term("阵容", "team", instead=("阵型",))
 # A place in a ranking is a rank; "Ranks" are the glory ranks, not the Rankings.
 RANKING = term("排名", "ranking", forms=("rank", "ranked"))
 YOUR_RANK = term("我的排名", "your rank")
+RANKING_REWARD = term("排名奖励", "ranking reward")
 term("当前排名", "your rank")
 # A raid takes loot; the campaign's battles are 征战, and any march to battle is 出征.
 RAID = term("掠夺", "raid", forms=("raiding", "loot", "looted"))
-CAMPAIGN = term("征战", "campaign")
+CAMPAIGN = term("征战", "campaign", instead=("战役",))
 # The chat's times are short: "3h ago".
 HOUR = term("小时", "hour", keys=("chat.hourago",))
 CONTACT_US = term("联系客服", "Contact Us")
@@ -146,9 +149,21 @@ AIR_AND_GROUND = term("对空对地", "Air & Ground")
 term("地面和空中", "Air & Ground")
 term("地面与空中", "Air & Ground")
 GROUND_ONLY = term("仅对地", "Ground Only")
+INVASION = term("敌军入侵", "invasion", instead=("外敌入侵",))
+# Heroes stationed together, whose bond strengthens them all.
+DESTINY = term("天命", "destiny", forms=("destinies",), instead=("缘分",))
+HERO_SHOP = term("英雄商店", "Hero Shop")
+BLACK_MARKET = term("黑市", "Black Market")
+# What a gift code brings is a gift, and the page that takes the codes is named for them.
+PACK = term("礼包", "pack", besides=("礼包兑换",), keys=("mail.gift.title", "mail.coupon.text"))
+# The better month card and shield, named alike.
+GOLD = term("黄金", "Gold")
 TOWN_HALL_LEVEL = term("主城#value1#级", "Town Hall level")
 
 # A unit's figures.
+# A unit's strength of blow is its damage. The soldier card's short labels give only its kind or its measure.
+DAMAGE = term("伤害", "damage", instead=("攻击力",), keys=("soliderInfoPanel.doubleOnResources", "soliderInfoPanel.fortyfoldOnWalls",
+                                                    "soliderInfoPanel.singleDamage", "soliderInfoPanel.groupDamage", "hero.info.counters"))
 ATTACK_RATE = term("攻速", "attack rate")
 term("攻击速度", "attack rate")
 # A wounded hero's treatment is its own button, not a healer's healing.
@@ -204,7 +219,7 @@ MONEY_TREE = term("摇钱树", "Money Tree")
 # Soldiers and spells.
 # To take up blades is to go to war.
 SWORDSMAN = term("刀兵", "Swordsman", forms=("Swordsmen",), besides=("起刀兵",))
-ARCHER = term("弓箭手", "Archer")
+ARCHER = term("弓箭手", "Archer", instead=("弓手",))
 BANDIT = term("飞贼", "Bandit")
 BATTERING_RAM = term("冲车", "Battering Ram")
 SAPPER = term("爆破兵", "Sapper")
@@ -214,7 +229,7 @@ FIRE_MAGE = term("道士", "Fire Mage", besides=("塔上的道士",))
 DANCER = term("舞姬", "Dancer")
 IMMORTAL = term("仙人", "Immortal")
 IRON_LANCER = term("虎豹骑", "Iron Lancer")
-HEAVENS_WRATH = term("巨石天降", "Heaven's Wrath")
+HEAVENS_WRATH = term("九天神雷", "Heaven's Wrath", instead=("巨石天降",))
 SPRING_OF_LIFE = term("妙手回春", "Spring of Life")
 DIVINE_MIGHT = term("神兵天降", "Divine Might")
 CLOUD_LEAP = term("腾云驾雾", "Cloud Leap")
@@ -247,6 +262,10 @@ ZHAO_YUN = term("赵云", "Zhao Yun")
 ZHANG_FEI = term("张飞", "Zhang Fei")
 DONG_ZHUO = term("董卓", "Dong Zhuo")
 GUAN_YU = term("关羽", "Guan Yu")
+# The Chinese honours him by his style and his titles; the English names him.
+term("关云长", "Guan Yu")
+term("关公", "Guan Yu")
+term("关将军", "Guan Yu")
 LU_BU = term("吕布", "Lü Bu")
 SUN_SHANGXIANG = term("孙尚香", "Lady Sun")
 CHENG_YUANZHI = term("程远志", "Cheng Yuanzhi")

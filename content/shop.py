@@ -22,7 +22,7 @@ GOODS = [
     (10127, Text("无双礼包", "Peerless Pack"), YUANBAO, 6480, MONEY, 648, 6480),
     (10600, Text("木制免战牌", "Wooden Shield"), SHIELD, 6, YUANBAO, 20, 0),
     (10601, Text("青铜免战牌", "Bronze Shield"), SHIELD, 12, YUANBAO, 30, 0),
-    (10602, Text("黄金免战牌", "Golden Shield"), SHIELD, 24, YUANBAO, 60, 0),
+    (10602, Text("黄金免战牌", "Gold Shield"), SHIELD, 24, YUANBAO, 60, 0),
     (10603, Text("御赐免战牌", "Imperial Shield"), SHIELD, 48, YUANBAO, 100, 0),
 ]
 ITEM_GOODS = [(code, ITEM_NAMES[code], kind, 1, YUANBAO, price, 0)

@@ -21,6 +21,8 @@ constexpr float kFirstFlagX = 55;
 constexpr int kStagesPerLap = 4;
 constexpr int kFlagsBeforeFocus = 2;
 constexpr Color kNameColor{64, 30, 12};
+// A flag's name may take the pitch of the flags, less a margin: the flags beside it stand higher or lower.
+constexpr float kNameWidth = kStagePitch - 34;
 
 // The dots that lead to a stage, by its index in the lap.
 const std::vector<Vec2> kTrail[kStagesPerLap] = {
@@ -128,8 +130,9 @@ Node* GameStages::stageFlag(int position) {
     for (int star = 0; position <= current && star < std::min(progress.stars, Campaign::kAllStars); ++star) {
         look->place(ui::picture("gameStages_yellow_star.png"), {.at = kStarPlaces[star]});
     }
-    look->place(ui::label(stageName(stage), {.size = 18, .color = kNameColor, .outline = kWhite, .maxWidth = 106}),
-                {.at = {look->width() / 2, look->height()}, .anchor = Anchor::Bottom});
+    look->place(
+        ui::label(stageName(stage), {.size = 18, .color = kNameColor, .outline = kWhite, .maxWidth = kNameWidth}),
+        {.at = {look->width() / 2, look->height()}, .anchor = Anchor::Bottom});
     return ui::button(look, {this, [this, position] { clickPVECallback(position); }}, {.inList = true});
 }
 

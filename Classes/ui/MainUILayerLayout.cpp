@@ -17,6 +17,11 @@ constexpr Size kBarSize{223, 39};
 constexpr float kMargin = 7;
 constexpr Color kPlateTint{255, 0, 255};
 constexpr int kBlackMarketLeavesEarly = 6;  // seconds
+// The Black Market button stands far enough from the Packs button that its caption, wider than the button, keeps its
+// size and still leaves a clear gap before the short caption of the Packs.
+constexpr float kPacksFromRight = 226;
+constexpr float kBlackMarketFromRight = kPacksFromRight + 100;
+constexpr float kBlackMarketCaptionWidth = 110;
 
 // The atlases that a HUD button's panel shows first. They are decoded from the moment the button is pressed, so
 // that the panel has its pictures ready by the time the finger lifts.
@@ -56,9 +61,12 @@ StrokeLabel* figure(std::string_view words, float size, float maxWidth) {
     return ui::digits(words, {.size = size, .outline = kBlack, .maxWidth = maxWidth});
 }
 
-void addBadgeCaption(Node* button, const char* key, float size, float y) {
-    button->place(ui::label(tr(key), {.size = size, .outline = kBlack, .maxWidth = button->width() + 8}),
-                  {.at = {button->width() / 2, y}});
+// A caption may be a little wider than its button, or as wide as `maxWidth` where the buttons beside leave room.
+void addBadgeCaption(Node* button, const char* key, float size, float y, float maxWidth = 0) {
+    button->place(
+        ui::label(tr(key),
+                  {.size = size, .outline = kBlack, .maxWidth = maxWidth > 0 ? maxWidth : button->width() + 8}),
+        {.at = {button->width() / 2, y}});
 }
 
 Node* addRedDot(Node* button) {
@@ -254,8 +262,8 @@ void MainUILayer::addBadges() {
     addBadgeCaption(addFeatureButton(HudTag::kStronger, "make_stronger.png", fromCorner(Anchor::TopLeft, 128, 170),
                                      &MainUILayer::makeStrongerCallBack),
                     "mainLayer.stronger", 18, 6);
-    addBadgeCaption(addFeatureButton(HudTag::kFirstCharge, "firstRecharge.png", fromCorner(Anchor::TopRight, 226, 176),
-                                     &MainUILayer::gotoFirstCharge),
+    addBadgeCaption(addFeatureButton(HudTag::kFirstCharge, "firstRecharge.png",
+                                     fromCorner(Anchor::TopRight, kPacksFromRight, 176), &MainUILayer::gotoFirstCharge),
                     "btn.LIBAO", 16, 4);
     m_warReportDot =
         addRedDot(addFeatureButton(HudTag::kWarReports, "main ui_r2_c4.png", fromCorner(Anchor::BottomLeft, 43, 250),
@@ -288,8 +296,9 @@ void MainUILayer::initBackMarket() {
 
     Button* button = ui::button("back-market.png", {this, &MainUILayer::jumpToBackMarket},
                                 {.priority = TouchPriority::kTopmost, .silent = true});
-    m_blackMarketButton = place(button, {.at = fromCorner(Anchor::TopRight, 304, 176), .scale = ui::scale()});
-    addBadgeCaption(button, "btn.BACKMARKET", 16, 4);
+    m_blackMarketButton =
+        place(button, {.at = fromCorner(Anchor::TopRight, kBlackMarketFromRight, 176), .scale = ui::scale()});
+    addBadgeCaption(button, "btn.BACKMARKET", 16, 4, kBlackMarketCaptionWidth);
     scheduleOnce(&MainUILayer::backMarketDisappeared, static_cast<float>(secondsLeft - kBlackMarketLeavesEarly));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The content check reads a few texts in both languages: each that calls a thing by another name than the glossary's,
-or whose Chinese spaces a number or holds ASCII brackets, must be reported as expected, naming the key, the term and
-both words, and no other."""
+or whose Chinese spaces a number or holds ASCII brackets or half-width punctuation, must be reported as expected,
+naming the key, the term and both words, and no other."""
 import sys
 from pathlib import Path
 
@@ -27,6 +27,10 @@ def spaced(places):
 
 def brackets(found):
     return lambda key: f"lang_zh.conf {key}: ASCII brackets {found}, where the Chinese writes （）"
+
+
+def half_width(found):
+    return lambda key: f"lang_zh.conf {key}: half-width punctuation {found}, where the Chinese writes ？！……"
 
 
 # key: Chinese, English, what the check says of it (None when it lets the text through)
@@ -64,7 +68,7 @@ CASES = {
     "raid.as.battle": ("赢得5场掠夺战", "Win 5 battles", lacks("掠夺", "raid")),
     "raid.loot": ("可掠夺", "Loot", None),
     "grade.for.rank": ("级别", "Ranks", aside("级别", "段位")),
-    "splash.in.full": ("范围伤害", "Splash", aside("范围伤害", "溅射")),
+    "splash.in.full": ("范围伤害", "Splash damage", aside("范围伤害", "溅射")),
     "favourite.target": ("优先目标", "Favourite target", aside("优先目标", "攻击偏好")),
     "became": ("转化为#value1#武魂", "Became #value1# souls", aside("转化为", "转换为")),
     "cure": ("治疗", "Cure", lacks("治疗", "healing")),
@@ -77,6 +81,24 @@ CASES = {
     "get.stronger": ("变强", "Get Stronger", lacks("变强", "Improve")),
     "town.hall.n": ("主城#value1#级后开放", "Opens at Town Hall #value1#", lacks("主城#value1#级", "Town Hall level")),
     "lord.computer4": ("卧牛山寨", "Ox Hill Bandits", None),
+    # The names that the campaign, the shops and the activities go by, and the words that they replace.
+    "campaign.as.battle": ("在战役中获得20颗星", "Win 20 stars in the campaign", aside("战役", "征战")),
+    "old.spell.name": ("筹备1次巨石天降", "Prepare Heaven's Wrath", aside("巨石天降", "九天神雷")),
+    "bowmen": ("弓手在后", "The Archers behind", aside("弓手", "弓箭手")),
+    "destiny.bond": ("激活缘分加成", "Destiny bonus", aside("缘分", "天命")),
+    "foreign.invasion": ("外敌入侵", "Invasion", aside("外敌入侵", "敌军入侵")),
+    "attack.power": ("以230%的攻击力治疗", "Heals for 230% of the damage", aside("攻击力", "伤害")),
+    "market.alone": ("黑市", "Market", lacks("黑市", "Black Market")),
+    "shop.alone": ("英雄商店", "Shop", lacks("英雄商店", "Hero Shop")),
+    "late.sign.in": ("补签", "Late Sign-In", lacks("补签", "catch up")),
+    "catch.up.sentence": ("花费10元宝补签周一吗？", "Spend 10 yuanbao to catch up on Monday's sign-in?", None),
+    "rank.rewards": ("排名奖励", "Rank Rewards", lacks("排名奖励", "ranking reward")),
+    "one.ranking.reward": ("竞技场排名奖励", "Arena Ranking Reward", None),
+    "golden": ("黄金免战牌", "Golden Shield", lacks("黄金", "Gold")),
+    "lord.guan": ("为关公扛刀", "He bore Lord Guan's blade", lacks("关公", "Guan Yu")),
+    "gift.for.pack": ("购买礼包", "Buy a Gift", lacks("礼包", "pack")),
+    "gift.codes": ("礼包兑换", "Codes", None),
+    "top.up.noun": ("每日充值", "Daily Top-Up", None),
     # The Chinese writes numbers and placeholders against its characters, and its brackets full-width.
     "number.spaced": ("每日可购买 2 次", "2 purchases a day", spaced(['买 2', '2 次'])),
     "placeholder.spaced": ("花费 #value1#元宝", "Spend #value1# yuanbao", spaced(['费 #value1#'])),
@@ -84,6 +106,9 @@ CASES = {
     "ascii.brackets": ("(可越墙)", "(leaps walls)", brackets(['(', ')'])),
     "full.width": ("（可越墙）", "(leaps walls)", None),
     "soliderInfoPanel.doubleOnResources": ("资源(2倍伤害)", "Resources (double damage)", None),
+    "half.width": ("确定要离开吗?加载中...", "Leave? Loading...", half_width(['?', '...'])),
+    "full.width.marks": ("确定要离开吗？加载中……", "Leave? Loading...", None),
+    "hero.result.levelUp": ("恭喜升级!", "Level up!", None),
 }
 
 

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, HeroTexts,
     testing::Values(Shown{kEnglish, "Burning Camps",
                           "Sets the ground under the target ablaze, dealing 64% damage every second for 5s.", "Valour",
-                          "The Beaten Body Ruse", "Brilliant and bold, he burned the enemy fleet between jests.",
+                          "The Flogging Ruse", "Brilliant and bold, he laughed as the enemy fleet burned.",
                           "Replace Valour (level 1) with "},
                     Shown{kChinese, "火烧连营", "点燃目标脚下的土地，5秒内每秒造成64%的伤害。", "勇武", "苦肉之计",
                           "雄姿英发，谈笑间樯橹灰飞烟灭。", "是否将勇武（1级）替换为"}),

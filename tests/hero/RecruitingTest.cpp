@@ -39,7 +39,7 @@ TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
     EXPECT_GE(player().m_silver, 20000);
     EXPECT_TRUE(findText("1000", button(RecruitKind::Silver)));
     skipSeconds(HeroGrowth::kSilverRecruitWait);
-    EXPECT_TRUE(findText(tr("recruitHeros.recruitCount") + " 4"));
+    EXPECT_TRUE(findText(tr("recruitHeros.recruitCount", 4)));
     expectSameHeroesAfterLogin();
 
     openTab(HeroPanel::Recruit);
@@ -47,7 +47,7 @@ TEST_F(Recruiting, FreeUsesCountDownAndReturn) {
     jumpClock(HeroGrowth::kPremiumRecruitWait);
     await("the free use",
           [this] { return findText(tr("recruitHeros.free"), button(RecruitKind::Premium)) != nullptr; });
-    EXPECT_TRUE(findText(tr("recruitHeros.recruitCount") + " 5"));
+    EXPECT_TRUE(findText(tr("recruitHeros.recruitCount", 5)));
 }
 
 TEST_F(Recruiting, SilverDoublesItsPriceUntilOnlyVipsMayPay) {

@@ -99,6 +99,5 @@ std::string RecruitButton::tipText() const {
     }
     if (m_kind == RecruitKind::Silver && offer()->freeCount < 1) return tr("recruitHeros.free4recruit");
     if (!isFree()) return tr("recruitHeros.freeTimeLabel", StringUtil::second2Clock(secondsToWait()));
-    return m_kind == RecruitKind::Silver ? fmt::format("{} {}", tr("recruitHeros.recruitCount"), offer()->freeCount)
-                                         : "";
+    return m_kind == RecruitKind::Silver ? tr("recruitHeros.recruitCount", offer()->freeCount) : "";
 }
