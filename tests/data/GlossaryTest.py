@@ -76,7 +76,7 @@ CASES = {
     "army.camps": ("校场人口：#value1#/#value2#", "Army Camps: #value1#/#value2#", lacks("校场人口", "Camp space")),
     "per.h": ("/小时", "/h", lacks("小时", "hour")),
     "on.duty": ("已上阵", "On duty", lacks("已上阵", "stationed")),
-    "red.cliffs": ("赤壁鏖兵", "Battle of Red Cliffs", lacks("赤壁鏖兵", "Battle of the Red Cliffs")),
+    "red.cliffs": ("赤壁鏖兵", "Battle of Red Cliffs", lacks("赤壁鏖兵", "Red Cliffs Ablaze")),
     "feedback": ("联系客服", "Feedback", lacks("联系客服", "Contact Us")),
     "get.stronger": ("变强", "Get Stronger", lacks("变强", "Improve")),
     "town.hall.n": ("主城#value1#级后开放", "Opens at Town Hall #value1#", lacks("主城#value1#级", "Town Hall level")),

@@ -189,7 +189,7 @@ TEST_F(ServerWords, AChineseWorldKeepsItsLordsWhenTheServerTurnsToEnglish) {
 }
 
 TEST_F(EnglishServerWords, AnEnglishWorldIsSeededWithEnglishLords) {
-    EXPECT_THAT(realms(), HasSubstr(R"("name":"Battle of the Red Cliffs")"));
+    EXPECT_THAT(realms(), HasSubstr(R"("name":"Red Cliffs Ablaze")"));
     EXPECT_THAT(lord("computer1"), HasSubstr(R"("name":"Yellow Turban Cadet")"));
     EXPECT_THAT(lord("computer54"), HasSubstr(R"("name":"The Peerless")"));
     EXPECT_THAT(lord("veteran"), HasSubstr(R"("name":"Ever-Victorious")"));

@@ -72,7 +72,7 @@ TEST_F(EnglishStartUp, TheFirstPageAndTheServerListNameTheRealmsInEnglish) {
     waitForFirstPage();
     std::vector<std::string> realms;
     for (const auto& listed : database().m_serverList) realms.push_back(listed.name);
-    EXPECT_THAT(realms, ElementsAre("Peach Garden Oath", "Three Visits", "Battle of the Red Cliffs"));
+    EXPECT_THAT(realms, ElementsAre("Peach Garden Oath", "Three Visits", "Red Cliffs Ablaze"));
     saveShot("first_page_en");
     tapText(findTag(FirstPageLayer::kServerName)->visibleText());
     for (const std::string& realm : realms) EXPECT_TRUE(findText(realm)) << realm;
