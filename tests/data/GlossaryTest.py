@@ -14,23 +14,23 @@ import reports
 
 # What the check says of a text, given its key.
 def lacks(term, english):
-    return lambda key: f"lang_en.conf {key}: {term} is {english} in the glossary, and the English lacks it"
+    return reports.said("en", f"{term} is {english} in the glossary, and the English lacks it")
 
 
 def aside(word, term):
-    return lambda key: f"lang_zh.conf {key}: {word} where the glossary has {term}"
+    return reports.said("zh", f"{word} where the glossary has {term}")
 
 
 def spaced(places):
-    return lambda key: f"lang_zh.conf {key}: a space between a Chinese character and a number or placeholder {places}"
+    return reports.said("zh", f"a space between a Chinese character and a number or placeholder {places}")
 
 
 def brackets(found):
-    return lambda key: f"lang_zh.conf {key}: ASCII brackets {found}, where the Chinese writes （）"
+    return reports.said("zh", f"ASCII brackets {found}, where the Chinese writes （）")
 
 
 def half_width(found):
-    return lambda key: f"lang_zh.conf {key}: half-width punctuation {found}, where the Chinese writes ？！……"
+    return reports.said("zh", f"half-width punctuation {found}, where the Chinese writes ？！……")
 
 
 # key: Chinese, English, what the check says of it (None when it lets the text through)
@@ -113,9 +113,7 @@ CASES = {
 
 
 def main():
-    chinese = {key: case[0] for key, case in CASES.items()}
-    english = {key: case[1] for key, case in CASES.items()}
-    expected = sorted(case[2](key) for key, case in CASES.items() if case[2])
+    chinese, english, expected = reports.split(CASES)
     chinese_file = "".join(f"{key}={text}\n" for key, text in chinese.items())
     return reports.compared("glossary", expected, [*glossary.faults(chinese, english), *build.chinese_faults(chinese_file)])
 

@@ -15,27 +15,23 @@ import reports
 
 # What the check says of a text, given its key.
 def plural(counted):
-    return lambda key: f"lang_en.conf {key}: {counted!r} reads a count of one in the plural; write it {{#valueN#|one|other}}"
+    return reports.said("en", f"{counted!r} reads a count of one in the plural; write it {{#valueN#|one|other}}")
 
 
-def malformed(key):
-    return f"lang_en.conf {key}: a plural form not written {{#valueN#|one|other}}"
+malformed = reports.said("en", "a plural form not written {#valueN#|one|other}")
+chinese_form = reports.said("zh", "a plural form, which the Chinese never carries")
 
 
 def form(fault):
-    return lambda key: f"lang_en.conf {key}: the form {fault}"
-
-
-def chinese_form(key):
-    return f"lang_zh.conf {key}: a plural form, which the Chinese never carries"
+    return reports.said("en", f"the form {fault}")
 
 
 def name_counted(name):
-    return lambda key: f"lang_en.conf {key}: {name} is a count in the Chinese, and not a name"
+    return reports.said("en", f"{name} is a count in the Chinese, and not a name")
 
 
 def placeholders(found, expected):
-    return lambda key: f"lang_en.conf {key}: {found} in place of {expected}"
+    return reports.said("en", f"{found} in place of {expected}")
 
 
 # key: Chinese, English, what the check says of it (None when it lets the text through)
@@ -67,7 +63,7 @@ CASES = {
     "count.inside": ("#value1#天#value2#小时", "{#value1#|a day|#value1# days, #value2# hours}",
                      form("{#value1#|a day|#value1# days, #value2# hours} puts a count of its own before a plural, '#value2# hours'")),
     "wrong.count": ("#value1#个#value2#武魂", "#value1# more {#value2#|soul|souls} of #value2#",
-                    lambda key: f"lang_en.conf {key}: #value1# counts the noun of a form chosen by #value2#"),
+                    reports.said("en", "#value1# counts the noun of a form chosen by #value2#")),
     "chinese.form": ("#value1#{#value1#|个|个}小时", "#value1# {#value1#|hour|hours}", chinese_form),
     # The Chinese has #value1# once, as the English reads for more than one.
     "twice": ("#value1#小时", "#value1# {#value1#|hour|#value1# hours}", placeholders(["#value1#", "#value1#"], ["#value1#"])),
@@ -79,10 +75,8 @@ COMPARED = ("only.the.noun", "whole.phrase", "verb.agrees", "two.forms", "twice"
 
 
 def main():
-    chinese = {key: case[0] for key, case in CASES.items()}
-    english = {key: case[1] for key, case in CASES.items()}
+    chinese, english, expected = reports.split(CASES)
     plurals.NAMES.update({"name.listed": {"#value1#"}, "name.counted": {"#value1#"}})
-    expected = [case[2](key) for key, case in CASES.items() if case[2]]
     files = {language: "".join(f"{key}={texts[key]}\n" for key in COMPARED) for language, texts in (("zh", chinese), ("en", english))}
     return reports.compared("plurals", expected, [*plurals.faults(chinese, english), *build.language_mismatches(files)])
 

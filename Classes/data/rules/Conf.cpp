@@ -1,7 +1,9 @@
 #include "data/rules/Conf.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "data/rules/Parse.h"
 #include "engine/base/Files.h"
@@ -16,6 +18,31 @@ std::string withLineBreaks(std::string_view value) {
     for (const auto line : Parse::split(value, "\\n")) text.append(line).push_back('\n');
     if (!text.empty()) text.pop_back();
     return text;
+}
+
+// A plural form at the start of a text, "{#value2#|star|stars}": the argument that chooses, and its two forms.
+struct PluralForm {
+    int argument;
+    std::string_view one, other;
+    size_t length;
+};
+
+std::optional<PluralForm> pluralFormAt(std::string_view text) {
+    constexpr std::string_view kOpening = "{#value";
+    if (!text.starts_with(kOpening)) return std::nullopt;
+    const size_t digits = text.find_first_not_of("0123456789", kOpening.size());
+    if (digits == std::string_view::npos || digits == kOpening.size() || text[kOpening.size()] == '0' ||
+        !text.substr(digits).starts_with("#|"))
+        return std::nullopt;
+    const size_t end = text.find('}', digits);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view forms = text.substr(digits + 2, end - digits - 2);
+    if (std::ranges::count(forms, '|') != 1 || forms.find('{') != std::string_view::npos) return std::nullopt;
+    const size_t bar = forms.find('|');
+    return PluralForm{.argument = Parse::toInt(text.substr(kOpening.size(), digits - kOpening.size())),
+                      .one = forms.substr(0, bar),
+                      .other = forms.substr(bar + 1),
+                      .length = end + 1};
 }
 
 }  // namespace
@@ -75,28 +102,20 @@ int Conf::getPropNumber(std::string_view key) const {
 }
 
 std::string Conf::withForms(std::string_view text, const std::vector<std::string>& arguments) {
-    constexpr std::string_view kOpening = "{#value";
     std::string chosen;
-    for (size_t at = text.find(kOpening); at != std::string_view::npos; at = text.find(kOpening)) {
+    for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{')) {
         chosen.append(text.substr(0, at));
         text.remove_prefix(at);
-        const size_t digits = text.find_first_not_of("0123456789", kOpening.size());
-        const size_t end = text.find('}');
-        const bool numbered = digits != std::string_view::npos && digits > kOpening.size() &&
-                              text[kOpening.size()] != '0' && text.substr(digits).starts_with("#|");
-        const std::string_view forms =
-            numbered && end != std::string_view::npos ? text.substr(digits + 2, end - digits - 2) : std::string_view{};
-        const size_t bar = forms.find('|');
-        if (bar == std::string_view::npos || forms.find_first_of("{|", bar + 1) != std::string_view::npos ||
-            forms.substr(0, bar).find('{') != std::string_view::npos) {
+        const std::optional<PluralForm> form = pluralFormAt(text);
+        if (!form) {
             chosen.push_back(text.front());
             text.remove_prefix(1);
             continue;
         }
-        const int number = Parse::toInt(text.substr(kOpening.size(), digits - kOpening.size()));
-        const bool one = number >= 1 && static_cast<size_t>(number) <= arguments.size() && arguments[number - 1] == "1";
-        chosen.append(one ? forms.substr(0, bar) : forms.substr(bar + 1));
-        text.remove_prefix(end + 1);
+        const bool one = form->argument >= 1 && static_cast<size_t>(form->argument) <= arguments.size() &&
+                         arguments[form->argument - 1] == "1";
+        chosen.append(one ? form->one : form->other);
+        text.remove_prefix(form->length);
     }
     return chosen.append(text);
 }
