@@ -202,6 +202,7 @@ void Label::setMaxWidth(float width) {
 void Label::layOut() {
     m_letters.clear();
     m_wraps.clear();
+    m_textBox = {};
     if (!m_font || m_fontSize <= 0) return;
     const std::u32string text = Utf8::decode(m_text);
     const std::vector<Paragraph> paragraphs = paragraphsOf(text);
@@ -227,6 +228,8 @@ void Label::layOut() {
                     m_box.height > 0 ? m_box.height : std::ceil(blockHeight())});
 
     float lineBottom = height() - (height() - blockHeight()) * shareOf(m_verticalAlign);
+    const float widestLine = widest(lines) * size;
+    m_textBox = Rect((width() - widestLine) * shareOf(m_align), lineBottom - blockHeight(), widestLine, blockHeight());
     for (const Line& line : lines) {
         lineBottom -= kLineHeight * size;
         Vec2 pen((width() - line.width * size) * shareOf(m_align), lineBottom + kBaseline * size);

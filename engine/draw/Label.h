@@ -50,6 +50,8 @@ public:
     float fitScale() const { return m_fontSize > 0 ? m_fittedSize / m_fontSize : 1; }
     // Where the wrapping began a line, as positions of characters (not bytes) in the text; new lines not included.
     const std::vector<size_t>& wraps() const { return m_wraps; }
+    // Where the lines stand in the node's own space: narrower than the content when a wider box holds them.
+    Rect textBox() const { return m_textBox; }
 
     std::string visibleText() const override { return m_text; }
 
@@ -77,6 +79,7 @@ private:
     float m_outlineWidth = 0;
     std::vector<Letter> m_letters;
     std::vector<size_t> m_wraps;
+    Rect m_textBox;
     int m_rasterSize = 0;
     int m_lastWantedSize = 0;
 };

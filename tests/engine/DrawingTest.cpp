@@ -74,6 +74,14 @@ TEST_F(Drawing, LabelsKnowTheirSizeAndWrap) {
     EXPECT_EQ(Label::create("walled town\nraid", "", 20, {90, 0})->height(), 72);
 }
 
+TEST_F(Drawing, ALabelKnowsWhereItsLinesStandInAWiderBox) {
+    EXPECT_EQ(Label::create("三国", "", 20)->textBox(), Rect(0, 0, 40, 24));
+    EXPECT_EQ(Label::create("三国", "", 20, {100, 60}, Align::Left)->textBox(), Rect(0, 36, 40, 24));
+    EXPECT_EQ(Label::create("三国", "", 20, {100, 60}, Align::Centre, VerticalAlign::Centre)->textBox(),
+              Rect(30, 18, 40, 24));
+    EXPECT_EQ(Label::create("三国城寨", "", 20, {50, 0}, Align::Right)->textBox(), Rect(10, 0, 40, 48));
+}
+
 TEST_F(Drawing, AWrappedLineBreaksBeforeAPhraseKeptWholeNotInsideIt) {
     const auto width = [](std::string_view text) { return Label::create(text, "", 20)->width(); };
     // Room for "Qiao Qiao" but not "Da Da Qiao": kept whole, "Da Qiao" goes down and pushes the last word on.
