@@ -46,7 +46,8 @@ private:
     void initStageScrollview();
     Node* chapterCard(int chapter, bool open);
     void initPveScrollveiw(int chapter);
-    Node* stageFlag(int position);
+    // The name may reach this far from the flag's centre on either side, to stay within the map.
+    Node* stageFlag(int position, float roomLeft, float roomRight);
     void showOnBoard(Node* content, float offset);
     void refreshTickets();
     void clickPVECallback(int position);

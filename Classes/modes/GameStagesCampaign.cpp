@@ -21,8 +21,13 @@ constexpr float kFirstFlagX = 55;
 constexpr int kStagesPerLap = 4;
 constexpr int kFlagsBeforeFocus = 2;
 constexpr Color kNameColor{64, 30, 12};
+constexpr float kNameSize = 16;
+constexpr float kNameGap = 5;
 // A flag's name may take the pitch of the flags, less a margin: the flags beside it stand higher or lower.
 constexpr float kNameWidth = kStagePitch - 34;
+// The name of a flag near an end of the map moves inwards to keep this far from it, since no scroll shows what lies
+// past the end.
+constexpr float kNameMargin = 6;
 
 // The dots that lead to a stage, by its index in the lap.
 const std::vector<Vec2> kTrail[kStagesPerLap] = {
@@ -106,9 +111,9 @@ void GameStages::initPveScrollveiw(int chapter) {
     map->place(scenery, {.at = map->centre()});
     for (int index = 0; index < count; ++index) {
         if (index > 0) layTrail(map, index, first + index <= current);
-        map->place(
-            stageFlag(first + index),
-            {.at = {kFirstFlagX + index * kStagePitch, index % 2 == 0 ? 220 : 90}, .z = 1, .tag = first + index});
+        const float x = kFirstFlagX + index * kStagePitch;
+        map->place(stageFlag(first + index, x - kNameMargin, map->width() - kNameMargin - x),
+                   {.at = {x, index % 2 == 0 ? 220 : 90}, .z = 1, .tag = first + index});
     }
     const bool asked = Campaign::chapterOf(m_code) == chapter;
     const int focus = asked ? m_code : Campaign::chapterOf(current) == chapter ? current : first;
@@ -119,7 +124,7 @@ void GameStages::initPveScrollveiw(int chapter) {
     if (auto* flag = asked ? flagOf(m_code) : nullptr) pointAtFlag(flag);
 }
 
-Node* GameStages::stageFlag(int position) {
+Node* GameStages::stageFlag(int position, float roomLeft, float roomRight) {
     constexpr Vec2 kStarPlaces[Campaign::kAllStars] = {{6, 48}, {35, 38}, {64, 48}};
     const auto& stage = infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
     const auto progress = progressOf(stage.ID);
@@ -130,9 +135,11 @@ Node* GameStages::stageFlag(int position) {
     for (int star = 0; position <= current && star < std::min(progress.stars, Campaign::kAllStars); ++star) {
         look->place(ui::picture("gameStages_yellow_star.png"), {.at = kStarPlaces[star]});
     }
-    look->place(
-        ui::label(stageName(stage), {.size = 18, .color = kNameColor, .outline = kWhite, .maxWidth = kNameWidth}),
-        {.at = {look->width() / 2, look->height()}, .anchor = Anchor::Bottom});
+    auto* name = ui::label(stageName(stage),
+                           {.size = kNameSize, .color = kNameColor, .outline = kWhite, .maxWidth = kNameWidth});
+    const float halfName = name->width() / 2;
+    const float shift = std::max(halfName - roomLeft, std::min(0.0f, roomRight - halfName));
+    look->place(name, {.at = {look->width() / 2 + shift, look->height() + kNameGap}, .anchor = Anchor::Bottom});
     return ui::button(look, {this, [this, position] { clickPVECallback(position); }}, {.inList = true});
 }
 

@@ -144,6 +144,7 @@ public:
     bool isGrey() const { return m_grey; }
     // Draws nothing, of itself or its children, outside the content rectangle.
     void setClipping(bool clipping) { m_clipping = clipping; }
+    bool isClipping() const { return m_clipping; }
     // What a test can find the node by.
     virtual std::string pictureName() const { return {}; }
     virtual std::string visibleText() const { return {}; }

@@ -177,6 +177,7 @@ TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
     press("pve.stage.2.title");
     EXPECT_EQ(Navigator::find<GameStages>()->flagOf(2001), nullptr);
     press("pve.stage.1.title");
+    saveShot("campaign-chapter-1");
     tap(Navigator::find<GameStages>()->flagOf(kFirstElite));
     awaitStageBox();
     EXPECT_NE(findText(tr("describeBox.warnLabel")), nullptr);
@@ -518,6 +519,31 @@ TEST_F(CampaignJourney, TheArmiesThatTheGuideLendsWinItsStages) {
         saveShot(fmt::format("stage-{}", stage));
         EXPECT_EQ(waitForResult(60)->outcome().stars, 3) << stage;
         goHome();
+    }
+}
+
+// A map cannot scroll past its ends, so a flag's name there must stand within the map, which shows it at either end.
+TEST_F(CampaignJourney, EveryFlagsNameReadsWholeAtFullSizeAtBothEndsOfItsChaptersMap) {
+    logIn(kVeteran);
+    for (int chapter = 1; chapter <= Campaign::kChapters; ++chapter) {
+        const int first = Campaign::firstPosition(chapter);
+        const int last = infos().pveCheckpointsInfo->getMaxStages(chapter);
+        for (const int end : {first, last}) {
+            SCOPED_TRACE(end);
+            ShowUtil::showCheckpointMaps(stageAt(end).ID);
+            advance(0.3f);
+            const auto* stages = Navigator::find<GameStages>();
+            const auto nameOf = [&](int position) { return find<Label>(stages->flagOf(position)); };
+            for (int position = first; position <= last; ++position) {
+                EXPECT_EQ(nameOf(position)->fitScale(), 1) << nameOf(position)->getString();
+            }
+            const Node* map = stages->flagOf(end)->getParent()->getParent();
+            const Rect frame = map->worldBox();
+            const Rect name = nameOf(end)->toWorld().apply(nameOf(end)->textBox());
+            EXPECT_TRUE(frame.contains(name.origin()) && frame.contains({name.right(), name.top()}))
+                << nameOf(end)->getString() << " runs past the map, at " << name.x << " to " << name.right()
+                << " where the map shows " << frame.x << " to " << frame.right();
+        }
     }
 }
 

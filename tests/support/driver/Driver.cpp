@@ -13,6 +13,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/host/Surface.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
 
 using namespace engine;
@@ -164,8 +165,50 @@ std::string brokenInsideWord(const Label& label) {
     return broken ? Utf8::encode(shown.append(text, from)) : "";
 }
 
+// Where a text may stand along one axis of the window: the range of its lower edge.
+struct Reach {
+    float low;
+    float high;
+
+    bool isEmpty() const { return low > high; }
+};
+
+// A text that runs past a frame by less than this still reads whole: its box holds the room below the letters.
+constexpr float kCutTolerance = 1;
+
+// Whether some scrolling shows the label's lines whole along one axis (0 across, 1 up) within the window and within
+// every frame that clips them. A list or a map can bring into view only what lies within its scrolled content, at
+// the scroll of either end or of any place between.
+bool canShowWhole(const Label& label, int axis) {
+    const auto along = [axis](Vec2 point) { return axis == 0 ? point.x : point.y; };
+    const auto lowOf = [&](const Rect& box) { return along(box.origin()); };
+    const auto lengthOf = [axis](const Rect& box) { return axis == 0 ? box.width : box.height; };
+    const Rect text = label.toWorld().apply(label.textBox());
+    const float length = lengthOf(text) - 2 * kCutTolerance;
+    Reach reach{lowOf(text) + kCutTolerance, lowOf(text) + kCutTolerance};
+    const auto keepWithin = [&](const Rect& frame) {
+        reach = {std::max(reach.low, lowOf(frame)), std::min(reach.high, lowOf(frame) + lengthOf(frame) - length)};
+    };
+    for (const Node* frame = label.getParent(); frame && !reach.isEmpty(); frame = frame->getParent()) {
+        if (!frame->isClipping()) continue;
+        if (const auto* view = dynamic_cast<const ScrollView*>(frame)) {
+            const Vec2 now = view->getContentOffset();
+            const Transform toWorld = view->toWorld();
+            const float low = along(toWorld.apply(view->minContainerOffset()) - toWorld.apply(now));
+            const float high = along(toWorld.apply(view->maxContainerOffset()) - toWorld.apply(now));
+            const bool scrolls = view->getDirection() == ScrollView::Direction::Both ||
+                                 (view->getDirection() == ScrollView::Direction::Horizontal) == (axis == 0);
+            if (scrolls) reach = {reach.low + std::min(low, high), reach.high + std::max(low, high)};
+        }
+        keepWithin(frame->worldBox());
+    }
+    keepWithin(Rect({}, winSize()));
+    return !reach.isEmpty();
+}
+
 // Adds lines to small-labels.txt in the folder for the labels that the shot shows unfit: "scale <tab> shot <tab>
-// text" for each drawn below the fair share of its size, "broken <tab> shot <tab> text" for each broken inside a word.
+// text" for each drawn below the fair share of its size, "broken <tab> shot <tab> text" for each broken inside a word,
+// "cut <tab> shot <tab> text" for each that the window or a clipping frame cuts where no scrolling shows it whole.
 // Tests run side by side, so the lines of one shot go in one write.
 void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot) {
     const Rect window({}, winSize());
@@ -178,6 +221,9 @@ void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::pa
         }
         if (const std::string broken = brokenInsideWord(*label); !broken.empty()) {
             lines += fmt::format("broken\t{}\t{}\n", shot, oneLine(broken));
+        }
+        if (!canShowWhole(*label, 0) || !canShowWhole(*label, 1)) {
+            lines += fmt::format("cut\t{}\t{}\n", shot, oneLine(label->getString()));
         }
     }
     appendTo(folder / "small-labels.txt", lines);

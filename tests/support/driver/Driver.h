@@ -87,8 +87,9 @@ public:
     std::string shownTexts();
 
     // Pictures. saveShot writes shots/<name>.png in the build folder, but only when WT_SHOTS is set, and lists beside
-    // it, in small-labels.txt, each label that it shows at less than three quarters of its font size or broken inside
-    // a word or a name, and in writers.txt the name with the test that wrote it.
+    // it, in small-labels.txt, each label that it shows at less than three quarters of its font size, broken inside
+    // a word or a name, or cut where no scrolling shows it whole, and in writers.txt the name with the test that wrote
+    // it.
     void saveShot(const std::string& name);
     engine::Image render();
     // Where pictures are drawn; made at its first use.
