@@ -44,6 +44,8 @@ public:
     bool touchInsideButtons(const Touch& touch) const;
     // The control button of the widget with a HudTag.
     Button* getButton(int tag) const;
+    // The frame that the server's notices roll through, one line at a time.
+    Node* noticeFrame() const { return m_noticeClip; }
 
     // What the buttons do.
     void warMenuCallback();

@@ -537,6 +537,7 @@ TEST_F(CampaignJourney, EveryFlagsNameReadsWholeAtFullSizeAtBothEndsOfItsChapter
             for (int position = first; position <= last; ++position) {
                 EXPECT_EQ(nameOf(position)->fitScale(), 1) << nameOf(position)->getString();
             }
+            if (end == last) saveShot(fmt::format("chapter-{}-end", chapter));
             const Node* map = stages->flagOf(end)->getParent()->getParent();
             const Rect frame = map->worldBox();
             const Rect name = nameOf(end)->toWorld().apply(nameOf(end)->textBox());

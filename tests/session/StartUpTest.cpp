@@ -260,6 +260,16 @@ TEST_F(StartUp, TheSdkIsStartedTenTimesAtMost) {
     }
 }
 
+TEST_F(StartUp, TheLogGivesTheShieldsTimeLeftOrNone) {
+    Log::toFile(tempDir() / "game.log");
+    logIn();
+    server.patch(kPlayer, fmt::format(R"({{"shieldEndTime": {}}})", server.now() + 3600));
+    logInAgain();
+    const std::string log = *Files::read(tempDir() / "game.log");
+    EXPECT_THAT(log, testing::ContainsRegex("food [0-9]+, shield none, town hall"));
+    EXPECT_THAT(log, testing::ContainsRegex("shield 35[0-9][0-9] s, town hall"));
+}
+
 TEST_F(StartUp, TheSessionIdStaysOutOfTheLog) {
     Log::toFile(tempDir() / "game.log");
     logIn();

@@ -74,9 +74,11 @@ void playerBasicInfoReturn(Message& message) {
     vars.m_flagBeginner = received.guideFinished == 0;
     vars.m_guideData = received.guideData;
     vars.m_townHallLevel = received.townHallLevel;
-    Log::write("player {} \"{}\": level {}, glory {}, gold {}, silver {}, food {}, shield {} s, town hall {}",
+    // Without a shield the time left is negative: the end on the wire is 0.
+    const std::string shield = player.guradTime > 0 ? fmt::format("{} s", player.guradTime) : "none";
+    Log::write("player {} \"{}\": level {}, glory {}, gold {}, silver {}, food {}, shield {}, town hall {}",
                player.m_playerId, player.m_playerName, player.m_level, player.m_glory, player.m_gold, player.m_silver,
-               player.m_food, player.guradTime, received.townHallLevel);
+               player.m_food, shield, received.townHallLevel);
 
     if (message.getHead().m_seqId == 0) {
         reachLoadState(LoadState::Player);

@@ -176,12 +176,28 @@ struct Reach {
 // A text that runs past a frame by less than this still reads whole: its box holds the room below the letters.
 constexpr float kCutTolerance = 1;
 
-// Whether some scrolling shows the label's lines whole along one axis (0 across, 1 up) within the window and within
-// every frame that clips them. A list or a map can bring into view only what lies within its scrolled content, at
-// the scroll of either end or of any place between.
-bool canShowWhole(const Label& label, int axis) {
-    const auto along = [axis](Vec2 point) { return axis == 0 ? point.x : point.y; };
-    const auto lowOf = [&](const Rect& box) { return along(box.origin()); };
+using ContentMoves = std::function<std::optional<Rect>(const Node*)>;
+
+// A list moves what it holds from its scroll at one end to that at the other, along the directions it scrolls.
+std::optional<Rect> scrollMoves(const Node* node) {
+    const auto* view = dynamic_cast<const ScrollView*>(node);
+    if (!view) return {};
+    const Transform toWorld = view->toWorld();
+    const Vec2 now = toWorld.apply(view->getContentOffset());
+    const Vec2 low = toWorld.apply(view->minContainerOffset()) - now;
+    const Vec2 high = toWorld.apply(view->maxContainerOffset()) - now;
+    const auto direction = view->getDirection();
+    const bool across = direction != ScrollView::Direction::Vertical;
+    const bool up = direction != ScrollView::Direction::Horizontal;
+    const Vec2 from(across ? std::min(low.x, high.x) : 0, up ? std::min(low.y, high.y) : 0);
+    const Vec2 to(across ? std::max(low.x, high.x) : 0, up ? std::max(low.y, high.y) : 0);
+    return Rect(from, Size(to.x - from.x, to.y - from.y));
+}
+
+// Whether some move of what holds the label shows its lines whole along one axis (0 across, 1 up), within the window
+// and within every frame that clips them. A list or a map can bring into view only what lies within its content.
+bool canShowWhole(const Label& label, int axis, const ContentMoves& gameMoves) {
+    const auto lowOf = [axis](const Rect& box) { return axis == 0 ? box.x : box.y; };
     const auto lengthOf = [axis](const Rect& box) { return axis == 0 ? box.width : box.height; };
     const Rect text = label.toWorld().apply(label.textBox());
     const float length = lengthOf(text) - 2 * kCutTolerance;
@@ -189,18 +205,11 @@ bool canShowWhole(const Label& label, int axis) {
     const auto keepWithin = [&](const Rect& frame) {
         reach = {std::max(reach.low, lowOf(frame)), std::min(reach.high, lowOf(frame) + lengthOf(frame) - length)};
     };
-    for (const Node* frame = label.getParent(); frame && !reach.isEmpty(); frame = frame->getParent()) {
-        if (!frame->isClipping()) continue;
-        if (const auto* view = dynamic_cast<const ScrollView*>(frame)) {
-            const Vec2 now = view->getContentOffset();
-            const Transform toWorld = view->toWorld();
-            const float low = along(toWorld.apply(view->minContainerOffset()) - toWorld.apply(now));
-            const float high = along(toWorld.apply(view->maxContainerOffset()) - toWorld.apply(now));
-            const bool scrolls = view->getDirection() == ScrollView::Direction::Both ||
-                                 (view->getDirection() == ScrollView::Direction::Horizontal) == (axis == 0);
-            if (scrolls) reach = {reach.low + std::min(low, high), reach.high + std::max(low, high)};
-        }
-        keepWithin(frame->worldBox());
+    for (const Node* holder = label.getParent(); holder && !reach.isEmpty(); holder = holder->getParent()) {
+        std::optional<Rect> moves = scrollMoves(holder);
+        if (!moves) moves = gameMoves(holder);
+        if (moves) reach = {reach.low + lowOf(*moves), reach.high + lowOf(*moves) + lengthOf(*moves)};
+        if (holder->isClipping()) keepWithin(holder->worldBox());
     }
     keepWithin(Rect({}, winSize()));
     return !reach.isEmpty();
@@ -210,7 +219,8 @@ bool canShowWhole(const Label& label, int axis) {
 // text" for each drawn below the fair share of its size, "broken <tab> shot <tab> text" for each broken inside a word,
 // "cut <tab> shot <tab> text" for each that the window or a clipping frame cuts where no scrolling shows it whole.
 // Tests run side by side, so the lines of one shot go in one write.
-void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot) {
+void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::path& folder, std::string_view shot,
+                     const ContentMoves& gameMoves) {
     const Rect window({}, winSize());
     std::string lines;
     for (const Node* node : labels) {
@@ -222,7 +232,7 @@ void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::pa
         if (const std::string broken = brokenInsideWord(*label); !broken.empty()) {
             lines += fmt::format("broken\t{}\t{}\n", shot, oneLine(broken));
         }
-        if (!canShowWhole(*label, 0) || !canShowWhole(*label, 1)) {
+        if (!canShowWhole(*label, 0, gameMoves) || !canShowWhole(*label, 1, gameMoves)) {
             lines += fmt::format("cut\t{}\t{}\n", shot, oneLine(label->getString()));
         }
     }
@@ -547,7 +557,7 @@ void Driver::saveShot(const std::string& name) {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(render().savePng(folder / (name + ".png")));
     listUnfitLabels(findAll([](Node* node) { return dynamic_cast<Label*>(node) && !node->visibleText().empty(); }),
-                    folder, name);
+                    folder, name, [this](const Node* node) { return contentMoves(node); });
     // Two tests that save one name would leave the picture of whichever ran last.
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     appendTo(folder / "writers.txt", fmt::format("{}\t{}.{}\n", name, test->test_suite_name(), test->name()));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -116,6 +117,10 @@ protected:
     virtual void beforeStep() {}
     // Runs after every step.
     virtual void afterStep() {}
+    // How far the player or the game may move what a node holds, beyond the scrolling of lists: the range of the move
+    // along each axis, in window points, as a rectangle from the lowest to the highest; nothing for a node that holds
+    // its children still. A text that some move brings whole into view is not counted as cut.
+    virtual std::optional<engine::Rect> contentMoves(const engine::Node* /*node*/) const { return {}; }
 
 private:
     void step(float seconds);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "data/rules/Grid.h"
 #include "engine/services/Http.h"
 #include "engine/services/Settings.h"
 #include "net/FirstPageLayer.h"
@@ -22,6 +23,7 @@
 #include "scene/TroopsLayer.h"
 #include "social/AchievementPanel.h"
 #include "social/MessageMainPanel.h"
+#include "ui/MainUILayer.h"
 #include "units/Building.h"
 
 using namespace std::chrono_literals;
@@ -83,6 +85,25 @@ void Journey::beforeStep() {
 
 void Journey::afterStep() {
     finishExchanges();
+}
+
+std::optional<Rect> Journey::contentMoves(const Node* node) const {
+    const MainScene* main = MainScene::existing();
+    if (!main) return {};
+    // The world may be dragged as long as the map still covers the window.
+    if (node == main->m_allWarLayer) {
+        const Size map(Grid::kMapWidth, Grid::kMapHeight);
+        const Rect shown = node->toWorld().apply(Rect(Vec2(-map.width / 2, -map.height / 2), map));
+        const Size window = winSize();
+        return Rect(window.width - shown.right(), window.height - shown.top(), shown.width - window.width,
+                    shown.height - window.height);
+    }
+    // A notice rolls in at one end of its bar and out at the other.
+    if (main->mainUI() && node == main->mainUI()->noticeFrame()) {
+        const float far = node->worldBox().width + winSize().width;
+        return Rect(-far, 0, 2 * far, 0);
+    }
+    return {};
 }
 
 void Journey::finishExchanges() {

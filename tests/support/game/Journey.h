@@ -101,6 +101,7 @@ public:
 protected:
     void beforeStep() override;
     void afterStep() override;
+    std::optional<engine::Rect> contentMoves(const engine::Node* node) const override;
 
 private:
     void leave();
