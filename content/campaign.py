@@ -120,7 +120,7 @@ CHAPTERS = [
         Stage(Text("乌林", "Wulin"), Text("铁索连营，首尾难顾。", "The fleet is chained together, too stiff to turn.")),
         elite(Text("华容道", "Huarong Trail"), Text("泥泞小道上有人横刀立马。", "A rider waits on the muddy trail, blade drawn."),
               25030, Text("关某等候多时了。", "I have long been waiting for you."), 23000, 4),
-        Stage(Text("南郡", "Nanjun"), Text("坚城难下，须得计谋相助。", "This strong city will fall only to spells.")),
+        Stage(Text("南郡", "Nanjun"), Text("坚城难下，须得计谋相助。", "This strong city will not fall without spells.")),
         Stage(glossary.RED_CLIFFS, Text("东风已起，决战就在今夜。", "The east wind rises. Tonight the battle is decided."),
               73006, Text("让这大江烧起来吧！", "Let the great river burn!")),
     ],

@@ -146,8 +146,7 @@ GLORY_RANK = term("段位", "rank", instead=("军衔", "级别"), keys=("GloryDe
 SKILL_UPGRADE = term("升华", "upgrade", instead=("强化",), besides=("永久强化",), keys=("hero.manage.tab.2",))
 AIR_AND_GROUND = term("对空对地", "Air & Ground")
 # What a soldier, a spell or a tower strikes is named as the crossbow's mode is.
-term("地面和空中", "Air & Ground")
-term("地面与空中", "Air & Ground")
+term("地面和空中", "Air & Ground", instead=("地面与空中",))
 GROUND_ONLY = term("仅对地", "Ground Only")
 INVASION = term("敌军入侵", "invasion", instead=("外敌入侵",))
 # Heroes stationed together, whose bond strengthens them all.
@@ -189,8 +188,8 @@ GRANARY = term("粮仓", "Granary", forms=("Granaries",))
 WORKERS_HOUSE = term("工匠坊", "Workers' House", instead=("工匠的住所",))
 BARRACKS = term("兵营", "Barracks")
 ARMY_CAMP = term("校场", "Army Camp", instead=("营地",))
-# What the army takes of the camps is counted as their space.
-CAMP_SPACE = term("校场人口", "Camp space")
+# What the army takes of the camps is counted as their space, on the camps' own card as in the training windows.
+CAMP_SPACE = term("校场人口", "Camp space", instead=("军队人口",))
 term("占用人口", "Camp space")
 ACADEMY = term("军机处", "Academy")
 SPELL_ALTAR = term("计谋府", "Spell Altar")

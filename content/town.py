@@ -114,7 +114,7 @@ BUILDINGS = [
              Text("筹备计谋，在战斗的紧要关头扭转乾坤。", "Prepares the spells that turn a battle at the right moment."),
              3, 6, (5,), FOOD, 1.2, 400, lambda level: dict(housingSpace=level)),
     Building(HERO_CAMP, glossary.HERO_CAMP,
-             Text("驻扎一名武将，守卫四周，也能随军出征。", "Stations one hero, who guards the ground around it and marches with your army."),
+             Text("可驻扎一名武将，由其守卫四周，也可随军出征。", "Stations one hero, who guards the ground around it and can also march with your army."),
              3, 9, (1, 3, 6, 10, 14), FOOD, .5, 400, lambda level: dict(attackRange=500 + 50 * level, buff=5 * level)),
     Building(13005, glossary.HERO_HALL,
              Text("招募和培养武将的地方。升级后可容纳更多武将。", "Recruit and train heroes here. Upgrades make room for more of them."),

@@ -74,6 +74,8 @@ CASES = {
     "cure": ("治疗", "Cure", lacks("治疗", "healing")),
     "damage.alone": ("伤害类型", "Damage", lacks("伤害类型", "damage type")),
     "army.camps": ("校场人口：#value1#/#value2#", "Army Camps: #value1#/#value2#", lacks("校场人口", "Camp space")),
+    "army.size": ("军队人口@#value1#/#value2#", "Camp space@#value1#/#value2#", aside("军队人口", "校场人口")),
+    "ground.and.air": ("地面与空中", "Air & Ground", aside("地面与空中", "地面和空中")),
     "per.h": ("/小时", "/h", lacks("小时", "hour")),
     "on.duty": ("已上阵", "On duty", lacks("已上阵", "stationed")),
     "red.cliffs": ("赤壁鏖兵", "Battle of Red Cliffs", lacks("赤壁鏖兵", "Red Cliffs Ablaze")),
