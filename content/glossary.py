@@ -37,8 +37,9 @@ PLURAL = "(?:e?s)?"
 
 
 def texts():
-    """The glossary's names, written with a capital in English, for the game: a wrapped line keeps each whole."""
-    names = [entry.name for entry in TERMS if entry.name.en[0].isupper() and "#" not in entry.name.zh]
+    """The glossary's names, written with a capital in English, and the figures that take a bonus, for the game: a
+    wrapped line keeps each whole."""
+    names = [entry.name for entry in TERMS if entry.name.en[0].isupper() and "#" not in entry.name.zh] + list(FIGURES)
     yield NAMES_KEY, Text(*("|".join(sorted({getattr(name, language) for name in names})) for language in ("zh", "en")))
 
 
@@ -170,6 +171,8 @@ HEALING = term("治疗", "healing", forms=("heal", "heals", "healed", "healer", 
 DAMAGE_TYPE = term("伤害类型", "damage type")
 SPLASH = term("溅射", "splash", instead=("范围伤害",))
 PREFERS = term("攻击偏好", "Prefers", instead=("优先目标", "偏好目标"))
+# The figures that a bonus raises, as in 生命值+20%: a wrapped line keeps their names whole, and the bonus with them.
+FIGURES = (HEALTH, Text("生命值", HEALTH.en), DAMAGE, ATTACK_RATE, HEALING, Text("速度", "speed"), Text("怒气", "anger"))
 
 # Buildings, traps and decorations.
 TOWN_HALL = term("主城", "Town Hall", instead=("官府", "宫殿"))

@@ -22,13 +22,28 @@ struct Line {
     float width = 0;  // at font size 1
 };
 
+constexpr char32_t kFirstIdeographic = 0x2E80;
+constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。！？：；、）》」”…";
+constexpr std::u32string_view kNeverEndsLine = U"(（《「“";
+constexpr float kRoundingSlack = 1e-3f;  // of the room, so that a line exactly as wide as its room fits
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr char32_t kFirstIdeographic = 0x2E80;
-    constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。！？：；、）》」”…";
-    constexpr std::u32string_view kNeverEndsLine = U"(（《「“";
     if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
     if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
     return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+// No line starts with the sign of a number: "生命值+20%" never parts a bonus from its figure.
+bool beginsSignedNumber(std::u32string_view text, size_t at) {
+    return (text[at] == U'+' || text[at] == U'-') && at + 1 < text.size() && text[at + 1] >= U'0' &&
+           text[at + 1] <= U'9';
+}
+
+// A Chinese character, not a Chinese punctuation mark.
+bool isHan(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> kHan[] = {
+        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xF900, 0xFAFF}, {0x20000, 0x3FFFF}};
+    return std::ranges::any_of(kHan, [code](const auto& range) { return range.first <= code && code <= range.second; });
 }
 
 std::vector<std::u32string>& phrases() {
@@ -41,7 +56,7 @@ enum class Break : char { Never, Free, InsidePhrase };
 std::vector<Break> breaksOf(std::u32string_view text) {
     std::vector<Break> breaks(text.size(), Break::Never);
     for (size_t i = 1; i < text.size(); ++i) {
-        if (mayBreakBetween(text[i - 1], text[i])) breaks[i] = Break::Free;
+        if (mayBreakBetween(text[i - 1], text[i]) && !beginsSignedNumber(text, i)) breaks[i] = Break::Free;
     }
     for (const std::u32string& phrase : phrases()) {
         for (size_t at = text.find(phrase); at != text.npos; at = text.find(phrase, at + 1)) {
@@ -82,7 +97,7 @@ size_t fittingLength(Font& font, std::u32string_view text, const Break* breaks, 
     for (size_t i = 0; i < text.size(); ++i) {
         if (i > 0 && breaks[i] != Break::Never) (breaks[i] == Break::Free ? lastBreak : lastBreakInPhrase) = i;
         width += font.advance(text[i]);
-        if (room > 0 && width > room + 1e-3f && i > 0 && text[i] != U' ') {
+        if (room > 0 && width > room + kRoundingSlack && i > 0 && text[i] != U' ') {
             if (lastBreak > 0) return lastBreak;
             if (lastBreakInPhrase > 0) return lastBreakInPhrase;
             size_t next = i + 1;
@@ -112,23 +127,51 @@ std::vector<Paragraph> paragraphsOf(std::u32string_view text) {
     return paragraphs;
 }
 
+// Where the lines of the paragraph begin, each line filled as far as it goes.
+std::vector<size_t> lineStarts(Font& font, const Paragraph& paragraph, float room) {
+    std::vector<size_t> starts{0};
+    for (size_t at = 0;;) {
+        at += fittingLength(font, paragraph.text.substr(at), paragraph.breaks.data() + at, room);
+        if (at >= paragraph.text.size()) return starts;
+        starts.push_back(at);
+    }
+}
+
+std::u32string_view withoutTrailing(std::u32string_view text, std::u32string_view marks) {
+    return text.substr(0, text.find_last_not_of(marks) + 1);
+}
+
+// A paragraph of Chinese does not end on a line of one character (with the marks that follow it): the piece before it
+// goes down too, where the last line has room for it and the line above keeps a piece.
+void endOnMoreThanOneCharacter(Font& font, const Paragraph& paragraph, float room, std::vector<size_t>& starts) {
+    if (starts.size() < 2) return;
+    const size_t last = starts.back();
+    const std::u32string_view alone = withoutTrailing(paragraph.text.substr(last), kNeverStartsLine);
+    if (alone.size() != 1 || !isHan(alone.front())) return;
+    for (size_t at = last - 1; at > starts[starts.size() - 2]; --at) {
+        if (paragraph.breaks[at] != Break::Free) continue;
+        const std::u32string_view moved = withoutTrailing(paragraph.text.substr(at), U" ");
+        if (measure(font, moved) <= room + kRoundingSlack) starts.back() = at;
+        return;
+    }
+}
+
 // wraps collects the positions in the text where a line begins that is not the start of a paragraph.
 std::vector<Line> breakIntoLines(Font& font, std::u32string_view whole, const std::vector<Paragraph>& paragraphs,
                                  float room, std::vector<size_t>& wraps) {
     std::vector<Line> lines;
     wraps.clear();
     for (const Paragraph& paragraph : paragraphs) {
-        std::u32string_view rest = paragraph.text;
-        do {
-            const size_t done = paragraph.text.size() - rest.size();
-            if (done > 0) wraps.push_back(static_cast<size_t>(rest.data() - whole.data()));
-            std::u32string_view line = rest.substr(0, fittingLength(font, rest, paragraph.breaks.data() + done, room));
-            rest.remove_prefix(line.size());
-            if (!rest.empty()) {
-                while (line.ends_with(U' ')) line.remove_suffix(1);
-            }
+        std::vector<size_t> starts = lineStarts(font, paragraph, room);
+        endOnMoreThanOneCharacter(font, paragraph, room, starts);
+        for (size_t n = 0; n < starts.size(); ++n) {
+            const bool ends = n + 1 == starts.size();
+            std::u32string_view line =
+                paragraph.text.substr(starts[n], ends ? paragraph.text.npos : starts[n + 1] - starts[n]);
+            if (n > 0) wraps.push_back(static_cast<size_t>(line.data() - whole.data()));
+            if (!ends) line = withoutTrailing(line, U" ");
             lines.push_back({line, measure(font, line)});
-        } while (!rest.empty());
+        }
     }
     return lines;
 }

@@ -94,21 +94,38 @@ TEST_F(Drawing, AWrappedLineBreaksBeforeAPhraseKeptWholeNotInsideIt) {
         << "a phrase wider than its line breaks at its space";
 }
 
-// The lines that a label was broken into, without the spaces at their ends.
+// The lines that a label was broken into, paragraph by paragraph, without the spaces at their ends.
 std::vector<std::string> linesOf(const Label& label) {
-    std::vector<std::string> lines;
     const std::u32string text = Utf8::decode(label.getString());
-    size_t from = 0;
-    for (const size_t at : label.wraps()) {
-        lines.push_back(Utf8::encode(text.substr(from, text.find_last_not_of(U' ', at - 1) + 1 - from)));
-        from = at;
+    std::vector<std::u32string> lines(1);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (std::ranges::find(label.wraps(), at) != label.wraps().end()) lines.emplace_back();
+        if (text[at] == U'\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += text[at];
+        }
     }
-    lines.push_back(Utf8::encode(text.substr(from)));
-    return lines;
+    std::vector<std::string> shown;
+    for (std::u32string& line : lines) shown.push_back(Utf8::encode(line.erase(line.find_last_not_of(U' ') + 1)));
+    return shown;
+}
+
+float widthOf(std::string_view text) {
+    return Label::create(text, "", 20)->width();
+}
+
+// The text at 20 points in a box one point wider than the room; each of its lines fits the box.
+const Label* wrappedIn(std::string_view text, std::string_view room) {
+    const float box = widthOf(room) + 1;
+    const auto* label = Label::create(text, "", 20, {box, 0});
+    for (const std::string& line : linesOf(*label)) {
+        EXPECT_LE(widthOf(line) * label->fitScale(), box + 1) << line << " sticks out";
+    }
+    return label;
 }
 
 TEST_F(Drawing, EnglishBreaksOnlyBetweenWordsAndAWordTooWideMakesTheTextSmaller) {
-    const auto width = [](std::string_view text) { return Label::create(text, "", 20)->width(); };
     const struct {
         const char* text;
         const char* room;  // the box is one point wider than this
@@ -120,6 +137,7 @@ TEST_F(Drawing, EnglishBreaksOnlyBetweenWordsAndAWordTooWideMakesTheTextSmaller)
         {"Defence Team", "Defe", "", {"Defence", "Team"}, true},
         {"Defence", "Def", "", {"Defence"}, true},
         {"walled town raid", "walled town", "", {"walled town", "raid"}, false},
+        {"walled town I", "walled town", "", {"walled town", "I"}, false},
         {"三国城寨", "三国", "", {"三国", "城寨"}, false},
         {"三国城寨", "三", "", {"三", "国", "城", "寨"}, false},
         {"VIP1每日", "VIP1", "", {"VIP1", "每日"}, false},
@@ -130,13 +148,38 @@ TEST_F(Drawing, EnglishBreaksOnlyBetweenWordsAndAWordTooWideMakesTheTextSmaller)
     };
     for (const auto& [text, room, keptWhole, lines, smaller] : cases) {
         if (*keptWhole) keepWhole(keptWhole);
-        const float box = width(room) + 1;
-        const auto* label = Label::create(text, "", 20, {box, 0});
+        const auto* label = wrappedIn(text, room);
         EXPECT_EQ(linesOf(*label), lines) << text << " in the room of " << room;
         EXPECT_EQ(label->fitScale() < 1, smaller) << text << " in the room of " << room;
-        for (const std::string& line : linesOf(*label)) {
-            EXPECT_LE(width(line) * label->fitScale(), box + 1) << line << " sticks out";
-        }
+    }
+}
+
+TEST_F(Drawing, ChineseKeepsABonusWithItsFigureAndEndsAParagraphOnMoreThanOneCharacter) {
+    keepWhole("生命值");
+    const struct {
+        const char* text;
+        const char* room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Neither "生命值 / +20%" nor "生命 / 值+20%".
+        {"两人上阵，生命值+20%", "两人上阵，生命值", {"两人上阵，", "生命值+20%"}},
+        {"两人上阵，生命值+20%", "两人上阵，生命", {"两人上阵，", "生命值+20%"}},
+        {"城寨，生命值-5", "城寨，生命值", {"城寨，", "生命值-5"}},
+        // A last character alone takes the one before it down, with the marks that follow it.
+        {"兵营训练新士兵", "兵营训练新士", {"兵营训练新", "士兵"}},
+        {"请先把主城升级。", "请先把主城升", {"请先把主城", "升级。"}},
+        {"请先把主城升级。", "请先把主城升级", {"请先把主城", "升级。"}},
+        // Where the last line has no room for one more, or the line above has nothing to spare, it stays alone.
+        {"三国城。", "三国", {"三国", "城。"}},
+        {"VIP12级", "VIP12", {"VIP12", "级"}},
+        {"三国，城", "三国", {"三", "国，", "城"}},
+        // Each paragraph's last line counts on its own, and a paragraph of one character stays as it is.
+        {"请先把主城升级。\n好\n兵营训练新士兵", "请先把主城升", {"请先把主城", "升级。", "好", "兵营训练新", "士兵"}},
+    };
+    for (const auto& [text, room, lines] : cases) {
+        const auto* label = wrappedIn(text, room);
+        EXPECT_EQ(linesOf(*label), lines) << text << " in the room of " << room;
+        EXPECT_EQ(label->fitScale(), 1) << text << " in the room of " << room;
     }
 }
 
