@@ -118,6 +118,9 @@ TERRITORY_TOWN = term("城池", "territory town", forms=("territory",))
 ARENA = term("竞技场", "arena")
 # An event's own text says "before time runs out" for "while the event lasts"; the rewards' tab is named for them.
 EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longtimeActivies",))
+# The window that the Events button opens, and its tab of rewards.
+EVENTS_WINDOW = term("活动中心", "Events")
+REWARDS_TAB = term("福利活动", "Rewards")
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")
 TOP_UP = term("充值", "top up", forms=("top-up", "topping up", "topped up"))

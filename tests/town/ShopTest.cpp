@@ -78,8 +78,17 @@ TEST_F(Shop, TooFewYuanbaoBuyNothing) {
     buyFromShop(10600);
     confirm();
     EXPECT_TRUE(findText(tr("shop.yuanbao.notenough")));
+    saveShot("shop-yuanbao-short");
     EXPECT_EQ(player().guradTime, 0);
     EXPECT_EQ(player().m_gold, 19);
+}
+
+// The shortfall's toast asks the question under which yuanbao are sold.
+TEST_F(Shop, YuanbaoAreSoldUnderTheQuestionThatAShortfallAsks) {
+    logInWith({}, 0, 0, 6);
+    buyFromShop(10100);
+    EXPECT_TRUE(findText(tr("shop.yuanbao.notenough")));
+    saveShot("shop-yuanbao-offer");
 }
 
 TEST_F(Shop, AHerosFragmentNeedFollowsItsStars) {
