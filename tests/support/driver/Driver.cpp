@@ -173,8 +173,10 @@ struct Reach {
     bool isEmpty() const { return low > high; }
 };
 
-// A text that runs past a frame by less than this still reads whole: its box holds the room below the letters.
+// A text that runs past a frame by less than a point, or across its lines by the room above and below the letters,
+// still reads whole.
 constexpr float kCutTolerance = 1;
+constexpr float kLeadingShare = 0.1f;  // of the font size, above and below a line
 
 using ContentMoves = std::function<std::optional<Rect>(const Node*)>;
 
@@ -199,9 +201,12 @@ std::optional<Rect> scrollMoves(const Node* node) {
 bool canShowWhole(const Label& label, int axis, const ContentMoves& gameMoves) {
     const auto lowOf = [axis](const Rect& box) { return axis == 0 ? box.x : box.y; };
     const auto lengthOf = [axis](const Rect& box) { return axis == 0 ? box.width : box.height; };
+    if (label.textBox().height <= 0) return true;
     const Rect text = label.toWorld().apply(label.textBox());
-    const float length = lengthOf(text) - 2 * kCutTolerance;
-    Reach reach{lowOf(text) + kCutTolerance, lowOf(text) + kCutTolerance};
+    const float drawnSize = label.getFontSize() * label.fitScale() * text.height / label.textBox().height;
+    const float tolerance = kCutTolerance + (axis == 1 ? kLeadingShare * drawnSize : 0);
+    const float length = lengthOf(text) - 2 * tolerance;
+    Reach reach{lowOf(text) + tolerance, lowOf(text) + tolerance};
     const auto keepWithin = [&](const Rect& frame) {
         reach = {std::max(reach.low, lowOf(frame)), std::min(reach.high, lowOf(frame) + lengthOf(frame) - length)};
     };
@@ -225,15 +230,16 @@ void listUnfitLabels(const std::vector<Node*>& labels, const std::filesystem::pa
     std::string lines;
     for (const Node* node : labels) {
         const auto* label = dynamic_cast<const Label*>(node);
+        // One wholly outside is not cut but away, as a board that slides in or out is.
         if (!node->worldBox().intersects(window)) continue;
+        if (!canShowWhole(*label, 0, gameMoves) || !canShowWhole(*label, 1, gameMoves)) {
+            lines += fmt::format("cut\t{}\t{}\n", shot, oneLine(label->getString()));
+        }
         if (const float shrink = shrinkOf(*label); shrink < kSmallestFair) {
             lines += fmt::format("{:.2f}\t{}\t{}\n", shrink, shot, oneLine(label->getString()));
         }
         if (const std::string broken = brokenInsideWord(*label); !broken.empty()) {
             lines += fmt::format("broken\t{}\t{}\n", shot, oneLine(broken));
-        }
-        if (!canShowWhole(*label, 0, gameMoves) || !canShowWhole(*label, 1, gameMoves)) {
-            lines += fmt::format("cut\t{}\t{}\n", shot, oneLine(label->getString()));
         }
     }
     appendTo(folder / "small-labels.txt", lines);
@@ -543,9 +549,26 @@ Image Driver::render() {
     return surface().readBack();
 }
 
+void Driver::shootIntoOwnFolder() {
+    m_shotFolder = m_tempDir / "shots";
+}
+
+std::vector<std::string> Driver::listedAs(std::string_view kind) const {
+    std::vector<std::string> texts;
+    const auto list = Files::read(m_shotFolder / "small-labels.txt");
+    for (size_t start = 0; list && start < list->size();) {
+        const size_t end = std::min(list->find('\n', start), list->size());
+        const std::string_view line = std::string_view(*list).substr(start, end - start);
+        if (line.starts_with(kind) && line.substr(kind.size()).starts_with('\t'))
+            texts.emplace_back(line.substr(line.rfind('\t') + 1));
+        start = end + 1;
+    }
+    return texts;
+}
+
 void Driver::saveShot(const std::string& name) {
     checkScript();
-    const char* wanted = std::getenv("WT_SHOTS");
+    const char* wanted = m_shotFolder.empty() ? std::getenv("WT_SHOTS") : m_shotFolder.c_str();
     if (!wanted || !*wanted) {
         // Everything but the rasterising still runs, and so is tested.
         Renderer renderer;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -92,6 +93,10 @@ public:
     // a word or a name, or cut where no scrolling shows it whole, and in writers.txt the name with the test that wrote
     // it.
     void saveShot(const std::string& name);
+    // From here on, saveShot writes into a folder of the test's own, whatever WT_SHOTS says; and what it listed there
+    // as unfit, of one kind ("cut", "broken").
+    void shootIntoOwnFolder();
+    std::vector<std::string> listedAs(std::string_view kind) const;
     engine::Image render();
     // Where pictures are drawn; made at its first use.
     static engine::Surface& surface();
@@ -132,6 +137,7 @@ private:
     bool isInScript(std::string_view text) const;
 
     std::filesystem::path m_tempDir;
+    std::filesystem::path m_shotFolder;
     // The window is as large as the picture.
     engine::WindowInput m_input{[] { return engine::winSize(); }};
     bool m_mouseHeld = false;

@@ -90,10 +90,10 @@ void Journey::afterStep() {
 std::optional<Rect> Journey::contentMoves(const Node* node) const {
     const MainScene* main = MainScene::existing();
     if (!main) return {};
-    // The world may be dragged as long as the map still covers the window.
-    if (node == main->m_allWarLayer) {
+    // The world may be dragged as long as the map still covers the window; the selected building's caption goes along.
+    if (node == main->m_allWarLayer || node == main->m_textLabelLayer) {
         const Size map(Grid::kMapWidth, Grid::kMapHeight);
-        const Rect shown = node->toWorld().apply(Rect(Vec2(-map.width / 2, -map.height / 2), map));
+        const Rect shown = main->m_allWarLayer->toWorld().apply(Rect(Vec2(-map.width / 2, -map.height / 2), map));
         const Size window = winSize();
         return Rect(window.width - shown.right(), window.height - shown.top(), shown.width - window.width,
                     shown.height - window.height);
