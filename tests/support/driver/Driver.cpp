@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 #include <typeinfo>
 
 #include <SDL.h>
@@ -555,13 +556,10 @@ void Driver::shootIntoOwnFolder() {
 
 std::vector<std::string> Driver::listedAs(std::string_view kind) const {
     std::vector<std::string> texts;
-    const auto list = Files::read(m_shotFolder / "small-labels.txt");
-    for (size_t start = 0; list && start < list->size();) {
-        const size_t end = std::min(list->find('\n', start), list->size());
-        const std::string_view line = std::string_view(*list).substr(start, end - start);
-        if (line.starts_with(kind) && line.substr(kind.size()).starts_with('\t'))
-            texts.emplace_back(line.substr(line.rfind('\t') + 1));
-        start = end + 1;
+    std::istringstream list(Files::read(m_shotFolder / "small-labels.txt").value_or(""));
+    const std::string start = std::string(kind) + '\t';
+    for (std::string line; std::getline(list, line);) {
+        if (line.starts_with(start)) texts.push_back(line.substr(line.rfind('\t') + 1));
     }
     return texts;
 }
