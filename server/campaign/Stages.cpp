@@ -17,8 +17,6 @@ namespace {
 
 using Result = _CheckpointsEndFightingStatisticsData;
 
-// It is never won, so that the client finds it as the guide's first open stage.
-constexpr int kLastGuideStage = 71003;
 constexpr int kVeteranTickets = 30;
 
 int countOf(const std::map<int, int>& counts, int key) {
@@ -27,7 +25,7 @@ int countOf(const std::map<int, int>& counts, int key) {
 
 Campaign::StageType typeOf(int stageId) {
     if (infos().pveCheckpointsInfo->isSpecialStage(stageId)) return Campaign::EliteStage;
-    return stageId > kLastGuideStage ? Campaign::OrdinaryStage : Campaign::GuideStage;
+    return Campaign::isGuideStage(stageId) ? Campaign::GuideStage : Campaign::OrdinaryStage;
 }
 
 const _PveCheckpointsData& stageRow(int stageId) {
@@ -46,8 +44,9 @@ bool isOpen(const Player& player, int stageId) {
 reply::CampaignProgress campaignProgress(World&, Player& player) {
     reply::CampaignProgress progress;
     for (const int id : stagesInPlayOrder()) {
+        // The guide's last stage is never won, so that the client finds it as the guide's first open stage.
         progress.items.push_back({.stageId = id,
-                                  .stars = id == kLastGuideStage ? 0 : countOf(player.stageStars, id),
+                                  .stars = id == Campaign::kLastGuideStage ? 0 : countOf(player.stageStars, id),
                                   .stageType = typeOf(id),
                                   .challengeCount = countOf(player.campaign.fightsToday, id),
                                   .resetCount = countOf(player.campaign.resetsToday, id),
@@ -79,7 +78,7 @@ void creditWins(Call& call, const _PveCheckpointsData& stage, const Result& resu
     int& tickets = player.campaign.sweepTickets;
     tickets = std::min(tickets + std::clamp(result.sweepTickets, 0, wins), Campaign::kMaxSweepTickets);
     if (typeOf(stage.ID) == Campaign::EliteStage) player.campaign.fightsToday[stage.ID] += wins;
-    call.world.emit(player, {Event::StageWon, stage.ID, wins});
+    if (typeOf(stage.ID) != Campaign::GuideStage) call.world.emit(player, {Event::StageWon, stage.ID, wins});
 }
 
 void endStage(Call& call, const request::EndStage& request) {

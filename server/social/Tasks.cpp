@@ -67,7 +67,7 @@ int measure(const Player& player, const AchieveInfo& row) {
             }
             return total;
         case Quest::CampaignStars:
-            for (const auto& [stage, stars] : player.stageStars) total += stars;
+            for (const auto& [stage, stars] : player.stageStars) total += Campaign::isGuideStage(stage) ? 0 : stars;
             return total;
         case Quest::StageWins: return player.stageStars.contains(target) && player.stageStars.at(target) > 0;
         case Quest::ResearchLevel: return player.levelOf(target);
@@ -126,7 +126,9 @@ void review(Player& player) {
     for (const AchieveInfo* row : listedRows(player)) {
         if (isClaimed(player, *row)) continue;
         const TaskProgress before = progressOf(player, row->code);
-        const int progress = std::max(before.progress, measure(player, *row));
+        // Stars are never lost, so their total is read afresh and never stays above what the map holds.
+        const int measured = measure(player, *row);
+        const int progress = row->questType == Quest::CampaignStars ? measured : std::max(before.progress, measured);
         const bool reached = before.reached || progress >= targetOf(player, *row);
         if (progress == before.progress && reached == before.reached) continue;
         player.tasks.byCode[row->code] = {before.levelsClaimed, progress, reached, before.read};

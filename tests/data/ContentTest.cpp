@@ -1,6 +1,7 @@
 // What the program takes for granted about the shipped tables and texts.
 #include <gmock/gmock.h>
 
+#include "data/rules/Campaign.h"
 #include "data/rules/Conf.h"
 #include "data/rules/Const.h"
 #include "data/rules/Parse.h"
@@ -291,7 +292,8 @@ TEST_F(Content, HeroesUseEveryClassQualitySkillAndTalent) {
 TEST_F(Content, TheCampaignIsGaplessAndItsEliteStagesUnlockWhatTheySay) {
     checkRows(stages().rows(),
               {
-                  RULE(row.details.starts_with("<font") && (row.ID <= 71003) == (row.chapterID < 1001)),
+                  RULE(row.details.starts_with("<font") &&
+                       Campaign::isGuideStage(row.ID) == (row.chapterID < Campaign::firstPosition(1))),
                   RULE(stages().getPveCheckpointsDataByChapterId(row.chapterID).ID == row.ID),
                   RULE(row.chapterID % 1000 == 1 || stages().isPveCheckpointsDataExistByChapterId(row.chapterID - 1)),
                   RULE((row.attackID == 0 || isFighter(row.attackID)) &&

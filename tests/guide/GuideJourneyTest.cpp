@@ -1,11 +1,20 @@
+#include "data/tables/Infos.h"
 #include "guide/Newcomer.h"
 #include "hero/HeroUtil.h"
+#include "modes/DescribeBox.h"
+#include "modes/GameStages.h"
 #include "net/Network.h"
 #include "net/NotificationLayer.h"
 #include "pub/Tags.h"
+#include "scene/BarrackResultLayer.h"
 #include "scene/EffectLayer.h"
 #include "scene/Navigator.h"
+#include "scene/TopLayer.h"
+#include "social/AchievementPanel.h"
+#include "social/AchievementsReached.h"
 #include "social/BeginnerGuider.h"
+#include "social/tasks/AchievementItem.h"
+#include "ui/ShowUtil.h"
 #include "units/Building.h"
 #include "units/BuildingOptUI.h"
 
@@ -55,6 +64,60 @@ TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
     EXPECT_FALSE(find<NewGuideTouchHandle>());
     expectSameAfterLogin();
     EXPECT_FALSE(vars().m_flagBeginner);
+}
+
+TEST_F(Guide, TheTasksCountOnlyTheStarsAndWinsOfTheMap) {
+    constexpr int kFirstPosition = 1001, kWinStars = 30003, kDailyWins = 30572;
+    const auto claimEveryReward = [this] {
+        while (waitUntil([] { return AchievementsReached::isGettingReward(); }, 3)) {
+            advance(1);
+            tapKey("btn.getReward");
+            advance(1.5f);
+            while (!Navigator::panels().empty()) closePanel();
+        }
+    };
+    // Scrolls the card of the open tab into view and reads its progress.
+    const auto progressShown = [this](int code, const std::string& shot) {
+        const auto cards = findAll([code](Node* node) {
+            const auto* card = dynamic_cast<AchievementItem*>(node);
+            return card && card->getCode() == code;
+        });
+        if (cards.empty()) return std::string();
+        find<ScrollView>(find<AchievementPanel>())->setContentOffset({0, 200 - cards.front()->getPositionY()});
+        advance(0.6f);
+        saveShot(shot);
+        const auto label =
+            findAll([](Node* node) { return node->visibleText().find('/') != std::string::npos; }, cards.front());
+        return label.empty() ? std::string() : label.front()->visibleText();
+    };
+    logIn(kNewcomer);
+    playToTheEnd();
+    logInAgain();
+    claimEveryReward();
+
+    const int stage = infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(kFirstPosition).ID;
+    ShowUtil::showCheckpointMaps(stage);
+    advance(0.8f);
+    tap(Navigator::find<GameStages>()->flagOf(kFirstPosition));
+    await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
+    advance(1);
+    tapKey("pve.theWar");
+    waitForBattlefield();
+    await("the end of the heroes' speeches", [] { return !TopLayer::get()->isMaskingMovie(); });
+    advance(1);
+    const CPosition cell = freeCellTowards({0, 20});
+    // With the swordsmen that the guide had trained.
+    deploy(Code::Knifer, cell.column, cell.row, vars().m_troopCounts[Code::Knifer]);
+    const int stars = waitForResult()->outcome().stars;
+    goHome();
+    ASSERT_GT(stars, 0);
+    claimEveryReward();
+
+    tapHud(HudTag::kTasks);
+    tapKey("achievementTabSetName.1");
+    EXPECT_EQ(progressShown(kDailyWins, "tasks-daily-after-guide"), "1/5");
+    tapKey("achievementTabSetName.3");
+    EXPECT_EQ(progressShown(kWinStars, "tasks-stars-after-guide"), fmt::format("{}/20", stars));
 }
 
 TEST_F(Guide, ResumesAfterARestartAtEveryTask) {

@@ -9,14 +9,14 @@
 #include "social/NewGuideTouchHandle.h"
 #include "social/RenameBox.h"
 #include "social/TallHallRenameLayer.h"
-#include "support/game/Journey.h"
+#include "support/game/RaidJourney.h"
 #include "ui/MainUILayer.h"
 #include "units/GuideTask.h"
 
 // A new player who knows nothing of the game, and taps only what the screen asks for.
-class Newcomer : public Journey {
+class Newcomer : public RaidJourney {
 public:
-    Newcomer() : Journey({.prompts = true}) {}
+    Newcomer() : RaidJourney({.prompts = true}) {}
 
     static int task() { return vars().m_currentTask; }
 

@@ -227,4 +227,30 @@ TEST_F(TaskServer, CountsFromRequestsAndPaysOnce) {
     EXPECT_EQ(ann.player().m_gold, gold + 10);
 }
 
+TEST_F(TaskServer, OnlyTheMapsStagesCountAsCampaignStarsAndWins) {
+    constexpr int kWinStars = 30003, kDailyWins = 30572, kFirstStage = 71004;
+    // The list comes whole with a login.
+    const auto listedProgress = [this] {
+        std::map<int, int> progress;
+        for (const _Achivement& task : WireClient(server, "ann").latest<reply::Achievements>().items)
+            progress[task.code] = task.progress;
+        return progress;
+    };
+    {
+        WireClient ann(server, "ann");
+        // As the guide plays them: won with all their stars, and the last one never.
+        for (const int guideStage : {71001, 71002}) ann.send(request::EndStage{{.stageId = guideStage, .stars = 3}});
+        ann.send(request::EndStage{{.stageId = kFirstStage, .stars = 2}});
+        // The guide still finds its stages won.
+        const auto stages = ann.current<reply::CampaignProgress>().items;
+        EXPECT_EQ(std::tuple(stages.at(0).stars, stages.at(1).stars), std::tuple(3, 3));
+    }
+    EXPECT_EQ(listedProgress()[kWinStars], 2);
+    EXPECT_EQ(listedProgress()[kDailyWins], 1);
+
+    // A total stored above the map's stars falls back to them.
+    server.patch("ann", R"({"tasks": {"byCode": {"30003": {"progress": 8}}}})");
+    EXPECT_EQ(listedProgress()[kWinStars], 2);
+}
+
 }  // namespace

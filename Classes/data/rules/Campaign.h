@@ -17,6 +17,13 @@ inline constexpr int kVipForRunsAndResets = 2;
 // As in a stage's progress record.
 enum StageType : int { GuideStage, OrdinaryStage, EliteStage };
 
+// The guide's scripted battles have the first stage ids, up to this one, and stand on no map. They keep their stars,
+// which the guide reads, but count for none of the campaign's stars and wins.
+inline constexpr int kLastGuideStage = 71003;
+constexpr bool isGuideStage(int stageId) {
+    return stageId <= kLastGuideStage;
+}
+
 // A position code is the chapter x 1000 + the place in it, from 1.
 constexpr int chapterOf(int position) {
     return position / 1000;

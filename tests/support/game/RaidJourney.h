@@ -8,6 +8,8 @@ class FightingItem;
 // A journey with the steps of a battle, played through touches.
 class RaidJourney : public Journey {
 public:
+    using Journey::Journey;
+
     // Waits for the loading screen to go and the camera to come to rest.
     void waitForBattlefield();
     // Null when the troop bar has no bubble of the code.
