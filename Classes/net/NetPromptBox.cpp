@@ -55,7 +55,11 @@ void NetPromptBox::takePendingError() {
 
 void NetPromptBox::addButton(std::string_view captionKey, float x, void (NetPromptBox::*action)()) {
     const ButtonColor color = action == &NetPromptBox::cancel ? ButtonColor::Red : ButtonColor::Green;
-    place(ui::textButton(tr(captionKey), {this, action},
+    const Callback answer{this, [this, action] {
+                              Director::get().holdTouchesAfterAnswer();
+                              (this->*action)();
+                          }};
+    place(ui::textButton(tr(captionKey), answer,
                          {.size = {140, 70}, .color = color, .priority = TouchPriority::kNetPromptButton}),
           {.at = {x, 100}});
 }

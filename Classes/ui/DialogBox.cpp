@@ -19,6 +19,15 @@ void DialogBox::setContent(std::string_view content) {
 
 Callback DialogBox::answerOnce(std::function<void()> answer) {
     return {this, [this, answer = std::move(answer)] {
-                if (!isClosing()) answer();
+                if (isClosing()) return;
+                Director::get().holdTouchesAfterAnswer();
+                answer();
             }};
+}
+
+SimpleButton* DialogBox::addCloseButton(int priority, std::function<void()> answer) {
+    SimpleButton* button = MenuBase::addCloseButton(priority);
+    button->removeHandlers();
+    button->onClick(answerOnce(std::move(answer)));
+    return button;
 }

@@ -19,8 +19,11 @@ protected:
     static constexpr Vec2 kMiddleButton{285, 84};
     static constexpr Vec2 kRightButton{392, 84};
 
-    // For a button: a second tap during the closing pop must not answer again.
+    // For a button: a second tap during the closing pop must not answer again. An answer holds the next touches back
+    // for a moment, so that a quick second tap does not reach what lay beneath the box.
     Callback answerOnce(std::function<void()> answer);
+    // The window's close button, which answers as the other buttons do.
+    SimpleButton* addCloseButton(int priority, std::function<void()> answer);
 
 private:
     StrokeLabel* m_title = nullptr;

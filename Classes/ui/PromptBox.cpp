@@ -15,7 +15,7 @@ PromptBox* PromptBox::create(std::string_view title, std::string_view content, s
                              Callback confirm) {
     auto* box = make<PromptBox>(title, content);
     box->addAnswer(confirmText, ButtonColor::Green, kMiddleButton, std::move(confirm));
-    box->addCloseButton(TouchPriority::kTopmost);
+    box->addCloseButton(TouchPriority::kTopmost, [box] { box->close(); });
     return box;
 }
 

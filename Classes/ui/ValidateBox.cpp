@@ -74,9 +74,7 @@ Button* ValidateBox::addButton(std::string_view caption, ButtonColor color, Vec2
 }
 
 void ValidateBox::addCloseButton() {
-    m_closeButton = MenuBase::addCloseButton(TouchPriority::kDialogButton);
-    m_closeButton->removeHandlers();
-    m_closeButton->onClick(answerOnce([this] { close(m_closeButton); }));
+    m_closeButton = DialogBox::addCloseButton(TouchPriority::kDialogButton, [this] { close(m_closeButton); });
 }
 
 void ValidateBox::addConfirmButtons(Mode mode) {

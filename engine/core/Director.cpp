@@ -49,6 +49,10 @@ void Director::setTouchEnabled(bool enabled) {
     m_touches->setEnabled(enabled);
 }
 
+void Director::holdTouchesAfterAnswer() {
+    m_touches->holdNewTouches(TouchDispatcher::kHoldAfterAnswer);
+}
+
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
     m_nextScene = scene;
     m_fadeSeconds = fadeSeconds;

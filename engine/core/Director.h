@@ -51,6 +51,9 @@ public:
     uint64_t getTotalSteps() const { return m_steps; }
     // Cancels the touches under way and delivers no new one while off.
     void setTouchEnabled(bool enabled);
+    // For a tap that answered a question box: no new touch begins for a moment, so that a quick second tap does not
+    // reach what lay beneath the box.
+    void holdTouchesAfterAnswer();
 
     // For hosts.
     void setWinSize(Size size) { m_winSize = size; }

@@ -1,7 +1,9 @@
 #include "engine/core/TouchDispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 
 namespace engine {
@@ -44,12 +46,23 @@ void TouchDispatcher::setEnabled(bool enabled) {
     if (!enabled) cancelAll();
 }
 
+void TouchDispatcher::holdNewTouches(float seconds) {
+    const int64_t now = Clock::microseconds();
+    m_heldFrom = now;
+    m_heldUntil = now + std::llround(seconds * 1e6);
+}
+
+bool TouchDispatcher::holdsNewTouches() const {
+    const int64_t now = Clock::microseconds();
+    return m_heldFrom <= now && now < m_heldUntil;
+}
+
 bool TouchDispatcher::accepts() const {
     return m_enabled && !Director::get().isChangingScene();
 }
 
 void TouchDispatcher::began(std::span<const Finger> fingers) {
-    if (!accepts()) return;
+    if (!accepts() || holdsNewTouches()) return;
     // A listener that appears because of a touch does not hear that touch.
     Nodes multiListeners = listeners();
     std::erase_if(multiListeners, [](const Weak<Node>& node) { return !node->m_listening.multi; });

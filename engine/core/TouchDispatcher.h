@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -14,6 +15,9 @@ class TouchDispatcher {
 public:
     // The id of the touches that a mouse makes.
     static constexpr int kMouse = -1;
+    // How long no new touch begins after a tap that answered a question: the box is gone at once, and a hurried
+    // second tap would land on whatever lay beneath it.
+    static constexpr float kHoldAfterAnswer = 0.5f;
 
     struct Finger {
         int id;
@@ -27,6 +31,9 @@ public:
     // Positive notches roll away from the user: they spread the pinch.
     void wheel(Vec2 location, float notches);
     void setEnabled(bool enabled);
+    // Touches under way go on; a finger that comes down meanwhile is not heard at all, nor its moves and its lift.
+    void holdNewTouches(float seconds);
+    bool holdsNewTouches() const;
 
     // For Node. Adding a listener again makes it the latest of its priority.
     void add(Node* node);
@@ -54,6 +61,9 @@ private:
     std::vector<Node*> m_listeners;  // in the order served; all are running, and so alive
     std::map<int, Contact> m_contacts;
     bool m_enabled = true;
+    // On the clock, which a device may set back: a hold is only the time between these.
+    int64_t m_heldFrom = 0;
+    int64_t m_heldUntil = 0;
 };
 
 }  // namespace engine

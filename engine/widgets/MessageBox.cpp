@@ -51,7 +51,10 @@ private:
             ->setMaxWidth(size.width - 12);
         button->setZoomOnTouchDown(false);
         button->setTouchPriority(kPriority);
-        button->onClick({this, [this, index] { choose(index); }});
+        button->onClick({this, [this, index] {
+                             Director::get().holdTouchesAfterAnswer();
+                             choose(index);
+                         }});
     }
 
     void choose(size_t index) {

@@ -243,6 +243,30 @@ TEST_F(Touches, AMessageBoxTakesEveryTouchEvenWhilePaused) {
     EXPECT_FALSE(findText("Pay"));
 }
 
+// The box is gone at the tap that chooses, and a hurried second tap must not reach what lay beneath it. A finger that
+// was down already goes on.
+TEST_F(Touches, AChoiceTappedInAMessageBoxHoldsNewTouchesBackForAMoment) {
+    listener("beneath")->listenToTouch(0);
+    touchDown(kSpot, 0);
+    showMessageBox("Pay", "No money is involved.", {{"Yes", note("yes")}, {"No", note("no")}});
+    const Vec2 yes = centreOf(findText("Yes"));
+    doubleTap(yes, 0.1f);
+    touchUp(0);
+    EXPECT_THAT(takeEvents(), ElementsAre("beneath began", "yes", "beneath ended"));
+    advance(TouchDispatcher::kHoldAfterAnswer);
+    touchDown(yes);
+    touchUp();
+    EXPECT_THAT(takeEvents(), ElementsAre("beneath began", "beneath ended"));
+
+    showMessageBox("Pay", "No money is involved.", {{"Yes", note("yes")}, {"No", note("no")}});
+    touchDown(yes);
+    touchUp();
+    jumpClock(-3600);
+    touchDown(yes);
+    touchUp();
+    EXPECT_THAT(events, ElementsAre("yes", "beneath began", "beneath ended")) << "a clock set back holds nothing";
+}
+
 TEST_F(Touches, TheBackKeyClosesOnlyTheTopmostMessageBox) {
     showMessageBox("First", "Below.", {{"Keep", note("kept first")}, {"Close", note("closed first")}});
     showMessageBox("Second", "Above.", {{"Keep", note("kept second")}, {"Close", note("closed second")}});

@@ -1,3 +1,5 @@
+#include "engine/widgets/MessageBox.h"
+#include "net/NotificationLayer.h"
 #include "pub/NumberScroll.h"
 #include "scene/MenuLayer.h"
 #include "scene/TopLayer.h"
@@ -106,6 +108,65 @@ TEST_F(Panels, ADialogAnswersOnceAndIgnoresOutsideTouches) {
         expectMapIsFree(true);
     }
     EXPECT_EQ(answers, (std::vector{1, 0}));
+}
+
+// Each kind of box is gone, or on its way, at the tap that answers it; a hurried second tap must not reach the window
+// that lay beneath it.
+TEST_F(Panels, ATapThatAnswersABoxKeepsTheNextTapFromWhatLayBeneath) {
+    struct Box {
+        const char* kind;
+        std::function<void(Callback answered)> show;
+        std::function<Node*()> button;
+        int answers;
+    };
+    const auto question = [](Callback answered) {
+        Navigator::show(ValidateBox::create("问", "是否继续？", std::move(answered)), false);
+    };
+    const auto price = [](Callback answered) {
+        Navigator::show(ValidateBox::createWithResourceValidateBox("问", "是否购买？", ResourceType::Yuanbao, 10,
+                                                                   std::move(answered)),
+                        false);
+    };
+    const auto prompt = [](Callback answered) {
+        Navigator::show(PromptBox::create("问", "是否购买？", "买", "不买", answered, answered), false);
+    };
+    const std::vector<Box> boxes = {
+        {"question, confirmed", question, [this] { return findText(tr("btn.confirm")); }, 1},
+        {"question, cancelled", question, [this] { return findText(tr("btn.cancel")); }, 1},
+        {"price", price, [] { return Navigator::find<ValidateBox>()->getMainButton(); }, 1},
+        {"price, closed", price, [] { return Navigator::find<ValidateBox>()->getCloseButton(); }, 0},
+        {"prompt", prompt, [this] { return findText("不买"); }, 1},
+        {"prompt, closed",
+         [](Callback answered) { Navigator::show(PromptBox::create("问", "是否购买？", "买", answered), false); },
+         [this] { return findPicture("com_close.png", Navigator::find<PromptBox>()); }, 0},
+        {"session prompt", [](Callback) { NotificationLayer::getInstance()->settingNotSavedPrompt(); },
+         [this] { return findText(tr("btn.confirm")); }, 0},
+        {"system box",
+         [](Callback answered) {
+             showMessageBox("问", "是否购买？", {{"买", [answered] { answered(); }}, {"不买", {}}});
+         },
+         [this] { return findText("买"); }, 1},
+    };
+    int clicks = 0;
+    auto* window = open(true, {900, 600});
+    Node* beneath =
+        window->place(ui::textButton("A", {window, [&] { ++clicks; }}, {.size = {880, 580}}), {.at = window->centre()});
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.kind);
+        clicks = 0;
+        int answers = 0;
+        box.show({&scene(), [&] { ++answers; }});
+        advance(1);
+        Node* button = box.button();
+        ASSERT_TRUE(button);
+        doubleTap(centreOf(button), 0.3f);
+        advance(1);
+        EXPECT_EQ(answers, box.answers);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_FALSE(Navigator::hasValidateBoxing() || findText("是否购买？") || findText(tr("device.full.settings")));
+    }
+    tap(beneath);
+    EXPECT_EQ(clicks, 1) << "a tap after the moment";
 }
 
 TEST_F(Panels, APromptRunsTheCallbackOfTheButtonPressed) {

@@ -5,7 +5,9 @@
 #include "social/shop/ShopCatalogue.h"
 #include "social/shop/ShopDetailLayer.h"
 #include "social/shop/ShopMainMenuItem.h"
+#include "social/shop/ShopMenuItem.h"
 #include "ui/ShowUtil.h"
+#include "ui/ValidateBox.h"
 
 namespace {
 
@@ -89,6 +91,47 @@ TEST_F(Shop, YuanbaoAreSoldUnderTheQuestionThatAShortfallAsks) {
     buyFromShop(10100);
     EXPECT_TRUE(findText(tr("shop.yuanbao.notenough")));
     saveShot("shop-yuanbao-offer");
+}
+
+// The box under the first tap is gone, or going, at once: a hurried second tap must neither pay again nor reach the
+// card that lay beneath it and open another purchase.
+TEST_F(Shop, ADoubleTapOnABoxPaysOnceAndOpensNothingBeneath) {
+    constexpr int kBowl = 10101;
+    server.patch(kPlayer, R"({"gold":500})");
+    logInWith({}, 0, 0, 6);
+    const int bowl = static_cast<int>(infos().shopInfo->getShopModelData(kBowl).quantity);
+    const int pillPrice = infos().shopInfo->getShopModelData(Code::SmallExpPill).price;
+    const auto overACard = [this](const Node* button) {
+        return !findAll([&](Node* node) {
+                    return dynamic_cast<ShopMenuItem*>(node) && node->containsWorldPoint(centreOf(button));
+                }).empty();
+    };
+    for (const float gap : {0.1f, 0.3f}) {
+        SCOPED_TRACE(gap);
+        const int bought = player().m_dayRechargeValue;
+        buyFromShop(kBowl);
+        confirm();
+        const char* payCaption = findText("确认购买") ? "确认购买" : "Buy for free";
+        const Node* pay = findText(payCaption);
+        ASSERT_TRUE(pay && overACard(pay));
+        doubleTap(centreOf(pay), gap);
+        await("the payment", [&] { return player().m_dayRechargeValue > bought; });
+        advance(1);
+        EXPECT_EQ(player().m_dayRechargeValue, bought + bowl);
+        EXPECT_FALSE(find<ValidateBox>() || findText(payCaption));
+
+        const int gold = player().m_gold;
+        const int pills = database().itemCount(Code::SmallExpPill);
+        buyFromShop(Code::SmallExpPill);
+        const auto* question = find<ValidateBox>();
+        ASSERT_TRUE(question && overACard(question->getMainButton()));
+        doubleTap(centreOf(question->getMainButton()), gap);
+        advance(1);
+        EXPECT_EQ(database().itemCount(Code::SmallExpPill), pills + 1);
+        EXPECT_EQ(player().m_gold, gold - pillPrice);
+        EXPECT_FALSE(find<ValidateBox>());
+    }
+    expectSameAfterLogin();
 }
 
 TEST_F(Shop, AHerosFragmentNeedFollowsItsStars) {

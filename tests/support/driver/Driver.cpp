@@ -357,6 +357,27 @@ void Driver::tap(Node* node) {
     tap(centreOf(node));
 }
 
+void Driver::doubleTap(Vec2 point, float gapSeconds) {
+    waitUntilTouchesAreHeard();
+    const auto press = [&] {
+        touchDown(point);
+        frames(2);
+        touchUp();
+    };
+    press();
+    advance(gapSeconds);
+    press();
+    frames(kSettleFrames);
+    checkScript();
+}
+
+void Driver::waitUntilTouchesAreHeard() {
+    // Longer than any hold, which is only a moment.
+    constexpr float kPatience = 2 * TouchDispatcher::kHoldAfterAnswer;
+    EXPECT_TRUE(waitUntil([] { return !Director::get().touches().holdsNewTouches(); }, kPatience))
+        << "the game held touches back for longer than a moment";
+}
+
 void Driver::tapText(std::string_view text) {
     tapWhenStill([&] { return findText(text); }, text);
 }
@@ -381,6 +402,7 @@ void Driver::tapWhenStill(const std::function<Node*()>& lookUp, std::string_view
 }
 
 void Driver::hold(Vec2 point, float seconds) {
+    waitUntilTouchesAreHeard();
     touchDown(point);
     advance(seconds);
     touchUp();
@@ -390,6 +412,7 @@ void Driver::hold(Vec2 point, float seconds) {
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const int count = std::max(1, framesIn(seconds));
+    waitUntilTouchesAreHeard();
     touchDown(from);
     for (int i = 1; i <= count; ++i) {
         frames();
@@ -411,6 +434,7 @@ void Driver::pinch(Vec2 centre, float factor) {
         }
         m_input.endOfEvents();
     };
+    waitUntilTouchesAreHeard();
     touchDown(centre - Vec2(50, 0), 0);
     touchDown(centre + Vec2(50, 0), 1);
     for (int i = 1; i <= kMoves; ++i) {

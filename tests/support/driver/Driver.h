@@ -50,9 +50,13 @@ public:
 
     // Touches, in window points. Each gesture ends with a few frames, so that what it posted has run. The mouse's
     // finger is TouchDispatcher::kMouse; the others are a touch screen's.
+    // A gesture begins only once the game hears new touches: a tap that answers a box holds them back for a moment,
+    // and a player's next tap comes after the box has gone and later than that. touchDown does not wait.
     void tap(engine::Vec2 point);
     // At the node's centre. A null node fails the test.
     void tap(engine::Node* node);
+    // Two quick taps, the second `gapSeconds` after the first one's lift, as a hurried finger makes them.
+    void doubleTap(engine::Vec2 point, float gapSeconds);
     // These wait (up to 5 s) for the thing to be shown and to stand still, and fail the test if it is not.
     void tapText(std::string_view text);
     void tapPicture(std::string_view picture);
@@ -133,6 +137,7 @@ private:
     engine::Vec2 inWindow(engine::Vec2 point) const;
     engine::Node* findLast(const std::function<bool(engine::Node*)>& matches, engine::Node* root);
     void tapWhenStill(const std::function<engine::Node*()>& lookUp, std::string_view what);
+    void waitUntilTouchesAreHeard();
 
     bool isInScript(std::string_view text) const;
 
