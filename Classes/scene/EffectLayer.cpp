@@ -9,6 +9,7 @@
 #include "pub/AudioUtils.h"
 #include "pub/Util.h"
 #include "scene/MainScene.h"
+#include "scene/Navigator.h"
 #include "scene/TroopsLayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "units/AIUtil.h"
@@ -34,6 +35,10 @@ int tombstoneTag(const Tombstone& cell) {
 
 Vec2 tombstonePoint(const Tombstone& cell) {
     return Util::colRow2Point(static_cast<int>(cell.x), static_cast<int>(cell.y), 1);
+}
+
+int foodInTombstones() {
+    return kFoodPerTombstone * static_cast<int>(Database::getInstance()->tombstones.size());
 }
 
 }  // namespace
@@ -107,8 +112,15 @@ bool EffectLayer::onTouchBegan(const Touch& touch) {
         const Node* stone = getChildByTag(tombstoneTag(cell));
         return stone && stone->containsWorldPoint(touch.location);
     };
-    if (std::ranges::any_of(Database::getInstance()->tombstones, isTouched)) removeAllTombstones();
+    if (std::ranges::any_of(Database::getInstance()->tombstones, isTouched)) collectTombstones();
     return false;
+}
+
+void EffectLayer::collectTombstones() {
+    if (Navigator::hasValidateBoxing()) return;
+    const Callback collect{this, &EffectLayer::removeAllTombstones};
+    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(ResourceType::Food, foodInTombstones(), collect))
+        removeAllTombstones();
 }
 
 void EffectLayer::removeAllTombstones() {
@@ -122,7 +134,6 @@ void EffectLayer::removeAllTombstones() {
                                                        {.at = tombstonePoint(cell), .z = 100});
     }
     DataInteraction::getInstance()->clickTombstoneGetData();
-    playerDto().m_food += kFoodPerTombstone * static_cast<int>(tombstones.size());
-    ResourceUsingForm::getInstance()->refreshMainUI();
+    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, foodInTombstones());
     tombstones.clear();
 }

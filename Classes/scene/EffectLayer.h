@@ -17,10 +17,12 @@ public:
 
     void runEffect(const Action& animation, Vec2 position);
 
-    // Draws the town's tombstones; a touch on any of them then collects them all.
+    // Draws the town's tombstones; a touch on any of them then collects them all, once the player agrees to lose
+    // the food that the storages cannot hold.
     void showTombstones();
     // False when one with the same tag already stands.
     bool addTombstone(const Tombstone& cell, Vec2 position);
+    void collectTombstones();
     void removeAllTombstones();
 
     bool onTouchBegan(const Touch& touch) override;

@@ -86,7 +86,7 @@ void giveMapBack() {
 }  // namespace
 
 void Navigator::show(MenuBase* panel, bool clearOthers, Opening opening) {
-    if (!panel || AchievementsReached::isGettingReward()) return;
+    if (!panel || AchievementsReached::holdsBack(*panel)) return;
     auto* layer = menuLayer();
     // A panel that is open already keeps its countdowns, but not a close that was under way.
     panel->removeFromParent(false);

@@ -11,6 +11,7 @@
 #include "pub/Util.h"
 #include "scene/TopLayer.h"
 #include "social/tasks/AchieveUtil.h"
+#include "ui/DialogBox.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
@@ -68,6 +69,11 @@ bool AchievementsReached::isGettingReward() {
     return popup && popup->m_rewardPending;
 }
 
+bool AchievementsReached::holdsBack(const MenuBase& panel) {
+    const AchievementsReached* popup = Navigator::find<AchievementsReached>();
+    return popup && popup->m_rewardPending && !(popup->m_asking && dynamic_cast<const DialogBox*>(&panel));
+}
+
 bool AchievementsReached::init(const _Achivement& record) {
     m_record = record;
     const AchieveInfo& row = AchieveUtil::rowOf(record);
@@ -115,7 +121,21 @@ void AchievementsReached::playFanfare() {
     place(Sprite::create("achievement_reach_word.png"), {.at = above, .scale = 0.5f})->runAction(wordGrows);
 }
 
+// Silver or food that the storages cannot hold is claimed only once the player agrees to lose the rest.
 void AchievementsReached::getReward() {
+    if (Navigator::hasValidateBoxing()) return;
+    const AchieveInfo& row = AchieveUtil::rowOf(m_record);
+    const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
+    const Callback claimAnyway{this, &AchievementsReached::claim};
+    m_asking = true;
+    const bool asked = purse->warnIfOverflowing(ResourceType::Silver, row.silverReward, claimAnyway) ||
+                       purse->warnIfOverflowing(ResourceType::Food, row.foodReward, claimAnyway);
+    m_asking = false;
+    if (!asked) claim();
+}
+
+void AchievementsReached::claim() {
+    if (!m_rewardPending) return;
     const AchieveInfo& row = AchieveUtil::rowOf(m_record);
     AchieveUtil::claim(row.code, row.level);
     credit(row);

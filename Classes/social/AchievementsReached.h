@@ -13,6 +13,8 @@ public:
     bool init(const _Achivement& record);
 
     static bool isGettingReward();
+    // While the reward waits, no panel opens but the question that the pop-up itself asks.
+    static bool holdsBack(const MenuBase& panel);
 
     bool onTouchBegan(const Touch&) override { return true; }
 
@@ -23,10 +25,12 @@ private:
     void addProgress(const AchieveInfo& row);
     void playFanfare();
     void getReward();
+    void claim();
     void showRewards(const AchieveInfo& row);
     void afterAchievementRewardFinished();
 
     _Achivement m_record;
     Button* m_button = nullptr;
     bool m_rewardPending = true;
+    bool m_asking = false;
 };

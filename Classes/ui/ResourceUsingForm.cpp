@@ -69,6 +69,14 @@ bool ResourceUsingForm::isResourceEnough(int type, int amount) const {
     return stock && *stock >= amount;
 }
 
+bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& claimAnyway) const {
+    if (amount <= 0 || !isStored(type) || int64_t{*stockOf(type)} + amount <= capacityOf(type)) return false;
+    const bool silver = type == ResourceType::Silver;
+    ui::confirm(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"),
+                tr(silver ? "fullRes.silver.content" : "fullRes.food.content"), claimAnyway);
+    return true;
+}
+
 bool ResourceUsingForm::useResource(int type, int amount, Callback ok, Callback cancel) {
     beginRequest(std::move(ok), std::move(cancel));
     if (type != ResourceType::Exp && isResourceEnough(type, amount)) {

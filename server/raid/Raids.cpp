@@ -5,6 +5,7 @@
 #include "server/session/AllFeatures.h"
 #include "server/store/Store.h"
 #include "server/world/Call.h"
+#include "server/world/Economy.h"
 
 namespace server {
 namespace {
@@ -92,8 +93,7 @@ reply::Tombstones tombstones(World&, Player& player) {
 
 void collectTombstones(Call& call, const request::CollectTombstones&) {
     const auto count = static_cast<uint16_t>(call.player.tombstones.size());
-    // The client does not stop this at the capacity.
-    call.player.food += kFoodPerTombstone * count;
+    gain(call.player, ResourceType::Food, kFoodPerTombstone * count);
     call.player.tombstones.clear();
     call.reply(reply::TombstonesCollected{count});
 }

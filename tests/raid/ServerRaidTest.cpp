@@ -115,8 +115,9 @@ TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
 
     bob.send(request::DefenceReports{});
     EXPECT_TRUE(bob.latest<reply::DefenceReports>().items.at(0).seen);
+    server.patch("bob", R"({"food": 900})");  // room for the tombstone's food
     bob.send(request::CollectTombstones{});
-    EXPECT_EQ(bob.player().m_food, 1000 + 20);
+    EXPECT_EQ(bob.player().m_food, 900 + 20);
     bob.send(request::Replay{battle});
     EXPECT_EQ(bob.latest<reply::Replay>().value.dispatchList, record);
     EXPECT_EQ(bob.latest<reply::Replay>().value.buildings.size(), town.buildings.size());

@@ -76,6 +76,7 @@ TEST_F(TaskJourney, AReachedAchievementHoldsTheScreenUntilItIsClaimed) {
 }
 
 TEST_F(TaskJourney, ATaskLeadsToTheShopAndItsClaimOpensTheNext) {
+    server.patch(kPlayer, R"({"food": 500})");  // room for the task's food
     server.addBuilding(kPlayer, Code::SilverMine, 1);
     logIn();
     openTab(2, "tasks-2");

@@ -2,8 +2,6 @@
 
 #include "data/rules/Const.h"
 #include "hero/HeroWidgets.h"
-#include "net/Database.h"
-#include "pub/Util.h"
 #include "units/EffectUtil.h"
 
 namespace activityUi {
@@ -49,17 +47,6 @@ void playCollect(Node* parent, int kind, Vec2 at, float scale) {
     constexpr int kIcons = 3;
     constexpr int kAboveAll = 100;
     parent->place(EffectUtil::newCollectResParticle(kIcons, kind), {.at = at, .z = kAboveAll, .scale = scale});
-}
-
-bool warnIfOverflowing(int type, int amount, const Callback& goOn) {
-    if (amount <= 0 || (type != ResourceType::Silver && type != ResourceType::Food)) return false;
-    const bool silver = type == ResourceType::Silver;
-    const int held = silver ? playerDto().m_silver : playerDto().m_food;
-    if (held + amount <= Util::getTotalStroageAmount(silver ? Code::SilverStorage : Code::FoodStorage, type))
-        return false;
-    ui::confirm(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"),
-                tr(silver ? "fullRes.silver.content" : "fullRes.food.content"), goOn);
-    return true;
 }
 
 }  // namespace activityUi

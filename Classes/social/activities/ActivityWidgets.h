@@ -28,7 +28,5 @@ void setUsable(Button* button, bool usable);
 
 // The fountain of a resource type or a CollectKind.
 void playCollect(Node* parent, int kind, Vec2 at, float scale = 1);
-// When that much silver or food would not fit into the storages, asks whether to go on and answers true.
-bool warnIfOverflowing(int type, int amount, const Callback& goOn);
 
 }  // namespace activityUi

@@ -112,9 +112,10 @@ void EmailCell::addDeletionCountdown() {
 
 void EmailCell::getReward() {
     if (Navigator::hasValidateBoxing()) return;
+    const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
     for (const Reward& reward : m_rewards) {
         if (reward.kind == Reward::Resource &&
-            activityUi::warnIfOverflowing(reward.code, reward.count, {this, &EmailCell::claim}))
+            purse->warnIfOverflowing(reward.code, reward.count, {this, &EmailCell::claim}))
             return;
     }
     claim();

@@ -181,7 +181,7 @@ void EverydayReward::getRewardCallBack(int day) {
     if (day > m_today) return ui::toast(tr("messagePanel.notime2Reward"));
     const Callback goOn{this, [this, day] { day == m_today ? signToday() : offerReSign(day); }};
     const Prize prize = prizeOf(recordOf(day));
-    if (!activityUi::warnIfOverflowing(prize.type, prize.amount, goOn)) goOn();
+    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(prize.type, prize.amount, goOn)) goOn();
 }
 
 void EverydayReward::signToday() {

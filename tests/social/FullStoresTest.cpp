@@ -1,0 +1,217 @@
+#include "pub/Util.h"
+#include "social/AchievementsReached.h"
+#include "social/BeStronger.h"
+#include "social/activities/ActivityWidgets.h"
+#include "social/activities/EmailCell.h"
+#include "support/game/Journey.h"
+#include "ui/MainUILayer.h"
+#include "ui/Ui.h"
+#include "ui/ValidateBox.h"
+
+namespace {
+
+// Both stores are this far from full when the player claims.
+constexpr int kRoom = 10;
+constexpr int kClaimRequest = static_cast<int>(Request::ClaimAchievement);
+constexpr int kMailedFood = 500;
+constexpr const char* kFoodLetter = "Grain from the south";
+
+int capacityOf(int resource) {
+    return Util::getTotalStroageAmount(resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage,
+                                       resource);
+}
+
+int stockOf(int resource) {
+    return resource == ResourceType::Silver ? playerDto().m_silver : playerDto().m_food;
+}
+
+class FullStores;
+
+// A way in which the player chooses to claim silver or food.
+struct Way {
+    const char* name;
+    int overflowing;  // the resource that is asked about
+    bool tasks = false;
+    // On the server, before the player comes back with both stores near full.
+    std::function<void(FullStores&)> prepare = [](FullStores&) {};
+    // Taps until the claim is asked about.
+    std::function<void(FullStores&)> claim;
+    std::function<bool(FullStores&)> claimable;
+};
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class FullStores : public Journey, public testing::WithParamInterface<Way> {
+public:
+    FullStores() : Journey({.prompts = GetParam().tasks}) {}
+
+    void buildTwo(int code) {
+        for (int i = 0; i < 2; ++i) server.addBuilding(kPlayer, code, 1);
+    }
+
+    void openActivities(std::string_view tabKey) {
+        if (!Navigator::find<ValidateBox>() && !findText(tr(tabKey))) {
+            tapHud(HudTag::kFirstCharge);
+            advance(0.6f);
+        }
+        tapKey(tabKey);
+        advance(0.6f);
+    }
+
+    // The claim button of the mail that shows this text.
+    void claimMail(std::string_view shown) {
+        openActivities("message.email");
+        for (Node* cell : findAll([](Node* node) { return dynamic_cast<EmailCell*>(node) != nullptr; })) {
+            if (findText(shown, cell)) return tap(findText(tr("btn.getReward"), cell));
+        }
+        FAIL() << "no mail shows " << shown;
+    }
+
+    static bool mailWaits(std::string_view content) {
+        return std::ranges::any_of(database().systemMessages, [content](const _SystemMessage& mail) {
+            return mail.content == content && mail.status == 0;
+        });
+    }
+
+    void claimReward() {
+        await("the reward", [] { return AchievementsReached::isGettingReward(); });
+        advance(1);
+        tapKey("btn.getReward");
+        advance(0.6f);
+    }
+
+    bool rewardWaits() { return AchievementsReached::isGettingReward() && server.requestCount(kClaimRequest) == 0; }
+};
+
+// The letter that shows this text, sent unless it is the welcome letter, which every town has.
+Way mailed(const char* name, int overflowing, const char* text, const std::string& letter = {}) {
+    return {.name = name,
+            .overflowing = overflowing,
+            .prepare =
+                [letter](FullStores& game) {
+                    if (!letter.empty()) game.server.command("mail player " + letter);
+                },
+            .claim = [text](FullStores& game) { game.claimMail(activityUi::serverText(text)); },
+            .claimable = [text](FullStores&) { return FullStores::mailWaits(text); }};
+}
+
+const Way kWays[] = {
+    {.name = "TaskSilver",
+     .overflowing = ResourceType::Silver,
+     .tasks = true,
+     // The task after the two mines': two farms, for 400 silver.
+     .prepare =
+         [](FullStores& game) {
+             game.server.patch(Journey::kPlayer, R"({"tasks": {"byCode": {"30520": {"levelsClaimed": 1}}}})");
+             game.buildTwo(Code::Farm);
+         },
+     .claim = [](FullStores& game) { game.claimReward(); },
+     .claimable = [](FullStores& game) { return game.rewardWaits(); }},
+    {.name = "TaskFood",
+     .overflowing = ResourceType::Food,
+     .tasks = true,
+     // Two mines, for 300 food.
+     .prepare = [](FullStores& game) { game.buildTwo(Code::SilverMine); },
+     .claim = [](FullStores& game) { game.claimReward(); },
+     .claimable = [](FullStores& game) { return game.rewardWaits(); }},
+    // The welcome letter brings silver and food; silver is asked about first.
+    mailed("MailSilverAndFood", ResourceType::Silver, "mail.welcome.text"),
+    mailed("MailFood", ResourceType::Food, kFoodLetter,
+           fmt::format(R"({{"type": 1, "text": "{}", "food": {}}})", kFoodLetter, kMailedFood)),
+    // What a coupon brings: a gift of yuanbao, silver and food.
+    mailed("CouponGift", ResourceType::Silver, "mail.coupon.text",
+           R"({"type": 4, "giftId": 1, "text": "mail.coupon.text"})"),
+    // Wednesday's sign-in brings food for each level of the town hall.
+    {.name = "SignIn",
+     .overflowing = ResourceType::Food,
+     .claim =
+         [](FullStores& game) {
+             game.openActivities("btn.MRFL");
+             game.tapKey("everydayRewar.week.3");
+             game.advance(0.6f);
+         },
+     .claimable = [](FullStores&) { return !Journey::database().signRewards.at(2).claimed; }},
+    {.name = "Tombstones",
+     .overflowing = ResourceType::Food,
+     .prepare =
+         [](FullStores& game) {
+             game.server.patch(Journey::kPlayer,
+                               R"({"tombstones": [{"column": 10, "row": 20}, {"column": 30, "row": 12}]})");
+         },
+     .claim =
+         [](FullStores& game) {
+             game.lookAt(10, 20);
+             game.tap(Journey::pointOfCell(10, 20));
+             game.advance(0.6f);
+         },
+     .claimable = [](FullStores&) { return !Journey::database().tombstones.empty(); }},
+};
+
+TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
+    const Way& way = GetParam();
+    noteEntered(kFoodLetter);
+    logIn();
+    server.patch(kPlayer, fmt::format(R"({{"silver": {}, "food": {}}})", capacityOf(ResourceType::Silver) - kRoom,
+                                      capacityOf(ResourceType::Food) - kRoom));
+    way.prepare(*this);
+    logInAgain();
+    const auto stores = [] { return std::pair(player().m_silver, player().m_food); };
+    const auto nearlyFull = stores();
+    ASSERT_EQ(stockOf(way.overflowing), capacityOf(way.overflowing) - kRoom);
+
+    way.claim(*this);
+    const bool silver = way.overflowing == ResourceType::Silver;
+    ASSERT_TRUE(Navigator::find<ValidateBox>()) << way.name;
+    EXPECT_TRUE(findText(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"))) << shownTexts();
+    EXPECT_TRUE(findText(tr(silver ? "fullRes.silver.content" : "fullRes.food.content"))) << shownTexts();
+    tapKey("btn.cancel");
+    advance(0.6f);
+    EXPECT_EQ(stores(), nearlyFull);
+    EXPECT_TRUE(way.claimable(*this));
+
+    way.claim(*this);
+    confirm(fmt::format("full-stores-{}", way.name));
+    advance(1.5f);
+    EXPECT_EQ(stockOf(way.overflowing), capacityOf(way.overflowing));
+    EXPECT_THAT(server.player(kPlayer),
+                testing::HasSubstr(fmt::format(R"("{}":{})", silver ? "silver" : "food", capacityOf(way.overflowing))));
+    EXPECT_FALSE(way.claimable(*this));
+    expectSameAfterLogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FullStores, testing::ValuesIn(kWays),
+                         [](const testing::TestParamInfo<Way>& way) { return std::string(way.param.name); });
+
+class TaskAtFullStores : public Journey {
+protected:
+    TaskAtFullStores() : Journey({.prompts = true}) {}
+};
+
+TEST_F(TaskAtFullStores, OnlyThePopUpsOwnQuestionGetsPastItsWaitingReward) {
+    server.patch(kPlayer, R"({"food": 999999})");
+    for (int i = 0; i < 2; ++i) server.addBuilding(kPlayer, Code::SilverMine, 1);
+    logIn();
+    const int full = player().m_food;
+    await("the reward", [] { return AchievementsReached::isGettingReward(); });
+    advance(1);
+    tapKey("btn.getReward");
+    advance(0.6f);
+    saveShot("task-full-stores");
+    ASSERT_TRUE(findText(tr("fullRes.food.title"))) << shownTexts();
+    ui::confirm(tr("fullRes.silver.title"), tr("fullRes.silver.content"), {});
+    Navigator::show(BeStronger::create(0), false);
+    EXPECT_EQ(Navigator::panels().size(), 2u);
+
+    tapKey("btn.cancel");
+    advance(0.6f);
+    EXPECT_TRUE(AchievementsReached::isGettingReward());
+    EXPECT_EQ(player().m_food, full);
+    EXPECT_EQ(server.requestCount(kClaimRequest), 0);
+    tapKey("btn.getReward");
+    advance(0.6f);
+    EXPECT_TRUE(findText(tr("fullRes.food.title"))) << shownTexts();
+}
+
+}  // namespace
