@@ -127,7 +127,7 @@ void DescribeBox::paySweeps(int sweeps, Callback sweep) {
 void DescribeBox::doSweep() {
     const auto spoils = Sweep::resolve(m_stage, m_pveDtoData, Sweep::Single);
     auto* result = BarrackResultLayer::create();
-    result->initWithWipeParrams(m_stage.silver, m_stage.food, spoils.heroes, spoils.drops);
+    result->initWithWipeParrams(spoils.silverAndFood.front(), spoils.heroes, spoils.drops);
     result->show();
     AudioUtils::playSound(Sound::kReward);
     close();
@@ -136,7 +136,7 @@ void DescribeBox::doSweep() {
 void DescribeBox::doTenSweep() {
     const auto spoils = Sweep::resolve(m_stage, m_pveDtoData, Sweep::Run);
     auto* result = BarrackResultLayer::create();
-    result->initWithTenSweep(runLength(), m_stage.silver, m_stage.food, spoils.heroes, spoils.drops);
+    result->initWithTenSweep(spoils.silverAndFood, spoils.heroes, spoils.drops);
     result->show(TopTag::kSweepResult);
     AudioUtils::playSound(Sound::kReward);
     if (auto* screen = Navigator::find<GameStages>()) screen->setButtonTouch(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/Const.h"
+#include "data/rules/Storage.h"
 #include "data/rules/StringUtil.h"
 #include "data/rules/Territory.h"
 #include "data/tables/Infos.h"
@@ -100,6 +101,16 @@ int PenetrateUtil::roomInBeaconTower(int resourceType) {
     const bool food = resourceType == ResourceType::Food;
     const int capacity = food ? tower->getModel().maxStoredFood : tower->getModel().maxStoredGold;
     return std::max(0, capacity - (food ? tower->getDto().foodStorage : tower->getDto().silverStorage));
+}
+
+int PenetrateUtil::beaconTowerKeeps(int resourceType, int amount) {
+    const auto& buildings = Database::getInstance()->buildingDtoDatas;
+    const auto tower = std::ranges::find(buildings, int{Code::Fenghuotai}, &_BuildingDtoData::code);
+    if (tower == buildings.end() || !isRecievedToFenghuotai(resourceType)) return 0;
+    const buildingModelData& row = infos().buildingsInfo->getBuildingModelData(tower->code, tower->level);
+    const bool food = resourceType == ResourceType::Food;
+    return Storage::keeps(amount, food ? tower->foodStorage : tower->silverStorage,
+                          food ? row.maxStoredFood : row.maxStoredGold);
 }
 
 bool PenetrateUtil::isCanSearchCity() {

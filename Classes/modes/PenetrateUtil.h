@@ -33,6 +33,8 @@ public:
     static Fenghuotai* beaconTower();
     // How much more silver or food the beacon tower takes.
     static int roomInBeaconTower(int resourceType);
+    // What the player's beacon tower keeps of silver or food that a town war brings, wherever the map is.
+    static int beaconTowerKeeps(int resourceType, int amount);
     static bool isCanSearchCity();
     static bool cityIsCanHavest();
     static bool isFengHuotaiRecieve() { return cityIsCanHavest(); }

@@ -106,7 +106,11 @@ Spoils resolve(const _PveCheckpointsData& stage, _PVEDtoServerDataExceptBuilding
 
     WarEntry::changeStamina(-sweeps * stage.strength);
     Spoils spoils;
+    SilverAndFood kept;
     for (int sweep = 0; sweep < sweeps; ++sweep) {
+        const Stored& stored =
+            spoils.silverAndFood.emplace_back(BattleResults::store({stage.silver, stage.food}, kept));
+        kept += stored.kept;
         for (const DropItems& drop : rollDrops(stage, progress, kind)) {
             credit(drop, report);
             spoils.drops.emplace_back(drop).sweepIndex = sweep;

@@ -12,6 +12,7 @@ enum Kind : int { Single, Run };
 struct Spoils {
     HeroResults heroes;
     Drops drops;
+    std::vector<Stored> silverAndFood;  // of each sweep
 };
 
 // Takes the stamina, rolls and credits the spoils, and tells the server. The tickets or yuanbao are already paid.

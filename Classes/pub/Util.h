@@ -77,6 +77,8 @@ void sycnBarrackSpellLabBuildingDto2DataBaseDto();
 // Lets the producers of a resource be collected again after its storage was full.
 void fullHideOpen(int resourceType);
 int getTotalStroageAmount(int storageCode, int resourceType);
+// What the Treasury or the Granary keeps of silver or food that arrives now.
+int keptInStorage(int resourceType, int amount);
 void refreshMyTotalStroageAmount(int storageCode);
 
 // Selection (UtilTown.cpp).

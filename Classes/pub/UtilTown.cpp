@@ -1,6 +1,7 @@
 #include "data/Vars.h"
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/Storage.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -102,6 +103,12 @@ int getTotalStroageAmount(int storageCode, int resourceType) {
         if (record.code == storageCode) total += capacityOf(storageCode, record.level, resourceType);
     }
     return std::max(total, knownCapacity(resourceType));
+}
+
+int keptInStorage(int resourceType, int amount) {
+    const bool silver = resourceType == ResourceType::Silver;
+    return Storage::keeps(amount, silver ? playerDto().m_silver : playerDto().m_food,
+                          getTotalStroageAmount(silver ? Code::SilverStorage : Code::FoodStorage, resourceType));
 }
 
 void refreshMyTotalStroageAmount(int storageCode) {

@@ -50,10 +50,15 @@ void BarrackResultLayer::initWithParrams(Outcome outcome) {
     initUI();
 }
 
-void BarrackResultLayer::initWithParramsPVE(bool win, int stars, int silver, int food, HeroResults heroes,
-                                            Drops drops) {
-    initWithParrams(
-        {WarType::Campaign, win, stars, 0, silver, food, std::move(heroes), win ? std::move(drops) : Drops{}});
+void BarrackResultLayer::initWithParramsPVE(bool win, int stars, Stored loot, HeroResults heroes, Drops drops) {
+    initWithParrams({.warType = WarType::Campaign,
+                     .win = win,
+                     .stars = stars,
+                     .silver = loot.kept.silver,
+                     .food = loot.kept.food,
+                     .heroes = std::move(heroes),
+                     .drops = win ? std::move(drops) : Drops{},
+                     .lost = loot.lost});
 }
 
 void BarrackResultLayer::initWithParrams4PVESpecial(bool win, int stars, int soldierCode, int soldierLevel,
@@ -61,12 +66,19 @@ void BarrackResultLayer::initWithParrams4PVESpecial(bool win, int stars, int sol
     m_isSpecialCampaign = true;
     m_unlockSoldierCode = soldierCode;
     m_unlockSoldierLevel = soldierLevel;
-    initWithParramsPVE(win, stars, 0, 0, std::move(heroes), std::move(drops));
+    initWithParramsPVE(win, stars, {}, std::move(heroes), std::move(drops));
 }
 
-void BarrackResultLayer::initWithWipeParrams(int silver, int food, HeroResults heroes, Drops drops) {
+void BarrackResultLayer::initWithWipeParrams(Stored loot, HeroResults heroes, Drops drops) {
     m_isSweep = true;
-    initWithParrams({WarType::Home, true, 1, 0, silver, food, std::move(heroes), std::move(drops)});
+    initWithParrams({.warType = WarType::Home,
+                     .win = true,
+                     .stars = 1,
+                     .silver = loot.kept.silver,
+                     .food = loot.kept.food,
+                     .heroes = std::move(heroes),
+                     .drops = std::move(drops),
+                     .lost = loot.lost});
 }
 
 void BarrackResultLayer::packFoodCoinHonorInDrops() {

@@ -17,24 +17,28 @@ public:
         WarType warType = WarType::Raid;
         bool win = false;
         int stars = 0;
-        int glory = 0;  // the size of the change, lost on a defeat
-        int silver = 0;
+        int glory = 0;   // the size of the change, lost on a defeat
+        int silver = 0;  // what the storages kept, as is the rank bonus
         int food = 0;
         HeroResults heroes;
         Drops drops;
+        SilverAndFood lost;  // to storages that were full
+        // A won raid's glory rank as it began, and what the storages kept of the bonus that the rank brought.
+        int gloryRank = 0;
+        SilverAndFood rankBonus;
     };
 
     static BarrackResultLayer* create() { return make<BarrackResultLayer>(); }
     bool init();
 
     void initWithParrams(Outcome outcome);
-    void initWithParramsPVE(bool win, int stars, int silver, int food, HeroResults heroes, Drops drops);
+    void initWithParramsPVE(bool win, int stars, Stored loot, HeroResults heroes, Drops drops);
     // An elite stage that frees a soldier, or a level of one.
     void initWithParrams4PVESpecial(bool win, int stars, int soldierCode, int soldierLevel, HeroResults heroes,
                                     Drops drops);
-    void initWithWipeParrams(int silver, int food, HeroResults heroes, Drops drops);
-    // The silver and food are those of each sweep; heroes and drops name theirs by sweepIndex.
-    void initWithTenSweep(int count, int silver, int food, HeroResults heroes, Drops drops);
+    void initWithWipeParrams(Stored loot, HeroResults heroes, Drops drops);
+    // The silver and food of each sweep, in order; heroes and drops name theirs by sweepIndex.
+    void initWithTenSweep(std::vector<Stored> sweeps, HeroResults heroes, Drops drops);
     // Drops it onto the top layer.
     void show(int tag = TopTag::kBattleResult);
 
@@ -50,6 +54,9 @@ private:
     void animationOfStars();
     void animationOfResourceNumber();
     void addDrop(const DropItems& drop, Vec2 at);
+    bool oneRow() const;
+    // Says what storages that were full had no room for; null when nothing was lost.
+    Node* lostLine(SilverAndFood lost) const;
     void displayCanclButton();
     Node* addBackButton(float x);
     void addPvpHonorItem();
@@ -63,6 +70,7 @@ private:
     void makeStrongCallBack();
 
     Outcome m_outcome;
+    std::vector<Stored> m_sweeps;
     bool m_isSweep = false;
     bool m_isSpecialCampaign = false;
     int m_unlockSoldierCode = 0;

@@ -23,6 +23,15 @@ constexpr Size kDropSize{62, 62};
 constexpr float kCardStep = 130;
 constexpr Size kBand{800, 300};  // of one sweep in the list
 constexpr float kCountSeconds = 0.5f;
+constexpr float kFirstRowY = 290;
+constexpr float kRowStep = 80;
+constexpr float kCardsY = 184;
+constexpr float kLineBelowRow = 42;
+constexpr float kWidestLine = 800;
+// What a single row and the cards under it give up for the line between them.
+constexpr float kRowMakesRoom = 6;
+constexpr float kCardsMakeRoom = 12;
+constexpr Color kLostInk{255, 190, 90};
 
 // These roll up from 0.
 bool isCounted(const DropItems& drop) {
@@ -100,16 +109,38 @@ void BarrackResultLayer::animationOfStars() {
     }
 }
 
-// The last drop comes first, so silver, food and glory lead. Without cards below, they stand in two columns.
+// The last drop comes first, so silver, food and glory lead. Without cards below, they stand in two columns. What full
+// storages could not take is said under them.
 void BarrackResultLayer::animationOfResourceNumber() {
     const int count = static_cast<int>(m_outcome.drops.size());
-    const bool oneRow = !m_outcome.heroes.empty() || m_isSpecialCampaign || count == 1;
-    const int columns = oneRow ? count : 2;
+    const int columns = oneRow() ? count : 2;
+    Node* line = lostLine(m_outcome.lost);
+    const float top = kFirstRowY + (line && oneRow() ? kRowMakesRoom : 0);
     for (int i = 0; i < count; ++i) {
         addDrop(m_outcome.drops[count - 1 - i],
-                {kMiddle + 40 - 80 * columns + 160 * (i % columns), 290 - 80 * (i / columns)});
+                {kMiddle + 40 - 80 * columns + 160 * (i % columns), top - kRowStep * (i / columns)});
+    }
+    if (line) {
+        const int rows = (count + columns - 1) / columns;
+        line->setScale(std::min(1.0f, kWidestLine / line->width()));
+        const float below = rows > 0 ? kRowStep * static_cast<float>(rows - 1) + kLineBelowRow : 0;
+        m_content->place(line, {.at = {kMiddle, top - below}});
     }
     if (m_countersRolling == 0) displayCanclButton();
+}
+
+bool BarrackResultLayer::oneRow() const {
+    return !m_outcome.heroes.empty() || m_isSpecialCampaign || m_outcome.drops.size() == 1;
+}
+
+Node* BarrackResultLayer::lostLine(SilverAndFood lost) const {
+    if (!lost.any()) return nullptr;
+    const ui::TextStyle ink{.size = 18, .color = kLostInk};
+    const bool toBeacon = isTerritory(m_outcome.warType);
+    std::vector<Node*> items{ui::label(tr(toBeacon ? "barrackres.beaconFull" : "barrackres.storesFull"), ink)};
+    if (lost.silver > 0) items.push_back(ui::amount("com_silver.png", lost.silver, ink));
+    if (lost.food > 0) items.push_back(ui::amount("com_food.png", lost.food, ink));
+    return ui::row(items, 10);
 }
 
 void BarrackResultLayer::addDrop(const DropItems& drop, Vec2 at) {
@@ -151,10 +182,11 @@ void BarrackResultLayer::displayCanclButton() {
 }
 
 void BarrackResultLayer::addPvpHonorItem() {
-    const rankWSRYReward& own = infos().randWSRYReward->getRankData(playerDto().m_honor);
+    const rankWSRYReward& own = infos().randWSRYReward->getRankData(m_outcome.gloryRank);
     const rankWSRYReward& rank = infos().randWSRYReward->getRankData(own.level, own.type);
     if (own.level <= 0 || rank.extraFood <= 0 || rank.extraSilver <= 0) return;
-    m_content->place(BarrackHonorItem::create(rank), {.at = {kMiddle - 380, 470}, .z = 10})->showAct();
+    m_content->place(BarrackHonorItem::create(rank, m_outcome.rankBonus), {.at = {kMiddle - 380, 470}, .z = 10})
+        ->showAct();
 }
 
 void BarrackResultLayer::displaySoldierFreeItem() {
@@ -178,12 +210,19 @@ void BarrackResultLayer::displaySoldierFreeItem() {
 }
 
 void BarrackResultLayer::displayheroItems() {
-    addHeroCards(m_content, m_outcome.heroes, {kMiddle, 184});
+    addHeroCards(m_content, m_outcome.heroes, {kMiddle, kCardsY - (m_outcome.lost.any() ? kCardsMakeRoom : 0)});
 }
 
-void BarrackResultLayer::initWithTenSweep(int count, int silver, int food, HeroResults heroes, Drops drops) {
+void BarrackResultLayer::initWithTenSweep(std::vector<Stored> sweeps, HeroResults heroes, Drops drops) {
     m_isSweep = true;
-    m_outcome = {WarType::Home, true, 0, 0, silver, food, std::move(heroes), std::move(drops)};
+    m_sweeps = std::move(sweeps);
+    const int count = static_cast<int>(m_sweeps.size());
+    m_outcome = {.warType = WarType::Home, .win = true, .heroes = std::move(heroes), .drops = std::move(drops)};
+    for (const Stored& sweep : m_sweeps) {
+        m_outcome.silver += sweep.kept.silver;
+        m_outcome.food += sweep.kept.food;
+        m_outcome.lost += sweep.lost;
+    }
     addBanner();
     m_sweepList = m_content->place(ScrollView::create(kBand, ScrollView::Direction::Vertical),
                                    {.at = {kMiddle - kBand.width / 2, 74}, .z = 10});
@@ -203,12 +242,14 @@ Node* BarrackResultLayer::sweepBand(int sweep) const {
     const auto addItem = [&](const DropItems& drop) {
         if (drop.count > 0) items.push_back(ui::row({dropPicture(drop), countLabel(drop.count)}, 4));
     };
-    addItem({DropItems::Silver, -1, m_outcome.silver});
-    addItem({DropItems::Food, -1, m_outcome.food});
+    const Stored& stored = m_sweeps.at(static_cast<size_t>(sweep));
+    addItem({DropItems::Silver, -1, stored.kept.silver});
+    addItem({DropItems::Food, -1, stored.kept.food});
     for (const DropItems& drop : m_outcome.drops) {
         if (drop.sweepIndex == sweep) addItem(drop);
     }
     if (items.empty()) items.push_back(ui::label(tr("pve.sweep.nothing")));
+    if (Node* line = lostLine(stored.lost)) items.push_back(line);
 
     const float middle = kBand.width / 2;
     Node* band = Node::create(kBand);

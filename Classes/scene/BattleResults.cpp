@@ -2,6 +2,7 @@
 
 #include "data/Vars.h"
 #include "data/rules/Parse.h"
+#include "data/rules/ResourceType.h"
 #include "data/tables/Infos.h"
 #include "net/Database.h"
 #include "pub/AudioUtils.h"
@@ -96,6 +97,15 @@ std::string dropsText(const Drops& drops) {
         if (drop.code > 0) text += fmt::format("{},{};", drop.code, drop.count);
     }
     return text;
+}
+
+Stored store(SilverAndFood arriving, SilverAndFood keptBefore) {
+    const auto keep = [](int resourceType, int amount, int before) {
+        return std::max(Util::keptInStorage(resourceType, before + amount) - before, 0);
+    };
+    const SilverAndFood kept{keep(ResourceType::Silver, arriving.silver, keptBefore.silver),
+                             keep(ResourceType::Food, arriving.food, keptBefore.food)};
+    return {kept, {arriving.silver - kept.silver, arriving.food - kept.food}};
 }
 
 void playVerdict(bool win) {

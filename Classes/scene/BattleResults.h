@@ -31,6 +31,25 @@ struct DropItems {
 using HeroResults = std::vector<heroWarResult>;
 using Drops = std::vector<DropItems>;
 
+struct SilverAndFood {
+    int silver = 0;
+    int food = 0;
+
+    bool any() const { return silver > 0 || food > 0; }
+    SilverAndFood& operator+=(SilverAndFood more) {
+        silver += more.silver;
+        food += more.food;
+        return *this;
+    }
+    friend SilverAndFood operator+(SilverAndFood some, SilverAndFood more) { return some += more; }
+};
+
+// Silver and food as the Treasury and the Granary take them in: what they keep, and what finds no room.
+struct Stored {
+    SilverAndFood kept;
+    SilverAndFood lost;
+};
+
 namespace BattleResults {
 
 // Adds experience to one of the player's heroes, as far as the level table and the town hall allow.
@@ -41,6 +60,10 @@ int heroLevelCap();
 Drops rollStageDrops(const _PveCheckpointsData& stage);
 // "code,count;" for each drop that has a code.
 std::string dropsText(const Drops& drops);
+
+// What the storages make of silver and food that arrive now. `keptBefore` is what they will keep of an earlier
+// arrival that they have not taken in yet, and whose room it takes.
+Stored store(SilverAndFood arriving, SilverAndFood keptBefore = {});
 
 // Plays the fanfare or the lament.
 void playVerdict(bool win);

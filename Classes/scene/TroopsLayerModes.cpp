@@ -37,10 +37,6 @@ void showResult(BarrackResultLayer::Outcome outcome) {
     screen->show();
 }
 
-int whatFits(int loot, int stock, int storageCode, int resourceType) {
-    return std::max(std::min(loot, Util::getTotalStroageAmount(storageCode, resourceType) - stock), 0);
-}
-
 bool isAheadOfPlayer(int chapterId) {
     return infos().pveCheckpointsInfo->getChapterIdById(playerDto().m_passingCheckpoint) < chapterId;
 }
@@ -118,7 +114,9 @@ void TroopsLayer::emenyComingResult(bool win) {
     if (win) {
         const _EvelRewards reward = infos().evilInfo->getEvilRewardsByStageId(playerDto().m_evilInvadeStage);
         outcome.glory = reward.glory;
-        outcome.silver = reward.silver;
+        const Stored silver = BattleResults::store({.silver = reward.silver});
+        outcome.silver = silver.kept.silver;
+        outcome.lost = silver.lost;
         if (reward.frag > 0) {
             Database::getInstance()->addItem(reward.frag, reward.fragNum);
             outcome.drops.push_back({DropItems::HeroFragment, reward.frag, reward.fragNum});
@@ -137,8 +135,9 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
     if (!table.isPveCheckpointsDataExist(stage.stageId)) Log::write("ERROR!!!stateId={}", stage.stageId);
     const _PveCheckpointsData& row = table.getPveCheckpointsData(stage.stageId);
     const Drops drops = win ? BattleResults::rollStageDrops(row) : Drops{};
-    m_robbedSilver = whatFits(m_robbedSilver, playerDto().m_silver, Code::SilverStorage, ResourceType::Silver);
-    m_robbedFood = whatFits(m_robbedFood, playerDto().m_food, Code::FoodStorage, ResourceType::Food);
+    Stored loot = BattleResults::store({m_robbedSilver, m_robbedFood});
+    m_robbedSilver = loot.kept.silver;
+    m_robbedFood = loot.kept.food;
     _CheckpointsEndFightingStatisticsData result{
         .stageId = stage.stageId,
         .stars = getStar(),
@@ -150,13 +149,16 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
 
     BattleResults::playVerdict(win);
     AudioUtils::stopBgMusic();
-    if (!win) m_robbedSilver = m_robbedFood = 0;
+    if (!win) {
+        m_robbedSilver = m_robbedFood = 0;
+        loot = {};
+    }
     auto* screen = BarrackResultLayer::create();
     if (isSpecialStage() && isAheadOfPlayer(row.chapterID + 1)) {
         screen->initWithParrams4PVESpecial(win, result.stars, row.unlockID, row.unlockLevel, makeHeroWarResult(),
                                            drops);
     } else {
-        screen->initWithParramsPVE(win, result.stars, m_robbedSilver, m_robbedFood, makeHeroWarResult(), drops);
+        screen->initWithParramsPVE(win, result.stars, loot, makeHeroWarResult(), drops);
     }
     screen->show();
 
@@ -196,7 +198,9 @@ void TroopsLayer::territoryResult(const _PenetrateData& town, bool win) {
 
     BarrackResultLayer::Outcome outcome{.warType = m_warType, .win = win, .stars = getStar()};
     if (PenetrateUtil::isRecievedToFenghuotai(resource)) {
-        (resource == ResourceType::Silver ? outcome.silver : outcome.food) = amount;
+        const int kept = PenetrateUtil::beaconTowerKeeps(resource, amount);
+        (resource == ResourceType::Silver ? outcome.silver : outcome.food) = kept;
+        (resource == ResourceType::Silver ? outcome.lost.silver : outcome.lost.food) = amount - kept;
     } else if (win && territory) {
         outcome.drops.push_back(Const::isJingYanDan(resource) ? DropItems{DropItems::ExpPill, resource, amount}
                                                               : DropItems{DropItems::Yuanbao, -1, amount});

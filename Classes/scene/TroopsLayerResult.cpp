@@ -191,13 +191,21 @@ void TroopsLayer::raidResult() {
     reportEarnings(raid);
     if (!database->newTombstones.empty()) server->uploadTombstoneData(raid.opponentId, false);
 
+    // The record tells the server, and the victim, all that was taken; the player is shown what the storages keep of
+    // it and of the rank's bonus, which the server adds after it.
+    const rankWSRYReward& rank = infos().randWSRYReward->getRankData(playerDto().m_honor);
+    const Stored spoils = BattleResults::store({m_robbedSilver, m_robbedFood});
+    const Stored bonus = raid.win ? BattleResults::store({rank.extraSilver, rank.extraFood}, spoils.kept) : Stored{};
     auto* screen = BarrackResultLayer::create();
     screen->initWithParrams({.win = raid.win != 0,
                              .stars = raid.stars,
                              .glory = raid.glory,
-                             .silver = m_robbedSilver,
-                             .food = m_robbedFood,
-                             .heroes = makeHeroWarResult()});
+                             .silver = spoils.kept.silver,
+                             .food = spoils.kept.food,
+                             .heroes = makeHeroWarResult(),
+                             .lost = spoils.lost + bonus.lost,
+                             .gloryRank = rank.ID,
+                             .rankBonus = bonus.kept});
     screen->show();
 
     // Only now do the heroes' records hold what they have just learnt.

@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "data/rules/Const.h"
+#include "data/rules/Storage.h"
 #include "data/rules/Territory.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Random.h"
@@ -152,17 +153,24 @@ void giveUp(Player& player, uint64_t cityId) {
     std::erase_if(player.holdings.cities, [cityId](const City& city) { return city.id == cityId; });
 }
 
-void deliver(Player& player, int resource, int amount) {
+int deliver(Player& player, int resource, int amount) {
     Building* tower = player.firstBuilding(Code::Fenghuotai);
     if (resource == ResourceType::Yuanbao) {
         gain(player, resource, amount);
-    } else if (Const::isJingYanDan(resource)) {
-        player.items[resource] = std::min(kMaxPills, player.items[resource] + amount);
-    } else if (tower && resource == ResourceType::Silver) {
-        tower->silver = std::min(tower->silver + amount, rowOf(*tower).maxStoredGold);
-    } else if (tower && resource == ResourceType::Food) {
-        tower->food = std::min(tower->food + amount, rowOf(*tower).maxStoredFood);
+        return amount;
     }
+    if (Const::isJingYanDan(resource)) {
+        int& held = player.items[resource];
+        const int before = held;
+        held = std::min(kMaxPills, held + amount);
+        return std::max(held - before, 0);
+    }
+    if (!tower || (resource != ResourceType::Silver && resource != ResourceType::Food)) return 0;
+    const bool silver = resource == ResourceType::Silver;
+    int& held = silver ? tower->silver : tower->food;
+    const int kept = Storage::keeps(amount, held, silver ? rowOf(*tower).maxStoredGold : rowOf(*tower).maxStoredFood);
+    held += kept;
+    return kept;
 }
 
 void addCities(Features& features) {

@@ -28,8 +28,9 @@ std::vector<Hero> garrisonOf(const Player& holder, uint64_t cityId);
 void occupy(Player& player, City city);
 // Frees the garrison and takes the town off the player's list.
 void giveUp(Player& player, uint64_t cityId);
-// Silver and food go into the beacon tower as far as there is room, the rest to the player.
-void deliver(Player& player, int resource, int amount);
+// Silver and food go into the beacon tower as far as there is room, yuanbao and pills to the player. Answers how much
+// was kept.
+int deliver(Player& player, int resource, int amount);
 
 struct CityAttack {
     uint64_t cityId;

@@ -101,8 +101,8 @@ int sufferAttack(World& world, Player& holder, const Player& attacker, const Cit
         const int resource = cityRow(city->code).resourceType;
         const int produce = Territory::produce(recordOf(*city), attack.moment);
         report.amountLost = produce * constant("robCityResFactor") / 100;
-        report.amountKept = produce - report.amountLost;
-        deliver(holder, resource, report.amountKept);
+        // What the beacon tower had no room for is lost as well.
+        report.amountKept = deliver(holder, resource, produce - report.amountLost);
         giveUp(holder, attack.cityId);
         world.pushState(holder, Reply::Cities);
         world.push(holder, reply::CityLost{resource, report.amountKept});

@@ -58,7 +58,7 @@ TEST_F(BattleScreens, TenSweepsScrollByBeforeTheWayBackOpens) {
     bool closed = false;
     Notifications::observe(BarrackResultLayer::kSweepClosed, {&scene(), [&] { closed = true; }});
     auto* screen = BarrackResultLayer::create();
-    screen->initWithTenSweep(10, 300, 250,
+    screen->initWithTenSweep(std::vector<Stored>(10, {.kept = {300, 250}}),
                              {{kHero, 6, 5, 2, true, 40, 30, 0}, {Code::FirstHero + 15, 10, 10, 1, false, 40, 0, 0}},
                              {{DropItems::HeroFragment, kHero, 1, 0}, {DropItems::ExpPill, Code::SmallExpPill, 2, 9}});
     screen->show(TopTag::kSweepResult);

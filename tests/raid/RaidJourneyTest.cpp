@@ -4,6 +4,7 @@
 #include "data/TownFormulas.h"
 #include "data/rules/BattleRecord.h"
 #include "data/rules/StringUtil.h"
+#include "data/tables/Infos.h"
 #include "engine/base/Files.h"
 #include "net/DataInteraction.h"
 #include "net/wire/MessageIds.h"
@@ -162,6 +163,44 @@ TEST_F(Raid, SearchAgainThenWinThreeStarsAndBringTheLootHome) {
     EXPECT_GE(player().m_food, food + foodAtStake);
     EXPECT_EQ(player().m_glory, glory + outcome.glory);
     expectSameAfterLogin();
+}
+
+// The record keeps all that was taken, for the server and the victim; the player is told what the storages kept.
+TEST_F(Raid, SpoilsThatFullStoragesCannotHoldAreShownAsLost) {
+    logIn();
+    const int silverCapacity = Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver);
+    const int foodCapacity = Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food);
+    server.patch(kPlayer, fmt::format(R"({{"silver": {}, "food": {}, "honor": {}}})", silverCapacity - 30,
+                                      foodCapacity - 220, RandWSRYReward::kFirstRank));
+    logInAgain();
+    const rankWSRYReward rank = infos().randWSRYReward->getRankData(player().m_honor);
+    ASSERT_GT(rank.extraSilver, 0);
+    search();
+    const int silverRoom = silverCapacity - player().m_silver, foodRoom = foodCapacity - player().m_food;
+    sendEverySoldier();
+    const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
+    const int robbedSilver = troops().m_robbedSilver, robbedFood = troops().m_robbedFood;
+    ASSERT_GT(robbedSilver, silverRoom);
+    ASSERT_GT(robbedFood, foodRoom);
+    saveShot("raid-storage-full");
+    EXPECT_EQ(outcome.silver, silverRoom);
+    EXPECT_EQ(outcome.food, foodRoom);
+    EXPECT_EQ(outcome.rankBonus.silver, 0);
+    EXPECT_EQ(outcome.lost.silver, robbedSilver - silverRoom + rank.extraSilver);
+    EXPECT_EQ(outcome.lost.food, robbedFood - foodRoom + rank.extraFood);
+    EXPECT_NE(findText(tr("barrackres.storesFull")), nullptr);
+    EXPECT_NE(findText(std::to_string(outcome.lost.silver)), nullptr);
+    EXPECT_NE(findText(std::to_string(outcome.lost.food)), nullptr);
+
+    goHome();
+    EXPECT_EQ(player().m_silver, silverCapacity);
+    EXPECT_EQ(player().m_food, foodCapacity);
+    expectSameAfterLogin();
+
+    logInAsVictim();
+    ASSERT_EQ(database().defendRecords.size(), 1u);
+    EXPECT_EQ(database().defendRecords[0].silverTaken, robbedSilver);
+    EXPECT_EQ(database().defendRecords[0].foodTaken, robbedFood);
 }
 
 TEST_F(Raid, LeavingWhileScoutingCostsOnlyTheSearch) {

@@ -126,6 +126,11 @@ void ResHavest::showForm(Building& tower) {
     const bool storedSilver = store(tower.getDto().silverStorage, ResourceType::Silver);
     if (!storedFood && !storedSilver) return;
     DataInteraction::getInstance()->requestCityResHavest();
+    // A town war, fought away from this map, reckons the beacon tower's room from the record.
+    if (_BuildingDtoData* record = Database::getInstance()->findBuilding(tower.getUid())) {
+        record->silverStorage = tower.getDto().silverStorage;
+        record->foodStorage = tower.getDto().foodStorage;
+    }
     if (auto* beacon = dynamic_cast<Fenghuotai*>(&tower)) beacon->refreshStatus();
     runAction(act::sequence(act::delay(0.5f), act::removeSelf()));
 }
