@@ -9,8 +9,8 @@
 
 using GuideScenes = Journey;
 
-// Boards whose screenshots are kept: a spell's, the words-only town hall's, and buildings' boards, among them three that
-// the guide shows.
+// Boards whose screenshots are kept: a spell's, the words-only town hall's, and buildings' boards, among them three
+// that the guide shows.
 constexpr int kPictured[] = {Code::kSpells[0],  Code::TownHall,    Code::SilverStorage, Code::Farm,
                              Code::FoodStorage, Code::TigerCannon, Code::Camp};
 
