@@ -1,5 +1,7 @@
 #include "army/CountdownProgress.h"
 
+#include <algorithm>
+
 #include "data/rules/StringUtil.h"
 #include "pub/StrokeLabel.h"
 
@@ -85,4 +87,10 @@ void CountdownProgress::setFontSize(int size) {
 
 void CountdownProgress::setStrokeSize(int size) {
     if (m_label) m_label->setStrokeSize(size);
+}
+
+float CountdownProgress::top() const {
+    const float bar = boundingBox().top();
+    if (!m_label || !m_label->isVisible()) return bar;
+    return std::max(bar, toParent().apply(m_label->boundingBox()).top());
 }

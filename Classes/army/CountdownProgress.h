@@ -23,6 +23,8 @@ public:
     void setFontColor(Color color);
     void setFontSize(int size);
     void setStrokeSize(int size);
+    // The top of the bar or of the time written over it, whichever is higher, in the parent's space.
+    float top() const;
 
 private:
     void addLabel(int z, int tag);

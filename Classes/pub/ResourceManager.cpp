@@ -3,8 +3,15 @@
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "ui/Ui.h"
+#include "units/AIUtil.h"
 
 namespace ResourceManager {
+
+namespace {
+
+constexpr Size kShowBox{360, 250};
+
+}  // namespace
 
 std::string getSoldierLogo(int code, LogoStyle style) {
     static constexpr const char* kStyles[] = {"small", "normal",    "cannotTrain", "cannotAchieveLevel", "finish",
@@ -32,6 +39,8 @@ Sprite* getSoldierLevel(int level) {
 }
 
 Sprite* getBuildingShowSp(int code) {
+    // A building is introduced as the player is about to place it: as its build card and the town show level 1.
+    if (Const::isBuilding(code)) return AIUtil::buildingImage(code, 1, kShowBox.width, kShowBox.height, false);
     return Sprite::create(fmt::format("logo-build-show-{}.png", code));
 }
 

@@ -25,6 +25,7 @@ std::string getSoldierLogo(int code, LogoStyle style);
 // With a level label, by default near the lower left corner.
 Sprite* getSoldierLogo(int code, LogoStyle style, int level, OptionalPoint labelAt = {});
 Sprite* getSoldierLevel(int level);
+// The picture on the board that introduces a spell or a building; a building's is that of its build card.
 Sprite* getBuildingShowSp(int code);
 
 }  // namespace ResourceManager

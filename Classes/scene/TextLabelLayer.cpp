@@ -69,6 +69,10 @@ void TextLabelLayer::moveLabel(Building* building) {
     level->setPosition(name->getPosition() - Vec2(0, name->height() / factor));
 }
 
+void TextLabelLayer::refreshLabel(Building* building) {
+    if (building && building->getTag() == m_tipBuildingTag) moveLabel(building);
+}
+
 void TextLabelLayer::clearTipText() {
     removeChildByTag(kNameTag);
     removeChildByTag(kLevelTag);

@@ -13,6 +13,8 @@ public:
     void setTipText(Building* building);
     void setTipText(int unitId);
     void moveLabel(Building* building);
+    // Places the caption again if it names this building, whose bubbles have changed.
+    void refreshLabel(Building* building);
     void clearTipText();
     // The unit id of the building labelled last.
     int getTipBuildingTag() const { return m_tipBuildingTag; }

@@ -34,8 +34,8 @@ T* firstAmong(const std::vector<T*>& units, Predicate wanted) {
 float depthOf(const Building* building) {
     const float y = building->getPositionY();
     const bool selected = building->getOptUI()->isVisible();
-    // A hero camp lies behind the hero who patrols on it.
-    if (building->getCode() == Code::HeroCamp && !selected && building->getBody()) {
+    // A hero camp lies behind the hero who patrols on it, and the hero's countdown, until it is moved.
+    if (building->getCode() == Code::HeroCamp && !building->isBeingMoved() && building->getBody()) {
         return y + building->getBody()->height() / 2;
     }
     const bool mayRise = building->getCode() != Code::Wall || !Vars::getInstance()->m_unions.empty();

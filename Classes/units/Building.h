@@ -46,6 +46,8 @@ public:
     bool isPlacingNew() const;
     // Touched, and so drawn in front of everything else.
     bool isTouching() const { return m_touching; }
+    // Selected and dragged by the current touch, or left where it may not stand.
+    bool isBeingMoved() const;
     // Drops the marks of a wall-line selection and leaves the command bar alone.
     void leaveBatchSelection();
     virtual void selectAction(bool selected);
@@ -91,8 +93,9 @@ public:
     CountdownProgress* getCountdown() const;
     // The bubble that tells of the building's state, or null.
     const Node* getStatusBubble() const { return m_statusBubble.get(); }
-    // The top of the highest bubble over the building, in its own space; 0 when it shows none.
-    float bubbleTop() const;
+    // The top of the highest bubble over the building, in its own space; 0 when it shows none. The caption of the
+    // selected building stands above it.
+    virtual float bubbleTop() const;
     // Hides whatever stands on the finished building while it is only a site.
     virtual void showAsSite() {}
 

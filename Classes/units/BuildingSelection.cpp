@@ -20,6 +20,10 @@ bool Building::isSelected() const {
     return m_optUI->isVisible() && m_optUI->getGreenGrid()->isVisible();
 }
 
+bool Building::isBeingMoved() const {
+    return m_optUI->isVisible() && (m_isMoved || m_optUI->showsInvalidPlace() || isPlacingNew());
+}
+
 bool Building::isPlacingNew() const {
     return m_optUI->getOkButton()->isVisible();
 }

@@ -4,15 +4,18 @@
 #include "social/shop/ShopCatalogue.h"
 #include "support/game/Journey.h"
 #include "ui/ShowUtil.h"
+#include "units/AIFactory.h"
 #include "units/GuideTask.h"
 
 using GuideScenes = Journey;
 
-// Boards whose screenshots are kept: a spell's, the words-only town hall's, and the close-ups that the guide's cards of
-// the storages and the army camp show.
-constexpr int kPictured[] = {Code::kSpells[0], Code::TownHall, Code::SilverStorage, Code::FoodStorage, Code::Camp};
+// Boards whose screenshots are kept: a spell's, the words-only town hall's, and buildings' boards, among them three
+// that the guide shows.
+constexpr int kPictured[] = {Code::kSpells[0],  Code::TownHall,    Code::SilverStorage, Code::Farm,
+                             Code::FoodStorage, Code::TigerCannon, Code::Camp};
 
-// A missing picture or text fails the test, and so does a board that shows another building's close-up.
+// A missing picture or text fails the test, and so does a board that shows another building, or another level of it
+// than the first, which the player is about to place.
 TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardWithItsOwnPictureThatItsButtonCloses) {
     logIn();
     std::vector<int> codes(std::begin(Code::kSpells), std::end(Code::kSpells));
@@ -24,7 +27,10 @@ TEST_F(GuideScenes, EveryBuildingAndSpellHasABoardWithItsOwnPictureThatItsButton
         TopLayer::get()->showNewBuildingShowLayer(code);
         advance(0.6f);
         if (code != Code::TownHall && code != Code::Juyitang) {
-            EXPECT_TRUE(findPicture(fmt::format("logo-build-show-{}.png", code), find<NewBuildingShowLayer>())) << code;
+            const std::string picture = Const::isBuilding(code)
+                                            ? fmt::format("{}-{}.png", code, AIFactory::getAiLevelImage(1, code))
+                                            : fmt::format("logo-build-show-{}.png", code);
+            EXPECT_TRUE(findPicture(picture, find<NewBuildingShowLayer>())) << picture;
         }
         if (std::ranges::count(kPictured, code) > 0) saveShot(fmt::format("board-{}", code));
         tapKey("buildingShow.understood");

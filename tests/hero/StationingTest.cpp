@@ -1,6 +1,8 @@
 #include "HeroJourney.h"
+#include "army/CountdownProgress.h"
 #include "data/rules/FormulaUtil.h"
 #include "hero/camp/HeroSystemPanel.h"
+#include "scene/TextLabelLayer.h"
 #include "ui/MainUILayer.h"
 #include "units/AIFactory.h"
 #include "units/buildings/HeroCamp.h"
@@ -13,6 +15,21 @@ protected:
     void openCamp() {
         tapBuilding(camp());
         tapCommand("btn.setup.hero");
+    }
+    // The name and level over the selected building, on screen.
+    static Rect captionBox() {
+        TextLabelLayer* captions = scene().m_textLabelLayer;
+        return around(captions->getChildByTag(TextLabelLayer::kNameTag)->worldBox(),
+                      captions->getChildByTag(TextLabelLayer::kLevelTag)->worldBox());
+    }
+    // The bar with the time written over it, on screen.
+    Rect boxOf(CountdownProgress* countdown) {
+        return around(countdown->worldBox(), find<StrokeLabel>(countdown)->worldBox());
+    }
+    static Rect around(const Rect& one, const Rect& other) {
+        const float left = std::min(one.x, other.x);
+        const float bottom = std::min(one.y, other.y);
+        return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
     }
     static int heroesOnMap() {
         return static_cast<int>(std::ranges::count_if(troops().getChildrenSoldier(), Const::isHero, &BaseAI::getCode));
@@ -73,6 +90,30 @@ TEST_F(Stationing, ACureCostsItsTimeAndIsRefundedWhenItComesTooLate) {
     EXPECT_FALSE(command("btn.treat.hero"));
     expectSameHeroesAfterLogin();
     EXPECT_EQ(owned(kLiaoHua).healEndTime, 0);
+}
+
+TEST_F(Stationing, TheRecoveryCountdownStandsOnTheHeroAndTheSelectedCampsCaptionStepsOverItWhileItShows) {
+    constexpr int kHeroHeight = 100;
+    logInWith({hero(kLiaoHua, woundedFor(52))});
+    SoldierBase* unit = camp()->getHeroUnit();
+    ASSERT_TRUE(unit);
+    auto* countdown = find<CountdownProgress>(unit);
+    ASSERT_TRUE(countdown) << "no countdown on the recovering hero";
+    EXPECT_EQ(countdown->getPosition(), Vec2(0, kHeroHeight));
+    lookAt(camp()->getCell().column, camp()->getCell().row);
+    saveShot("hero-recovering");
+
+    tapBuilding(camp(1));
+    const Vec2 usualRise = captionBox().centre() - centreOf(camp(1));
+    tapBuilding(camp());
+    saveShot("hero-recovering-selected");
+    EXPECT_FALSE(captionBox().intersects(boxOf(countdown))) << "the caption covers the countdown";
+    EXPECT_GT(unit->getZOrder(), camp()->getZOrder()) << "the selected camp covers its hero and the countdown";
+
+    skipSeconds(53);
+    EXPECT_FALSE(find<CountdownProgress>(unit));
+    ASSERT_TRUE(camp()->isSelected());
+    EXPECT_NEAR((captionBox().centre() - centreOf(camp())).y, usualRise.y, 0.01f) << "the caption stays raised";
 }
 
 TEST_F(Stationing, TheCampTabOfATownWithoutCampsHasNoPage) {

@@ -537,7 +537,7 @@ TEST_F(CampaignJourney, EveryFlagsNameReadsWholeAtFullSizeAtBothEndsOfItsChapter
             for (int position = first; position <= last; ++position) {
                 EXPECT_EQ(nameOf(position)->fitScale(), 1) << nameOf(position)->getString();
             }
-            if (end == last) saveShot(fmt::format("chapter-{}-end", chapter));
+            saveShot(fmt::format("chapter-{}-{}", chapter, end == first ? "start" : "end"));
             const Node* map = stages->flagOf(end)->getParent()->getParent();
             const Rect frame = map->worldBox();
             const Rect name = nameOf(end)->toWorld().apply(nameOf(end)->textBox());
@@ -553,12 +553,18 @@ TEST_F(CampaignJourney, EveryStageHasItsFlagItsBoxAndAMapThatBuilds) {
     for (const auto& [key, stage] : infos().pveCheckpointsInfo->rows()) {
         if (Campaign::chapterOf(stage.chapterID) == 0) continue;
         SCOPED_TRACE(stage.chapterID);
+        const bool pictured = stage.chapterID % 1000 == 9;
+        // The picture shows the map as a player opens it: from the town, whose camps the army button counts.
+        if (pictured) {
+            AIFactory::getInstance()->swift(WarType::Home);
+            waitUntilHome();
+        }
         ShowUtil::showCheckpointMaps(stage.ID);
         const Node* flag = Navigator::find<GameStages>()->flagOf(stage.chapterID);
         ASSERT_NE(flag, nullptr);
         advance(0.3f);
         EXPECT_TRUE(flag->containsWorldPoint(centreOf(flag)));
-        if (stage.chapterID % 1000 == 9) saveShot(fmt::format("chapter-{}", Campaign::chapterOf(stage.chapterID)));
+        if (pictured) saveShot(fmt::format("chapter-{}", Campaign::chapterOf(stage.chapterID)));
         Navigator::show(DescribeBox::create(stage.chapterID), false);
 
         AIFactory::getInstance()->swift2war(WarType::Campaign, std::to_string(stage.ID));

@@ -14,6 +14,7 @@
 #include "pub/AudioInfo.h"
 #include "pub/Bar.h"
 #include "scene/Navigator.h"
+#include "social/tasks/AchievementItem.h"
 #include "support/game/Journey.h"
 
 using testing::ElementsAre;
@@ -21,6 +22,8 @@ using testing::Pair;
 
 class StartUp : public Journey {
 protected:
+    StartUp() = default;
+    explicit StartUp(const LocalServer::Options& options) : Journey(options) {}
     // Empty while no prompt is shown.
     std::string prompt() {
         const auto* box = find<NetPromptBox>();
@@ -32,7 +35,13 @@ protected:
     static NotificationLayer& session() { return *NotificationLayer::getInstance(); }
 };
 
-TEST_F(StartUp, AFirstStartChoosesAServerAndLoadsTheTown) {
+// A player's first town, as its picture shows it: with the tasks that the server sets, whose window greets the player.
+class FirstStart : public StartUp {
+protected:
+    FirstStart() : StartUp({.prompts = true}) {}
+};
+
+TEST_F(FirstStart, ChoosesAServerAndLoadsTheTown) {
     launch();
     waitForFirstPage();
     const auto servers = database().m_serverList;
@@ -51,6 +60,7 @@ TEST_F(StartUp, AFirstStartChoosesAServerAndLoadsTheTown) {
     ASSERT_TRUE(bar);
     saveShot("loading");
     waitForTown();
+    EXPECT_TRUE(find<AchievementItem>()) << "the tasks window greets the player with an empty list";
     saveShot("first_town");
     EXPECT_EQ(bar->getValue(), LoadState::Done);
     EXPECT_EQ(player().m_silver, 1000);

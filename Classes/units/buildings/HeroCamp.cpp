@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "army/CountdownProgress.h"
 #include "data/rules/StringUtil.h"
 #include "modes/PenetratePanel.h"
 #include "modes/PenetrateUtil.h"
@@ -93,6 +94,15 @@ void HeroCamp::showRecovering(SoldierBase* hero, int healEndTime) {
         ->runAction(EffectUtil::animateEffect("xuanyun-%d.png", 15, 0.1f, kForever, true));
     if (hero->getBody()) hero->getBody()->setColor({200, 200, 200});
     hero->setRecover(healEndTime);
+}
+
+float HeroCamp::bubbleTop() const {
+    const float bubbles = Building::bubbleTop();
+    const SoldierBase* hero = getHeroUnit();
+    const CountdownProgress* countdown = hero ? hero->getRecoveryCountdown() : nullptr;
+    if (!countdown) return bubbles;
+    const Vec2 countdownTop = convertToNodeSpace(hero->convertToWorldSpace({0, countdown->top()}));
+    return std::max(bubbles, countdownTop.y);
 }
 
 void HeroCamp::patrolAroundMe(SoldierBase* hero) const {

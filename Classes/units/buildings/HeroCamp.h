@@ -22,6 +22,8 @@ public:
     // Shows a hero's unit dazed until it has healed.
     static void showRecovering(SoldierBase* hero, int healEndTime);
 
+    // A recovering hero's countdown counts as a bubble of its camp.
+    float bubbleTop() const override;
     void touchEnded(const Touch* touch) override;
     void updateOK(Node* sender) override;
     MenuButtons genMenuBtns() override;

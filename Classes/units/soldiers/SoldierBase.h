@@ -10,6 +10,7 @@
 #include "units/soldiers/Talent.h"
 
 class Building;
+class CountdownProgress;
 struct _HeroDtoData;
 
 // The animations of a figure. The numbers are also those of the frame ranges in "sys.conf".
@@ -101,6 +102,8 @@ public:
     // The countdown of a hero who recovers at home until that server time.
     void setRecover(int endTime);
     void recoverOk();
+    // Null unless the hero is recovering.
+    CountdownProgress* getRecoveryCountdown() const;
 
     // The dead stay on the map, unseen, until the logic tick calls doDestroy.
     void destroy() override;

@@ -7,6 +7,7 @@
 #include "pub/AudioUtils.h"
 #include "pub/SimpleProcessBar.h"
 #include "pub/StrokeLabel.h"
+#include "scene/TextLabelLayer.h"
 #include "units/AIUtil.h"
 #include "units/Battlefield.h"
 #include "units/EffectUtil.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kTopRank = 100;  // of stars and of skill levels
 constexpr int kRecoveryBarTag = 102;
+constexpr float kRecoveryBarHeight = 100;
 constexpr int kStarCountTag = 101;
 constexpr int kStarTag = 102;
 constexpr int kLevelTag = 103;
@@ -32,6 +34,12 @@ bool isTerritoryWar() {
 // The player attacks, except in an invasion.
 bool isPlayersSide(int side) {
     return (side == Side::Attacker) != (warType() == WarType::Invasion);
+}
+
+// The camp of the player's hero, when it stands on the map.
+Building* campOf(int heroCode) {
+    const _HeroDtoData* record = AIUtil::findHeroDto(heroCode, true, true);
+    return record ? troopsLayer().getBuildingByUid(record->campId) : nullptr;
 }
 
 HeroRecords playersFieldHeroes() {
@@ -161,8 +169,9 @@ void SoldierBase::setRecover(int endTime) {
     bar->setFontColor({255, 248, 206});
     bar->setStrokeSize(2);
     removeChildByTag(kRecoveryBarTag);
-    // Above the name that a selected camp shows.
-    place(bar, {.at = {0, 170}, .z = kRecoveryBarTag, .tag = kRecoveryBarTag});
+    place(bar, {.at = {0, kRecoveryBarHeight}, .z = kRecoveryBarTag, .tag = kRecoveryBarTag});
+    // The caption of the selected camp steps over the countdown while it shows.
+    mainScene().m_textLabelLayer->refreshLabel(campOf(m_code));
 }
 
 void SoldierBase::recoverOk() {
@@ -172,9 +181,13 @@ void SoldierBase::recoverOk() {
     playOverUnits(EffectUtil::buildingUpgradeExplodeEffect(), getPosition());
     AudioUtils::playSound(Sound::kWorkFinished);
 
-    const _HeroDtoData* record = AIUtil::findHeroDto(m_code, true, true);
-    Building* camp = record ? troopsLayer().getBuildingByUid(record->campId) : nullptr;
+    Building* camp = campOf(m_code);
     if (!camp) return;
+    mainScene().m_textLabelLayer->refreshLabel(camp);
     Notifications::post("refreshSoldierScrollview");
     camp->showMenuBtns();
+}
+
+CountdownProgress* SoldierBase::getRecoveryCountdown() const {
+    return dynamic_cast<CountdownProgress*>(getChildByTag(kRecoveryBarTag));
 }
