@@ -26,8 +26,9 @@ struct Line {
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。！？：；、）》」”…";
 constexpr std::u32string_view kNeverEndsLine = U"(（《「“";
-// What a number counts in Chinese, written after it: a line never parts "59分" nor "3小时".
-constexpr std::u32string_view kUnits = U"秒 分 分钟 小时 天 次 级 星 个 倍 名 点 张 支 场 座 颗 处 格 段 章 元 元宝";
+// What a number counts in Chinese, written after it: a line never parts "59分" nor "3小时", nor a time of two units,
+// "5时59分".
+constexpr std::u32string_view kUnits = U"秒 分 分钟 时 小时 天 次 级 星 个 倍 名 点 张 支 场 座 颗 处 格 段 章 元 元宝";
 constexpr float kRoundingSlack = 1e-3f;  // of the room, so that a line exactly as wide as its room fits
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -42,9 +43,13 @@ bool beginsSignedNumber(std::u32string_view text, size_t at) {
            text[at + 1] <= U'9';
 }
 
+bool isDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
 // How many characters of the unit that the text counts in at `at`, after a digit; 0 where none follows a digit.
 size_t unitAfterNumber(std::u32string_view text, size_t at) {
-    if (at == 0 || text[at - 1] < U'0' || text[at - 1] > U'9') return 0;
+    if (at == 0 || !isDigit(text[at - 1])) return 0;
     size_t longest = 0;
     for (const auto piece : std::views::split(kUnits, U' ')) {
         const std::u32string_view unit(piece.begin(), piece.end());
@@ -70,8 +75,9 @@ enum class Break : char { Never, Free, InsidePhrase };
 std::vector<Break> breaksOf(std::u32string_view text) {
     std::vector<Break> breaks(text.size(), Break::Never);
     for (size_t i = 1, unitEnd = 0; i < text.size(); ++i) {
+        const bool countsOn = i == unitEnd && isDigit(text[i]);  // the next figure of "5时59分"
         unitEnd = std::max(unitEnd, i + unitAfterNumber(text, i));
-        if (i >= unitEnd && mayBreakBetween(text[i - 1], text[i]) && !beginsSignedNumber(text, i)) {
+        if (i >= unitEnd && !countsOn && mayBreakBetween(text[i - 1], text[i]) && !beginsSignedNumber(text, i)) {
             breaks[i] = Break::Free;
         }
     }

@@ -165,8 +165,10 @@ TEST_F(Drawing, ChineseKeepsABonusWithItsFigureANumberWithItsUnitAndEndsAParagra
         {"两人上阵，生命值+20%", "两人上阵，生命值", {"两人上阵，", "生命值+20%"}},
         {"两人上阵，生命值+20%", "两人上阵，生命", {"两人上阵，", "生命值+20%"}},
         {"城寨，生命值-5", "城寨，生命值", {"城寨，", "生命值-5"}},
-        // Neither "59 / 分55秒" nor "3小 / 时": a number goes down with its unit, of one character or two.
+        // Neither "59 / 分55秒" nor "3小 / 时": a number goes down with its unit, of one character or two, and a time
+        // of two units goes down whole.
         {"剩余保护时间：59分55秒", "剩余保护时间：59", {"剩余保护时间：", "59分55秒"}},
+        {"剩余保护时间：5时59分", "剩余保护时间：5时5", {"剩余保护时间：", "5时59分"}},
         {"主城升到10级，解锁", "主城升到10", {"主城升到", "10级，解锁"}},
         {"恢复需要3小时", "恢复需要3小", {"恢复需要", "3小时"}},
         {"每5分钟恢复1点", "每5分", {"每", "5分钟", "恢复", "1点"}},
