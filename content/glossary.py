@@ -37,9 +37,10 @@ PLURAL = "(?:e?s)?"
 
 
 def texts():
-    """The glossary's names, written with a capital in English, and the figures that take a bonus, for the game: a
-    wrapped line keeps each whole."""
-    names = [entry.name for entry in TERMS if entry.name.en[0].isupper() and "#" not in entry.name.zh] + list(FIGURES)
+    """The glossary's names, written with a capital in English, the events' window and the figures that take a bonus,
+    for the game: a wrapped line keeps each whole."""
+    names = [entry.name for entry in TERMS if entry.name.en[0].isupper() and "#" not in entry.name.zh]
+    names += [EVENTS_WINDOW, *FIGURES]
     yield NAMES_KEY, Text(*("|".join(sorted({getattr(name, language) for name in names})) for language in ("zh", "en")))
 
 
@@ -117,9 +118,10 @@ TOWN = term("城寨", "town", instead=("城镇",), keys=("btn.defendReport",))
 TERRITORY_TOWN = term("城池", "territory town", forms=("territory",))
 ARENA = term("竞技场", "arena")
 # An event's own text says "before time runs out" for "while the event lasts"; the rewards' tab is named for them.
-EVENTS = term("活动", "event", besides=("活动期间",), keys=("message.longtimeActivies",))
-# The window that the Events button opens, and its tab of rewards.
-EVENTS_WINDOW = term("活动中心", "Events")
+# The window that the Events button opens goes by the button's word, 活动, as no screen says 活动中心.
+EVENTS = term("活动", "event", instead=("活动中心",), besides=("活动期间",), keys=("message.longtimeActivies",))
+EVENTS_WINDOW = Text(EVENTS.zh, "Events")
+# The window's tab of rewards.
 REWARDS_TAB = term("福利活动", "Rewards")
 NEWS = term("公告", "news")
 NOTICE = term("提示", "Notice")

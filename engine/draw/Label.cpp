@@ -1,6 +1,7 @@
 #include "engine/draw/Label.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Utf8.h"
@@ -25,6 +26,9 @@ struct Line {
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U" ,.!?:;)%，。！？：；、）》」”…";
 constexpr std::u32string_view kNeverEndsLine = U"(（《「“";
+// What a number counts in Chinese, written after it: a line never parts "59分" nor "3小时", nor a time of two units,
+// "5时59分".
+constexpr std::u32string_view kUnits = U"秒 分 分钟 时 小时 天 次 级 星 个 倍 名 点 张 支 场 座 颗 处 格 段 章 元 元宝";
 constexpr float kRoundingSlack = 1e-3f;  // of the room, so that a line exactly as wide as its room fits
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -37,6 +41,21 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 bool beginsSignedNumber(std::u32string_view text, size_t at) {
     return (text[at] == U'+' || text[at] == U'-') && at + 1 < text.size() && text[at + 1] >= U'0' &&
            text[at + 1] <= U'9';
+}
+
+bool isDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+// How many characters of the unit that the text counts in at `at`, after a digit; 0 where none follows a digit.
+size_t unitAfterNumber(std::u32string_view text, size_t at) {
+    if (at == 0 || !isDigit(text[at - 1])) return 0;
+    size_t longest = 0;
+    for (const auto piece : std::views::split(kUnits, U' ')) {
+        const std::u32string_view unit(piece.begin(), piece.end());
+        if (text.substr(at).starts_with(unit)) longest = std::max(longest, unit.size());
+    }
+    return longest;
 }
 
 // A Chinese character, not a Chinese punctuation mark.
@@ -55,8 +74,12 @@ enum class Break : char { Never, Free, InsidePhrase };
 // breaks[i] says whether a line may begin at text[i]; a paragraph holds no new line.
 std::vector<Break> breaksOf(std::u32string_view text) {
     std::vector<Break> breaks(text.size(), Break::Never);
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (mayBreakBetween(text[i - 1], text[i]) && !beginsSignedNumber(text, i)) breaks[i] = Break::Free;
+    for (size_t i = 1, unitEnd = 0; i < text.size(); ++i) {
+        const bool countsOn = i == unitEnd && isDigit(text[i]);  // the next figure of "5时59分"
+        unitEnd = std::max(unitEnd, i + unitAfterNumber(text, i));
+        if (i >= unitEnd && !countsOn && mayBreakBetween(text[i - 1], text[i]) && !beginsSignedNumber(text, i)) {
+            breaks[i] = Break::Free;
+        }
     }
     for (const std::u32string& phrase : phrases()) {
         for (size_t at = text.find(phrase); at != text.npos; at = text.find(phrase, at + 1)) {

@@ -25,8 +25,9 @@ const std::vector<std::u32string>& phrasesKeptWhole();
 // UTF-8 text in the node's colour, anchored at its centre. It knows its size at once, and stays sharp at any scale.
 // A box of width 0 never wraps; a box of height 0 is as tall as the text. Text taller than its box is made smaller.
 // A line breaks after a space or beside a Chinese character, never inside a word: a word wider than the box makes the
-// text smaller. No line starts with the sign of a number ("生命值 / +20%"), and a paragraph of Chinese ends on a line
-// of one character only where the line above has no piece to spare for it.
+// text smaller. No line starts with the sign of a number ("生命值 / +20%") nor parts a number from its Chinese unit
+// ("59 / 分"), and a paragraph of Chinese ends on a line of one character only where the line above has no piece to
+// spare for it.
 class Label : public Node {
 public:
     static Label* create(std::string_view text, std::string_view font, float fontSize, Size box = {},

@@ -76,7 +76,7 @@ CASES = {
     "army.camps": ("校场人口：#value1#/#value2#", "Army Camps: #value1#/#value2#", lacks("校场人口", "Camp space")),
     "army.size": ("军队人口@#value1#/#value2#", "Camp space@#value1#/#value2#", aside("军队人口", "校场人口")),
     "ground.and.air": ("地面与空中", "Air & Ground", aside("地面与空中", "地面和空中")),
-    "events.window": ("前往活动中心领取", "Claim it under Rewards", lacks("活动中心", "Events")),
+    "events.window": ("前往活动中心领取", "Claim it under Events", aside("活动中心", "活动")),
     "per.h": ("/小时", "/h", lacks("小时", "hour")),
     "on.duty": ("已上阵", "On duty", lacks("已上阵", "stationed")),
     "red.cliffs": ("赤壁鏖兵", "Battle of Red Cliffs", lacks("赤壁鏖兵", "Red Cliffs Ablaze")),

@@ -154,7 +154,7 @@ TEST_F(Drawing, EnglishBreaksOnlyBetweenWordsAndAWordTooWideMakesTheTextSmaller)
     }
 }
 
-TEST_F(Drawing, ChineseKeepsABonusWithItsFigureAndEndsAParagraphOnMoreThanOneCharacter) {
+TEST_F(Drawing, ChineseKeepsABonusWithItsFigureANumberWithItsUnitAndEndsAParagraphOnMoreThanOneCharacter) {
     keepWhole("生命值");
     const struct {
         const char* text;
@@ -165,13 +165,20 @@ TEST_F(Drawing, ChineseKeepsABonusWithItsFigureAndEndsAParagraphOnMoreThanOneCha
         {"两人上阵，生命值+20%", "两人上阵，生命值", {"两人上阵，", "生命值+20%"}},
         {"两人上阵，生命值+20%", "两人上阵，生命", {"两人上阵，", "生命值+20%"}},
         {"城寨，生命值-5", "城寨，生命值", {"城寨，", "生命值-5"}},
+        // Neither "59 / 分55秒" nor "3小 / 时": a number goes down with its unit, of one character or two, and a time
+        // of two units goes down whole.
+        {"剩余保护时间：59分55秒", "剩余保护时间：59", {"剩余保护时间：", "59分55秒"}},
+        {"剩余保护时间：5时59分", "剩余保护时间：5时5", {"剩余保护时间：", "5时59分"}},
+        {"主城升到10级，解锁", "主城升到10", {"主城升到", "10级，解锁"}},
+        {"恢复需要3小时", "恢复需要3小", {"恢复需要", "3小时"}},
+        {"每5分钟恢复1点", "每5分", {"每", "5分钟", "恢复", "1点"}},
         // A last character alone takes the one before it down, with the marks that follow it.
         {"兵营训练新士兵", "兵营训练新士", {"兵营训练新", "士兵"}},
         {"请先把主城升级。", "请先把主城升", {"请先把主城", "升级。"}},
         {"请先把主城升级。", "请先把主城升级", {"请先把主城", "升级。"}},
         // Where the last line has no room for one more, or the line above has nothing to spare, it stays alone.
         {"三国城。", "三国", {"三国", "城。"}},
-        {"VIP12级", "VIP12", {"VIP12", "级"}},
+        {"VIP城", "VIP", {"VIP", "城"}},
         {"三国，城", "三国", {"三", "国，", "城"}},
         // Each paragraph's last line counts on its own, and a paragraph of one character stays as it is.
         {"请先把主城升级。\n好\n兵营训练新士兵", "请先把主城升", {"请先把主城", "升级。", "好", "兵营训练新", "士兵"}},
