@@ -69,11 +69,10 @@ bool ResourceUsingForm::isResourceEnough(int type, int amount) const {
     return stock && *stock >= amount;
 }
 
-bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& claimAnyway) const {
+bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving) const {
     if (amount <= 0 || !isStored(type) || int64_t{*stockOf(type)} + amount <= capacityOf(type)) return false;
-    const bool silver = type == ResourceType::Silver;
-    ui::confirm(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"),
-                tr(silver ? "fullRes.silver.content" : "fullRes.food.content"), claimAnyway);
+    const std::string key = type == ResourceType::Silver ? "fullRes.silver" : "fullRes.food";
+    ui::confirm(tr(key + ".title"), tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn);
     return true;
 }
 

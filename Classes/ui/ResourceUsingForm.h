@@ -13,9 +13,12 @@ public:
     // Silver and food stop at the storages' capacity.
     void addResource(int type, int delta);
     bool isResourceEnough(int type, int amount) const;
-    // What the player chooses to claim asks this first. When that much silver or food would not fit into the
-    // storages, asks whether to claim it anyway and answers true; `claimAnyway` runs on yes, and nothing on no.
-    bool warnIfOverflowing(int type, int amount, const Callback& claimAnyway) const;
+    // What the question says the player is about to receive.
+    enum class Receiving { Claim, Refund };
+    // What the player chooses to claim, or to get back by a cancel or a sale, asks this first. When that much silver or
+    // food would not fit into the storages, asks whether to go on anyway and answers true; `goOn` runs on yes, and
+    // nothing on no.
+    bool warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving = Receiving::Claim) const;
 
     // True when paid at once; otherwise a dialog or a toast follows. `ok` runs in the frame after the payment, with
     // its target as the sender and Vars::m_shareDp as the payload. Nothing is paid for a target that has gone while

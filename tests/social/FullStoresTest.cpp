@@ -1,3 +1,5 @@
+#include "army/ArmTrain.h"
+#include "army/ArmyWindow.h"
 #include "pub/Util.h"
 #include "social/AchievementsReached.h"
 #include "social/BeStronger.h"
@@ -7,6 +9,7 @@
 #include "ui/MainUILayer.h"
 #include "ui/Ui.h"
 #include "ui/ValidateBox.h"
+#include "units/buildings/Barrack.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ constexpr int kRoom = 10;
 constexpr int kClaimRequest = static_cast<int>(Request::ClaimAchievement);
 constexpr int kMailedFood = 500;
 constexpr const char* kFoodLetter = "Grain from the south";
+constexpr uint64_t kStagedId = 9000;
+constexpr int kHoursOfWork = 10;
 
 int capacityOf(int resource) {
     return Util::getTotalStroageAmount(resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage,
@@ -30,7 +35,8 @@ class FullStores;
 // A way in which the player chooses to claim silver or food.
 struct Way {
     const char* name;
-    int overflowing;  // the resource that is asked about
+    int overflowing;      // the resource that is asked about
+    bool refund = false;  // got back by a cancel or a sale rather than claimed
     bool tasks = false;
     // On the server, before the player comes back with both stores near full.
     std::function<void(FullStores&)> prepare = [](FullStores&) {};
@@ -49,6 +55,22 @@ public:
 
     void buildTwo(int code) {
         for (int i = 0; i < 2; ++i) server.addBuilding(kPlayer, code, 1);
+    }
+
+    // A building whose construction, when it has one, runs for hours yet.
+    void stage(int code, int level, int column, int row, bool constructing, const std::string& more = "") {
+        const int64_t finishTime = constructing ? server.now() + kHoursOfWork * 3600 : 0;
+        server.patch(kPlayer, fmt::format(R"([{{"op": "add", "path": "/buildings/-", "value": {{"id": {}, "code": {}, )"
+                                          R"("level": {}, "column": {}, "row": {}, "finishTime": {}{}}}}}])",
+                                          kStagedId + column * 100 + row, code, level, column, row, finishTime, more));
+    }
+
+    void useCommand(int code, std::string_view captionKey) {
+        advance(2);  // a command button rests between clicks
+        // A building may stay selected under a question that closed its commands.
+        if (!command(captionKey) && building(code)->isSelected()) tapBuilding(building(code));
+        if (!command(captionKey)) tapBuilding(building(code));
+        tapCommand(captionKey);
     }
 
     void openActivities(std::string_view tabKey) {
@@ -147,6 +169,12 @@ const Way kWays[] = {
              game.advance(0.6f);
          },
      .claimable = [](FullStores&) { return !Journey::database().tombstones.empty(); }},
+    {.name = "CancelledUpgrade",
+     .overflowing = ResourceType::Silver,
+     .refund = true,
+     .prepare = [](FullStores& game) { game.stage(Code::TigerCannon, 1, 10, 30, true); },
+     .claim = [](FullStores& game) { game.useCommand(Code::TigerCannon, "btn.cancel"); },
+     .claimable = [](FullStores&) { return Journey::building(Code::TigerCannon)->getUpgradeFinishedTime() > 0; }},
 };
 
 TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
@@ -165,7 +193,9 @@ TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
     const bool silver = way.overflowing == ResourceType::Silver;
     ASSERT_TRUE(Navigator::find<ValidateBox>()) << way.name;
     EXPECT_TRUE(findText(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"))) << shownTexts();
-    EXPECT_TRUE(findText(tr(silver ? "fullRes.silver.content" : "fullRes.food.content"))) << shownTexts();
+    const std::string question =
+        std::string(silver ? "fullRes.silver" : "fullRes.food") + (way.refund ? ".refund" : ".content");
+    EXPECT_TRUE(findText(tr(question))) << shownTexts();
     tapKey("btn.cancel");
     advance(0.6f);
     EXPECT_EQ(stores(), nearlyFull);

@@ -53,6 +53,14 @@ void pay(const Refund& refund) {
     ResourceUsingForm::getInstance()->addResource(refund.resourceType, refund.amount);
 }
 
+// A refund that the storages cannot hold asks about them in place of the command's own question.
+void confirmRefund(const Refund& refund, std::string_view title, std::string_view question, const Callback& goOn) {
+    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(refund.resourceType, refund.amount, goOn,
+                                                             ResourceUsingForm::Receiving::Refund)) {
+        ui::confirm(title, question, goOn);
+    }
+}
+
 void takeOffMap(Building* building) {
     Database::getInstance()->forgetBuilding(building->getUid());
     troopsLayer().removeAi(building, true);
@@ -131,9 +139,11 @@ bool Cancel::init(int buildingTag) {
 }
 
 void Cancel::ask() {
-    if (Navigator::hasValidateBoxing() || !acceptClick()) return;
-    ui::confirm(tr("info.cancel.title"), tr("info.cancel.check"),
-                Callback::unbound([tag = m_buildingTag] { callBack(tag); }));
+    if (Navigator::hasValidateBoxing()) return;
+    const Building* site = acceptClick();
+    if (!site) return;
+    confirmRefund(cancelRefund(*site), tr("info.cancel.title"), tr("info.cancel.check"),
+                  Callback::unbound([tag = m_buildingTag] { callBack(tag); }));
 }
 
 void Cancel::callBack(int buildingTag) {
@@ -167,8 +177,8 @@ void Sell::ask() {
     const Building* goods = acceptClick();
     if (!goods) return;
     const Refund refund = saleRefund(*goods);
-    ui::confirm(
-        tr("com.are.you.sure"),
+    confirmRefund(
+        refund, tr("com.are.you.sure"),
         tr("sell.or.not", Util::aiCode2Name(goods->getCode()), refund.amount, Util::resCode2words(refund.resourceType)),
         Callback::unbound([tag = m_buildingTag] { callBack(tag); }));
 }

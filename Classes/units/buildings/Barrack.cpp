@@ -6,6 +6,7 @@
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
+#include "scene/Navigator.h"
 #include "ui/ResourceUsingForm.h"
 #include "units/Surroundings.h"
 
@@ -158,6 +159,22 @@ void Barrack::sendSoldier() {
 }
 
 void Barrack::removeOne(size_t index) {
+    // A held queue icon asks once.
+    if (Navigator::hasValidateBoxing()) return;
+    const int code = m_trainQueue.at(index).first;
+    // The queue may move on while the question is open: the soldier's kind is looked up again.
+    const Callback goOn{this, [this, code] {
+                            const auto entry = std::ranges::find(m_trainQueue, code, &ValuePair::first);
+                            if (entry != m_trainQueue.end())
+                                refundOne(static_cast<size_t>(entry - m_trainQueue.begin()));
+                        }};
+    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(ResourceType::Food, playerRow(code).training.amount, goOn,
+                                                             ResourceUsingForm::Receiving::Refund)) {
+        refundOne(index);
+    }
+}
+
+void Barrack::refundOne(size_t index) {
     const auto [code, count] = m_trainQueue.at(index);
     const UnitRow row = playerRow(code);
     sendSoldier();

@@ -27,7 +27,7 @@ public:
 
     // Queues the soldier of the pending action, who has been paid for.
     void doHandleSoldierTouch();
-    // Takes one soldier off a queue entry and refunds him.
+    // Takes one soldier off a queue entry and refunds him, once the player agrees when the food would not fit.
     void removeOne(size_t index);
     // Delivers the whole queue, which has been paid for.
     void finishAll();
@@ -43,6 +43,7 @@ public:
     int m_beginnerTrainCount = 0;
 
 private:
+    void refundOne(size_t index);
     Command command() const override { return {"Interface_button_train.png", "btn.trainning"}; }
     int speedFor(int code) const override { return getTrainingSpeedX(code); }
     std::string_view statusKey() const override;
