@@ -54,6 +54,7 @@ TEST_F(Spells, ARefundStopsAtTheGranariesCapacity) {
     advance(0.6f);
     EXPECT_EQ(forge().m_produceQueue, (Codes{Code::RockSpell, Code::RageSpell}));
     EXPECT_EQ(player().m_food, capacity);
+    EXPECT_THAT(server.player(kPlayer), testing::HasSubstr(fmt::format(R"("food":{})", capacity)));
     expectSameAfterLogin();
 }
 
