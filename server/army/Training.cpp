@@ -158,8 +158,7 @@ void cancelSpell(Call& call, const request::CancelSpell& order) {
     if (!holdsSpell(index))
         index = index > 0 && holdsSpell(index - 1) ? index - 1 : Queue(call.player, forge).indexOf(order.code);
     cancel(call, forge, index, order.code);
-    // The client does not stop this refund at the capacity.
-    call.player.food += rowFor(call.player, order.code).training.amount / 2;
+    gain(call.player, ResourceType::Food, rowFor(call.player, order.code).training.amount / 2);
 }
 
 // The price goes by the seconds that the client showed.

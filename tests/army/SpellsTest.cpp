@@ -1,6 +1,7 @@
 #include "army/ArmyTown.h"
 #include "army/PveQuickJumpBox.h"
 #include "army/SpellInfoPanel.h"
+#include "pub/Util.h"
 #include "social/NewBuildingShowLayer.h"
 
 namespace {
@@ -38,6 +39,23 @@ TEST_F(Spells, CancellingTheSecondOfThreeRefundsHalf) {
     press(finishButton());
     EXPECT_EQ(forge().m_trainedSpells, (Queue{{Code::RockSpell, 1}, {Code::RageSpell, 1}}));
     expectSameQueuesAfterLogin();
+}
+
+// The refund goes into the granaries like any food, and what they have no room for is lost on both ends.
+TEST_F(Spells, ARefundStopsAtTheGranariesCapacity) {
+    queueThree();
+    const int capacity = Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food);
+    ASSERT_GT(cost(Code::HealSpell) / 2, 1);
+    server.patch(kPlayer, fmt::format(R"({{"food": {}}})", capacity - 1));
+    logInAgain();
+    open(Code::SpellForge);
+    press(queueIcon(1));
+    tapKey("btn.confirm");
+    advance(0.6f);
+    EXPECT_EQ(forge().m_produceQueue, (Codes{Code::RockSpell, Code::RageSpell}));
+    EXPECT_EQ(player().m_food, capacity);
+    EXPECT_THAT(server.player(kPlayer), testing::HasSubstr(fmt::format(R"("food":{})", capacity)));
+    expectSameAfterLogin();
 }
 
 TEST_F(Spells, TheDialogCancelsTheChosenSpellOrNothingWhileProductionRunsOn) {

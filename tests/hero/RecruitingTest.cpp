@@ -4,6 +4,7 @@
 #include "hero/recruit/RecruitCard.h"
 #include "hero/recruit/RecruitHeros.h"
 #include "hero/recruit/SoulBox.h"
+#include "pub/Util.h"
 #include "social/NewBuildingShowLayer.h"
 
 class Recruiting : public HeroJourney {
@@ -119,6 +120,38 @@ TEST_F(Recruiting, TheSoulBoxGivesWhatItShowsAndNeedsNoOffer) {
     letHerFinish();
     saveShot("hero-recruit-five");
     expectSameHeroesAfterLogin();
+}
+
+// A silver or food prize goes into the stores as far as they have room: its card shows what they kept, and what was
+// lost for want of room.
+TEST_F(Recruiting, ASilverOrFoodPrizeShowsWhatTheFullStoresKept) {
+    constexpr int kRoom = 40;
+    constexpr int kFreeDrawsADay = 5;
+    logInWith({hero(kLiaoHua)});
+    const int silverCapacity = Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver);
+    const int foodCapacity = Util::getTotalStroageAmount(Code::FoodStorage, ResourceType::Food);
+    server.patch(kPlayer, fmt::format(R"({{"silver": {}, "food": {}}})", silverCapacity - kRoom, foodCapacity - kRoom));
+    logInAgain();
+    openTab(HeroPanel::Recruit);
+    // Only some free draws bring silver or food; the others leave the stores as they were.
+    _HeroDtoData prize;
+    for (int draw = 0; draw < kFreeDrawsADay && prize.rewardFlag == 0; ++draw) {
+        if (draw > 0) skipSeconds(HeroGrowth::kSilverRecruitWait);
+        recruit(RecruitKind::Silver);
+        letHerFinish();
+        prize = database().newHeroDtoDatas.at(0);
+    }
+    ASSERT_NE(prize.rewardFlag, 0) << "no draw brought silver or food";
+    saveShot("hero-recruit-stores-full");
+    const bool silver = prize.rewardKind % 2 != 0;
+    EXPECT_EQ(prize.rewardValue, kRoom);
+    EXPECT_GT(prize.rewardLost, 0);
+    EXPECT_EQ(silver ? player().m_silver : player().m_food, silver ? silverCapacity : foodCapacity);
+    RecruitCard* card = find<RecruitCard>();
+    EXPECT_TRUE(findText(std::to_string(kRoom), card));
+    EXPECT_TRUE(findText(tr("barrackres.storesFull"), card));
+    EXPECT_TRUE(findText(std::to_string(prize.rewardLost), card));
+    expectSameAfterLogin();
 }
 
 TEST_F(Recruiting, StoredPrizesAreShownAgainUnpaidAndLeadToWhereTheyAreUsed) {

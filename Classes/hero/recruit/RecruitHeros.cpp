@@ -37,6 +37,15 @@ void gotoVip() {
     ShowUtil::showVipPanel();
 }
 
+// Credits a silver or food prize as far as the stores have room, and leaves on the prize what they kept and lost.
+void credit(_HeroDtoData& prize) {
+    const int type = prize.rewardKind % 2 ? ResourceType::Silver : ResourceType::Food;
+    const int kept = Util::keptInStorage(type, prize.rewardValue);
+    prize.rewardLost = prize.rewardValue - kept;
+    prize.rewardValue = kept;
+    ResourceUsingForm::getInstance()->addResource(type, kept);
+}
+
 }  // namespace
 
 bool RecruitHeros::init() {
@@ -130,16 +139,13 @@ void RecruitHeros::payAndRecruit(RecruitButton* button) {
 void RecruitHeros::doRecruit(int kind, int price) {
     // Silver and food are credited here, since the page may be gone when the answer comes.
     const Callback show(this, &RecruitHeros::refreshUI);
-    DataInteraction::getInstance()->requestRecruitHeros(
-        kind, price, Callback::unbound([show] {
-            const HeroRecords& results = Database::getInstance()->newHeroDtoDatas;
-            if (results.size() == 1 && results[0].rewardFlag != 0) {
-                ResourceUsingForm::getInstance()->addResource(
-                    results[0].rewardKind % 2 ? ResourceType::Silver : ResourceType::Food, results[0].rewardValue);
-            }
-            ShowUtil::closeNetLoading();
-            show();
-        }));
+    const auto credited = [show] {
+        HeroRecords& results = Database::getInstance()->newHeroDtoDatas;
+        if (results.size() == 1 && results[0].rewardFlag != 0) credit(results[0]);
+        ShowUtil::closeNetLoading();
+        show();
+    };
+    DataInteraction::getInstance()->requestRecruitHeros(kind, price, Callback::unbound(credited));
     for (RecruitButton* button : m_buttons) button->refresh();
     ShowUtil::showNetLoading();
 }

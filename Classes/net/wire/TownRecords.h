@@ -45,12 +45,14 @@ struct _HeroDtoData {
     int star = 0;
     int skillLevel = 0;
     int skillExp = 0;
-    // Recruit results only: fragments in place of the hero, or a resource (kind and amount).
+    // Recruit results only: fragments in place of the hero, or a resource (kind and amount). Once credited, the
+    // amount is what the stores kept, and what they had no room for is lost; both local.
     int fragmentFlag = 0;
     int fragmentCount = 0;
     int rewardFlag = 0;
     int rewardKind = 0;
     int rewardValue = 0;
+    int rewardLost = 0;
     int talentType = 0;
     int talentLevel = 0;
     int linePosition = 0;  // arena slot 1-5

@@ -114,8 +114,7 @@ void Spell::cancelTrainSpellBoxOKBtnCallBack() {
     const int code = m_produceQueue[position];
     const UnitRow row = playerRow(code);
     m_spellSpace -= row.housingSpace;
-    playerDto().m_food += row.training.amount / 2;
-    ResourceUsingForm::getInstance()->refreshMainUI();
+    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, row.training.amount / 2);
     DataInteraction::getInstance()->cancelProducingSpell(getUid(), code, position + 1);
     if (position == 0) {
         m_trainLeftTime = getLeftTrainTimeExceptTheFirst();
