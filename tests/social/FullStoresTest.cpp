@@ -20,6 +20,7 @@ constexpr int kMailedFood = 500;
 constexpr const char* kFoodLetter = "Grain from the south";
 constexpr uint64_t kStagedId = 9000;
 constexpr int kHoursOfWork = 10;
+constexpr int kWarDrum = 15006;  // sold for a tenth of its 5,000 silver
 
 int capacityOf(int resource) {
     return Util::getTotalStroageAmount(resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage,
@@ -175,6 +176,45 @@ const Way kWays[] = {
      .prepare = [](FullStores& game) { game.stage(Code::TigerCannon, 1, 10, 30, true); },
      .claim = [](FullStores& game) { game.useCommand(Code::TigerCannon, "btn.cancel"); },
      .claimable = [](FullStores&) { return Journey::building(Code::TigerCannon)->getUpgradeFinishedTime() > 0; }},
+    {.name = "CancelledBuilding",
+     .overflowing = ResourceType::Food,
+     .refund = true,
+     .prepare = [](FullStores& game) { game.stage(Code::Barrack, 0, 14, 30, true); },
+     .claim = [](FullStores& game) { game.useCommand(Code::Barrack, "btn.cancel"); },
+     .claimable = [](FullStores&) { return !Journey::troops().getBuildingsByCode(Code::Barrack).empty(); }},
+    {.name = "SoldDecoration",
+     .overflowing = ResourceType::Silver,
+     .refund = true,
+     .prepare = [](FullStores& game) { game.stage(kWarDrum, 1, 10, 34, false); },
+     .claim = [](FullStores& game) { game.useCommand(kWarDrum, "btn.sell"); },
+     .claimable = [](FullStores&) { return !Journey::troops().getBuildingsByCode(kWarDrum).empty(); }},
+    // Two battering rams in training.
+    {.name = "CancelledSoldier",
+     .overflowing = ResourceType::Food,
+     .refund = true,
+     .prepare =
+         [](FullStores& game) {
+             game.server.patch(Journey::kPlayer, R"({"lab": {"unlocked": {"22000": 1}}})");
+             game.stage(Code::Barrack, 3, 14, 34, false,
+                        fmt::format(R"(, "queue": [{{"code": 22000, "count": 2}}], )"
+                                    R"("work": [{{"secondsLeft": {}, "countedUntil": {}}}])",
+                                    kHoursOfWork * 3600, game.server.now() * 1000));
+         },
+     .claim =
+         [](FullStores& game) {
+             if (!Navigator::find<ArmyWindow>()) {
+                 game.useCommand(Code::Barrack, "btn.trainning");
+                 game.await("the window", [] { return Navigator::find<ArmyWindow>() != nullptr; });
+                 game.advance(0.6f);
+             }
+             game.tap(game.findAll([](Node* node) { return dynamic_cast<ArmTrain*>(node) != nullptr; }).at(0));
+             game.advance(0.6f);
+         },
+     .claimable =
+         [](FullStores&) {
+             const auto& queue = Journey::building<Barrack>(Code::Barrack)->m_trainQueue;
+             return queue == std::vector<ValuePair>{{Code::ShockMachine, 2}};
+         }},
 };
 
 TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
