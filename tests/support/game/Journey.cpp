@@ -63,13 +63,6 @@ Journey::Journey(const LocalServer::Options& options) : server(forTheDriver(opti
     // The game plays in the server's language.
     if (server.language() == "en") Settings::setInt("local", 2);
     server.start();
-    // Each test starts the clock at the same moment, and the game in this process still remembers the taps of the
-    // test before: one at the same moment would count as the same tap, or as one too soon after it.
-    Vars& game = vars();
-    game.m_lastSelectTime = 0;
-    game.m_lastTouchTime = 0;
-    game.m_lastTouchSelectedTag = 0;
-    game.unlockClick();
     server.patch(kPlayer, R"({"name": "刘玄德", "guide": {"finished": true}})");
     noteEntered("刘玄德");
 }
