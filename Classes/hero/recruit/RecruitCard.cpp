@@ -14,7 +14,8 @@ namespace {
 
 constexpr ui::TextStyle kCountStyle{.size = 20, .color = {249, 244, 104}};
 constexpr ui::TextStyle kLostStyle{.size = 16, .color = {255, 190, 90}};
-constexpr float kWidestLine = 170;
+constexpr float kWidestLine = 300;
+constexpr float kLostLineBelow = -12;
 constexpr Vec2 kItemLift{0, 26};
 constexpr int kEffectFrames = 20;
 
@@ -50,17 +51,13 @@ void RecruitCard::addResource(const _HeroDtoData& prize) {
     m_picture = place(Sprite::create(fmt::format("recruit_{}.png", prize.rewardKind)), {.at = centre() + kItemLift});
     addName(tr(fmt::format("recruitHeros.resType.{}", prize.rewardKind)));
     const char* icon = prize.rewardKind % 2 ? "com_silver.png" : "com_food_small.png";
-    if (prize.rewardLost == 0) {
-        place(ui::amount(icon, prize.rewardValue, kCountStyle), {.at = {width() / 2, 80}});
-        return;
-    }
-    // What the stores kept, and beneath it what they had no room for.
-    place(Sprite::create("recruit_exit_bg.png"), {.at = {width() / 2, 86}});
-    place(ui::amount(icon, prize.rewardValue, kCountStyle), {.at = {width() / 2, 98}});
+    place(ui::amount(icon, prize.rewardValue, kCountStyle), {.at = {width() / 2, 80}});
+    if (prize.rewardLost == 0) return;
+    // Under the card, where only a single draw's card stands: what the stores had no room for.
     Node* lost =
         ui::row({ui::label(tr("barrackres.storesFull"), kLostStyle), ui::amount(icon, prize.rewardLost, kLostStyle)});
     lost->setScale(std::min(1.0f, kWidestLine / lost->width()));
-    place(lost, {.at = {width() / 2, 74}});
+    place(lost, {.at = {width() / 2, kLostLineBelow}});
 }
 
 void RecruitCard::addItem(const _HeroDtoData& prize) {
