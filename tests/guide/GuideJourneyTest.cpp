@@ -95,12 +95,7 @@ TEST_F(Guide, TheTasksCountOnlyTheStarsAndWinsOfTheMap) {
     logInAgain();
     claimEveryReward();
 
-    const int stage = infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(kFirstPosition).ID;
-    ShowUtil::showCheckpointMaps(stage);
-    advance(0.8f);
-    tap(Navigator::find<GameStages>()->flagOf(kFirstPosition));
-    await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
-    advance(1);
+    openStage(kFirstPosition);
     tapKey("pve.theWar");
     waitForBattlefield();
     await("the end of the heroes' speeches", [] { return !TopLayer::get()->isMaskingMovie(); });

@@ -48,22 +48,8 @@ void PrintTo(const Words& words, std::ostream* out) {
 
 class CampaignTexts : public RaidJourney, public testing::WithParamInterface<Words> {
 protected:
-    static const _PveCheckpointsData& stageAt(int position) {
-        return infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
-    }
-
     void expectShown(std::string_view where, const std::string& text, bool whole = true) {
         EXPECT_TRUE(whole ? findText(text) : findTextContaining(text)) << where << " does not show \"" << text << "\"";
-    }
-
-    void openStage(int position) {
-        ShowUtil::showCheckpointMaps(stageAt(position).ID);
-        advance(0.8f);
-        if (Navigator::hasValidateBoxing()) tapKey("btn.cancel");
-        advance(0.5f);
-        tap(Navigator::find<GameStages>()->flagOf(position));
-        await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
-        advance(1);
     }
 
     std::string shot(std::string_view name) const { return fmt::format("{}-{}", name, GetParam().language); }

@@ -77,16 +77,6 @@ public:
         }
     }
 
-    void openStage(int position) {
-        const _PveCheckpointsData& stage = infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
-        ShowUtil::showCheckpointMaps(stage.ID);
-        advance(0.8f);
-        if (Navigator::hasValidateBoxing()) tapKey("btn.cancel");
-        advance(0.8f);
-        tap(Navigator::find<GameStages>()->flagOf(position));
-        await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
-        advance(1);
-    }
     void awaitSweepResult() {
         await("the sweep's end", [this] { return findText(tr("barrackres.wipeback"), TopLayer::get()) != nullptr; });
         advance(1);

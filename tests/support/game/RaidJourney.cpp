@@ -1,11 +1,16 @@
 #include "support/game/RaidJourney.h"
 
+#include "data/tables/Infos.h"
+#include "modes/DescribeBox.h"
+#include "modes/GameStages.h"
 #include "scene/BarrackResultLayer.h"
 #include "scene/BattleLoading.h"
 #include "scene/FightingInterface.h"
 #include "scene/FightingItem.h"
 #include "scene/FightingSelectedBox.h"
+#include "scene/Navigator.h"
 #include "ui/MainUILayer.h"
+#include "ui/ShowUtil.h"
 
 void RaidJourney::waitForBattlefield() {
     await("the battlefield",
@@ -75,4 +80,15 @@ void RaidJourney::waitUntilHome() {
                scene().isEnterActionDone();
     });
     settle();
+}
+
+void RaidJourney::openStage(int position) {
+    const _PveCheckpointsData& stage = infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(position);
+    ShowUtil::showCheckpointMaps(stage.ID);
+    advance(0.8f);
+    if (Navigator::hasValidateBoxing()) tapKey("btn.cancel");
+    advance(0.8f);
+    tap(Navigator::find<GameStages>()->flagOf(position));
+    await("the stage box", [] { return Navigator::find<DescribeBox>() != nullptr; });
+    advance(1);
 }

@@ -19,6 +19,9 @@ public:
     void deploy(int code, int column, int row, int count = 1);
     // The nearest cell that takes soldiers, on the way from the town's middle to a cell of the map's edge.
     static CPosition freeCellTowards(CPosition edge);
+    // Opens the campaign on the map of the stage at a position (chapter x 1000 + place), answers no to the question
+    // about a shield, and taps the stage's flag, as a task's jump leads a player there: its box is then open.
+    void openStage(int position);
 
     // Waits until the result screen shows its buttons.
     BarrackResultLayer* waitForResult(float seconds = 200);
