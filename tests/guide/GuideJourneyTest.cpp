@@ -1,8 +1,5 @@
-#include "data/tables/Infos.h"
 #include "guide/Newcomer.h"
 #include "hero/HeroUtil.h"
-#include "modes/DescribeBox.h"
-#include "modes/GameStages.h"
 #include "net/Network.h"
 #include "net/NotificationLayer.h"
 #include "pub/Tags.h"
@@ -14,7 +11,6 @@
 #include "social/AchievementsReached.h"
 #include "social/BeginnerGuider.h"
 #include "social/tasks/AchievementItem.h"
-#include "ui/ShowUtil.h"
 #include "units/Building.h"
 #include "units/BuildingOptUI.h"
 

@@ -1,4 +1,3 @@
-#include "data/tables/Infos.h"
 #include "engine/services/Settings.h"
 #include "modes/DescribeBox.h"
 #include "modes/GameStages.h"
@@ -6,7 +5,6 @@
 #include "scene/TopLayer.h"
 #include "support/game/RaidJourney.h"
 #include "ui/MainUILayer.h"
-#include "ui/ShowUtil.h"
 #include "ui/Ui.h"
 #include "units/Building.h"
 

@@ -2,8 +2,6 @@
 #include "data/rules/Territory.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Files.h"
-#include "modes/DescribeBox.h"
-#include "modes/GameStages.h"
 #include "modes/PenetrateUtil.h"
 #include "modes/ReportRow.h"
 #include "pub/Util.h"
@@ -16,7 +14,6 @@
 #include "scene/TopLayer.h"
 #include "support/game/RaidJourney.h"
 #include "ui/MainUILayer.h"
-#include "ui/ShowUtil.h"
 #include "units/Building.h"
 
 namespace {
