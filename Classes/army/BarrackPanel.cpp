@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/SoldierInfoPanel.h"
+#include "data/rules/GuideAllowance.h"
 #include "net/Database.h"
 #include "scene/TopLayer.h"
 #include "social/AchievementChangeSence.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kGuideStock = 200;  // pays for the guide's army
 constexpr int kPerRow = 5;
 constexpr float kMargin = 86;
 
@@ -42,9 +42,7 @@ bool isOnControl(const Node* node, Vec2 location) {
 bool BarrackPanel::init(int buildingTag) {
     m_barrack = bindTo<Barrack>(buildingTag);
     if (!m_barrack) return false;
-    if (isGuided()) {
-        for (int* stock : {&playerDto().m_food, &playerDto().m_silver}) *stock = std::max(*stock, kGuideStock);
-    }
+    if (isGuided()) GuideAllowance::topUp(playerDto().m_silver, playerDto().m_food);
     m_armyLine = place(ui::plain("", 22, kDimCaption), {.at = {48, 402}, .anchor = Anchor::Left});
     m_stoppedLabel = place(ui::label(tr("barrack.stop"), {.color = {255, 120, 96}}), {.at = {585, 416}, .z = 2});
     build(m_barrack, {.upgradingKey = "barrack.upgrading",

@@ -3,6 +3,7 @@
 #include "data/TownFormulas.h"
 #include "data/Vars.h"
 #include "data/rules/Const.h"
+#include "data/rules/GuideAllowance.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "platform/sdk/Analytics.h"
@@ -53,6 +54,8 @@ void ResourceUsingForm::addResource(int type, int delta) {
     if (int* stock = stockOf(type)) {
         const int ceiling = isStored(type) ? capacityOf(type) : std::numeric_limits<int>::max();
         *stock = static_cast<int>(std::min<int64_t>(int64_t{*stock} + delta, ceiling));
+        if (delta < 0 && Vars::getInstance()->m_flagBeginner)
+            GuideAllowance::topUp(playerDto().m_silver, playerDto().m_food);
     } else {
         Log::write("No resource of type {}", type);
     }

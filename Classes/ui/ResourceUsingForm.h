@@ -10,7 +10,7 @@ class ResourceUsingForm : public Object {
 public:
     static ResourceUsingForm* getInstance() { return singleton<ResourceUsingForm>(); }
 
-    // Silver and food stop at the storages' capacity.
+    // Silver and food stop at the storages' capacity. While the guide runs, a spend leaves neither below its allowance.
     void addResource(int type, int delta);
     bool isResourceEnough(int type, int amount) const;
     // What the question says the player is about to receive.

@@ -19,7 +19,9 @@ namespace {
 namespace Random = engine::Random;
 
 constexpr size_t kMaxAccountBytes = 128;
-constexpr int kStartingStock = 1000;
+// Half the town hall's room: the guide's first victory and its new mine bring silver and food before the Treasury and
+// the Granary stand, and a full storage would lose them.
+constexpr int kStartingStock = 500;
 constexpr int kStartingGold = 500;
 
 struct Placed {

@@ -5,6 +5,7 @@
 
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/GuideAllowance.h"
 #include "data/rules/HeroPower.h"
 #include "data/tables/Infos.h"
 #include "server/world/Refusal.h"
@@ -15,8 +16,6 @@ namespace server {
 namespace {
 
 constexpr int kBaseCapacity = 1000;
-// During the guide the client keeps topping silver and food up to this.
-constexpr int kGuideAllowance = 200;
 constexpr int kMaxStamina = Stamina::kCeiling;
 
 int minutesPerStamina() {
@@ -86,10 +85,7 @@ void spend(World& world, Player& player, Price price) {
     if (price.amount == 0) return;
     require(stock(player, price.resource) >= price.amount || !player.guide.finished, ErrorId::NoResources);
     gain(player, price.resource, -price.amount);
-    if (!player.guide.finished) {
-        player.silver = std::max(player.silver, kGuideAllowance);
-        player.food = std::max(player.food, kGuideAllowance);
-    }
+    if (!player.guide.finished) GuideAllowance::topUp(player.silver, player.food);
     world.emit(player, {Event::Spent, price.resource, price.amount});
 }
 

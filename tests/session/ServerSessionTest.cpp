@@ -24,7 +24,7 @@ TEST_F(ServerSession, LoginAndReloadSendTheStateInTheOrderTheClientNeeds) {
                                           41704, 41703, 41803, 41900, 41902, 40604, 40602));
     for (const MessageHead& head : client.heads()) EXPECT_EQ(head.m_seqId | head.m_errorId, 0) << head.m_msgId;
     const PlayerDto player = client.latest<reply::Player>().dto;
-    EXPECT_EQ(player.m_silver, 1000);
+    EXPECT_EQ(player.m_silver, 500);
     EXPECT_EQ(player.m_serverTime, static_cast<uint64_t>(server.now()));
     EXPECT_EQ(player.m_dailyResetTime, server.now() + 14 * 3600);
 
@@ -59,7 +59,7 @@ TEST_F(ServerSession, ASecondLoginDisplacesTheFirstForGood) {
     first.receive();
     EXPECT_TRUE(first.closedByServer());
     EXPECT_EQ(WireClient(server).send(request::Login{.account = "ann", .relogin = 1}), ErrorId::PlayerOnline);
-    EXPECT_EQ(second.player().m_silver, 1000);
+    EXPECT_EQ(second.player().m_silver, 500);
 }
 
 TEST_F(ServerSession, FramesAreCutWhereverTheyAreSplit) {
@@ -83,7 +83,7 @@ TEST_F(ServerSession, AMalformedFrameClosesOnlyItsOwnConnection) {
         client.sendBytes(bytes);
         EXPECT_TRUE(client.closedByServer()) << testing::PrintToString(bytes);
     }
-    EXPECT_EQ(bystander.player().m_silver, 1000);
+    EXPECT_EQ(bystander.player().m_silver, 500);
 }
 
 TEST_F(ServerSession, WhatWasAnsweredSurvivesAKill) {

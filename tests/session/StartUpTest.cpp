@@ -63,7 +63,7 @@ TEST_F(FirstStart, ChoosesAServerAndLoadsTheTown) {
     EXPECT_TRUE(find<AchievementItem>()) << "the tasks window greets the player with an empty list";
     saveShot("first_town");
     EXPECT_EQ(bar->getValue(), LoadState::Done);
-    EXPECT_EQ(player().m_silver, 1000);
+    EXPECT_EQ(player().m_silver, 500);
     EXPECT_EQ(troops().getBuildingsByCode(Code::TownHall).size(), 1u);
     EXPECT_EQ(Audio::currentMusic(), Sound::kTownMusic);
     EXPECT_TRUE(std::filesystem::exists(server.dataDir() / "devices.log"));
