@@ -212,7 +212,7 @@ TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStart
 // A question about a day, left open over midnight, signs in no day that the server no longer gives: the page moves
 // on to the new day.
 TEST_F(ActivityCentre, TodaysQuestionAnsweredAfterMidnightSignsInNothing) {
-    answerAfterMidnight(3, "fullRes.food.title", 15);  // the food does not fit
+    answerAfterMidnight(3, "fullRes.food.fullTitle", 15);
 }
 
 TEST_F(ActivityCentre, AMissedDaysPriceAgreedToOnANewWeeksMondaySignsInNothing) {
@@ -256,7 +256,7 @@ TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
 
     press("btn.getReward");
     advance(2);
-    EXPECT_TRUE(shows("fullRes.silver.title"));
+    EXPECT_TRUE(shows("fullRes.silver.fullTitle"));
     confirm("activities-mail-full");
     advance(2);
     EXPECT_EQ(player().m_gold, before + 100);
