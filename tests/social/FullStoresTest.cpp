@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 #include "ui/ValidateBox.h"
 #include "units/buildings/Barrack.h"
+#include "units/buildings/Spell.h"
 
 namespace {
 
@@ -233,6 +234,23 @@ const Way kWays[] = {
              const auto& queue = Journey::building<Barrack>(Code::Barrack)->m_trainQueue;
              return queue == std::vector<ValuePair>{{Code::ShockMachine, 2}};
          }},
+    // Two rock spells in the making, each giving back half of its 1,200 food.
+    {.name = "CancelledSpell",
+     .overflowing = ResourceType::Food,
+     .ownQuestion =
+         [] {
+             return std::vector<std::string>{tr("spell.cancel.title"), tr("spell.cancel"),
+                                             tr("fullRes.food.lost", 600 - kRoom)};
+         },
+     .prepare =
+         [](FullStores& game) {
+             game.stage(Code::SpellForge, 2, 14, 34, false,
+                        fmt::format(R"(, "queue": [{{"code": 31000, "count": 1}}, {{"code": 31000, "count": 1}}], )"
+                                    R"("work": [{{"secondsLeft": 240, "countedUntil": {}}}])",
+                                    game.server.now() * 1000));
+         },
+     .claim = [](FullStores& game) { game.cancelFirstInQueue(Code::SpellForge, "btn.spell"); },
+     .claimable = [](FullStores&) { return Journey::building<Spell>(Code::SpellForge)->m_produceQueue.size() == 2; }},
 };
 
 TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
