@@ -11,6 +11,8 @@ public:
 
     void setTitle(std::string_view title);
     void setContent(std::string_view content);
+    // A line beneath the text, in the colour of what the player stands to lose. The text moves up to make room.
+    void setWarning(std::string_view words);
 
     bool onTouchBegan(const Touch&) override { return true; }
 

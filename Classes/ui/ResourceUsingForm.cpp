@@ -42,6 +42,11 @@ int capacityOf(int type) {
     return Util::getTotalStroageAmount(type == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage, type);
 }
 
+// The beginning of the keys of the texts about a full Treasury or Granary.
+std::string storageTextsOf(int type) {
+    return type == ResourceType::Silver ? "fullRes.silver" : "fullRes.food";
+}
+
 // Runs `function` only while the callback's target lives.
 template <class Function>
 Callback onBehalfOf(const Callback& callback, Function function) {
@@ -72,11 +77,25 @@ bool ResourceUsingForm::isResourceEnough(int type, int amount) const {
     return stock && *stock >= amount;
 }
 
+int ResourceUsingForm::overflowOf(int type, int amount) const {
+    if (amount <= 0 || !isStored(type)) return 0;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{*stockOf(type)} + amount - capacityOf(type), 0, amount));
+}
+
 bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving) const {
-    if (amount <= 0 || !isStored(type) || int64_t{*stockOf(type)} + amount <= capacityOf(type)) return false;
-    const std::string key = type == ResourceType::Silver ? "fullRes.silver" : "fullRes.food";
-    ui::confirm(tr(key + ".title"), tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn);
+    if (overflowOf(type, amount) == 0) return false;
+    const std::string key = storageTextsOf(type);
+    const bool full = *stockOf(type) >= capacityOf(type);
+    ui::confirm(tr(key + (full ? ".fullTitle" : ".title")),
+                tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn);
     return true;
+}
+
+void ResourceUsingForm::askBeforeGivingBack(int type, int amount, std::string_view title, std::string_view question,
+                                            const Callback& goOn) const {
+    auto* box = ValidateBox::create(title, question, Callback{}, goOn);
+    if (const int lost = overflowOf(type, amount); lost > 0) box->setWarning(tr(storageTextsOf(type) + ".lost", lost));
+    Navigator::show(box, false);
 }
 
 bool ResourceUsingForm::useResource(int type, int amount, Callback ok, Callback cancel) {

@@ -15,10 +15,14 @@ public:
     bool isResourceEnough(int type, int amount) const;
     // What the question says the player is about to receive.
     enum class Receiving { Claim, Refund };
-    // What the player chooses to claim, or to get back by a cancel or a sale, asks this first. When that much silver or
-    // food would not fit into the storages, asks whether to go on anyway and answers true; `goOn` runs on yes, and
+    // What the player chooses to claim, or to get back by cancelling a soldier, asks this first. When that much silver
+    // or food would not fit into the storages, asks whether to go on anyway and answers true; `goOn` runs on yes, and
     // nothing on no.
     bool warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving = Receiving::Claim) const;
+    // A command that gives silver or food back asks its own question (a cancel, a sale). When that much would not fit
+    // into the storages, the box says beneath the question how much will be lost. `goOn` runs on yes.
+    void askBeforeGivingBack(int type, int amount, std::string_view title, std::string_view question,
+                             const Callback& goOn) const;
 
     // True when paid at once; otherwise a dialog or a toast follows. `ok` runs in the frame after the payment, with
     // its target as the sender and Vars::m_shareDp as the payload. Nothing is paid for a target that has gone while
@@ -45,6 +49,8 @@ public:
     int m_yuanbaoNeeded = 0;
 
 private:
+    // How much of that amount the storages have no room for.
+    int overflowOf(int type, int amount) const;
     void beginRequest(Callback ok, Callback cancel);
     void callBack();
     void offerShortfall(int type, int amount);

@@ -24,7 +24,8 @@ namespace ui {
 inline constexpr Color kOutline{38, 35, 31};
 inline constexpr Color kInk{88, 56, 17};  // plain text on parchment
 inline constexpr Color kGold{255, 228, 0};
-inline constexpr Color kShort{255, 0, 0};  // an amount that the player cannot pay
+inline constexpr Color kShort{255, 0, 0};    // an amount that the player cannot pay
+inline constexpr Color kLost{255, 190, 90};  // what the full storages have no room for
 inline constexpr Size kFullWindow{960, 640};
 
 // The interface's scale in this window. The navigator applies it to panels.

@@ -3,6 +3,8 @@
 #include "data/rules/Activities.h"
 #include "data/tables/Infos.h"
 #include "hero/HeroUtil.h"
+#include "net/NetPromptBox.h"
+#include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
@@ -39,6 +41,23 @@ protected:
         advance(1);
     }
     bool shows(std::string_view key) { return findText(tr(key)) != nullptr; }
+
+    void answerAfterMidnight(int day, std::string_view question, int hoursLater) {
+        logIn();
+        const int gold = player().m_gold;
+        open("btn.MRFL");
+        press(fmt::format("everydayRewar.week.{}", day));
+        ASSERT_TRUE(shows(question)) << shownTexts();
+        jumpClock(hoursLater * 3600);
+        confirm();
+        settle();
+        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        EXPECT_EQ(server.requestCount(static_cast<int>(Request::ClaimReward)), 0);
+        EXPECT_EQ(server.requestCount(static_cast<int>(Request::ReSign)), 0);
+        EXPECT_EQ(player().m_gold, gold);
+        EXPECT_TRUE(shows("everydayReward.claim")) << shownTexts();
+        expectSameAfterLogin({"building 14"});  // obstacles grow back meanwhile
+    }
 };
 
 TEST_F(ActivityCentre, AMonthCardPaysOnceOnEachDay) {
@@ -190,6 +209,16 @@ TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStart
     EXPECT_FALSE(database().signRewards.front().claimed);
 }
 
+// A question about a day, left open over midnight, signs in no day that the server no longer gives: the page moves
+// on to the new day.
+TEST_F(ActivityCentre, TodaysQuestionAnsweredAfterMidnightSignsInNothing) {
+    answerAfterMidnight(3, "fullRes.food.fullTitle", 15);
+}
+
+TEST_F(ActivityCentre, AMissedDaysPriceAgreedToOnANewWeeksMondaySignsInNothing) {
+    answerAfterMidnight(2, "messagePanel.signUp.title", 5 * 24);
+}
+
 TEST_F(ActivityCentre, AMealIsEatenOnceAndOnlyInItsHours) {
     logIn();
     logInAgain(2.5);
@@ -227,7 +256,7 @@ TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
 
     press("btn.getReward");
     advance(2);
-    EXPECT_TRUE(shows("fullRes.silver.title"));
+    EXPECT_TRUE(shows("fullRes.silver.fullTitle"));
     confirm("activities-mail-full");
     advance(2);
     EXPECT_EQ(player().m_gold, before + 100);

@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 #include "ui/ValidateBox.h"
 #include "units/buildings/Barrack.h"
+#include "units/buildings/Spell.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ class FullStores;
 struct Way {
     const char* name;
     int overflowing;      // the resource that is asked about
-    bool refund = false;  // got back by a cancel or a sale rather than claimed
+    bool refund = false;  // a soldier's cost, got back by cancelling its training
     bool tasks = false;
+    // A command that asks its own question: the title, the question, and beneath it how much will be lost.
+    std::function<std::vector<std::string>()> ownQuestion;
     // On the server, before the player comes back with both stores near full.
     std::function<void(FullStores&)> prepare = [](FullStores&) {};
     // Taps until the claim is asked about.
@@ -74,6 +77,17 @@ public:
         tapCommand(captionKey);
     }
 
+    // The first of the queue in the army window of a barracks or a spell forge.
+    void cancelFirstInQueue(int code, std::string_view captionKey) {
+        if (!Navigator::find<ArmyWindow>()) {
+            useCommand(code, captionKey);
+            await("the window", [] { return Navigator::find<ArmyWindow>() != nullptr; });
+            advance(0.6f);
+        }
+        tap(findAll([](Node* node) { return dynamic_cast<ArmTrain*>(node) != nullptr; }).at(0));
+        advance(0.6f);
+    }
+
     void openActivities(std::string_view tabKey) {
         if (!Navigator::find<ValidateBox>() && !findText(tr(tabKey))) {
             tapHud(HudTag::kFirstCharge);
@@ -107,6 +121,12 @@ public:
 
     bool rewardWaits() { return AchievementsReached::isGettingReward() && server.requestCount(kClaimRequest) == 0; }
 };
+
+// A construction's or an upgrade's own question, and what of its refund will be lost.
+std::vector<std::string> cancelQuestion(int resource, int refund) {
+    const char* lost = resource == ResourceType::Silver ? "fullRes.silver.lost" : "fullRes.food.lost";
+    return {tr("info.cancel.title"), tr("info.cancel.check"), tr(lost, refund - kRoom)};
+}
 
 // The letter that shows this text, sent unless it is the welcome letter, which every town has.
 Way mailed(const char* name, int overflowing, const char* text, const std::string& letter = {}) {
@@ -170,21 +190,29 @@ const Way kWays[] = {
              game.advance(0.6f);
          },
      .claimable = [](FullStores&) { return !Journey::database().tombstones.empty(); }},
+    // Half of level 2's 220 silver.
     {.name = "CancelledUpgrade",
      .overflowing = ResourceType::Silver,
-     .refund = true,
+     .ownQuestion = [] { return cancelQuestion(ResourceType::Silver, 110); },
      .prepare = [](FullStores& game) { game.stage(Code::TigerCannon, 1, 10, 30, true); },
      .claim = [](FullStores& game) { game.useCommand(Code::TigerCannon, "btn.cancel"); },
      .claimable = [](FullStores&) { return Journey::building(Code::TigerCannon)->getUpgradeFinishedTime() > 0; }},
+    // Half of 180 food.
     {.name = "CancelledBuilding",
      .overflowing = ResourceType::Food,
-     .refund = true,
+     .ownQuestion = [] { return cancelQuestion(ResourceType::Food, 90); },
      .prepare = [](FullStores& game) { game.stage(Code::Barrack, 0, 14, 30, true); },
      .claim = [](FullStores& game) { game.useCommand(Code::Barrack, "btn.cancel"); },
      .claimable = [](FullStores&) { return !Journey::troops().getBuildingsByCode(Code::Barrack).empty(); }},
     {.name = "SoldDecoration",
      .overflowing = ResourceType::Silver,
-     .refund = true,
+     .ownQuestion =
+         [] {
+             const std::string silver = Util::resCode2words(ResourceType::Silver);
+             return std::vector<std::string>{tr("com.are.you.sure"),
+                                             tr("sell.or.not", Util::aiCode2Name(kWarDrum), 500, silver),
+                                             tr("fullRes.silver.lost", 500 - kRoom)};
+         },
      .prepare = [](FullStores& game) { game.stage(kWarDrum, 1, 10, 34, false); },
      .claim = [](FullStores& game) { game.useCommand(kWarDrum, "btn.sell"); },
      .claimable = [](FullStores&) { return !Journey::troops().getBuildingsByCode(kWarDrum).empty(); }},
@@ -200,21 +228,29 @@ const Way kWays[] = {
                                     R"("work": [{{"secondsLeft": {}, "countedUntil": {}}}])",
                                     kHoursOfWork * 3600, game.server.now() * 1000));
          },
-     .claim =
-         [](FullStores& game) {
-             if (!Navigator::find<ArmyWindow>()) {
-                 game.useCommand(Code::Barrack, "btn.trainning");
-                 game.await("the window", [] { return Navigator::find<ArmyWindow>() != nullptr; });
-                 game.advance(0.6f);
-             }
-             game.tap(game.findAll([](Node* node) { return dynamic_cast<ArmTrain*>(node) != nullptr; }).at(0));
-             game.advance(0.6f);
-         },
+     .claim = [](FullStores& game) { game.cancelFirstInQueue(Code::Barrack, "btn.trainning"); },
      .claimable =
          [](FullStores&) {
              const auto& queue = Journey::building<Barrack>(Code::Barrack)->m_trainQueue;
              return queue == std::vector<ValuePair>{{Code::ShockMachine, 2}};
          }},
+    // Two rock spells in the making, each giving back half of its 1,200 food.
+    {.name = "CancelledSpell",
+     .overflowing = ResourceType::Food,
+     .ownQuestion =
+         [] {
+             return std::vector<std::string>{tr("spell.cancel.title"), tr("spell.cancel"),
+                                             tr("fullRes.food.lost", 600 - kRoom)};
+         },
+     .prepare =
+         [](FullStores& game) {
+             game.stage(Code::SpellForge, 2, 14, 34, false,
+                        fmt::format(R"(, "queue": [{{"code": 31000, "count": 1}}, {{"code": 31000, "count": 1}}], )"
+                                    R"("work": [{{"secondsLeft": 240, "countedUntil": {}}}])",
+                                    game.server.now() * 1000));
+         },
+     .claim = [](FullStores& game) { game.cancelFirstInQueue(Code::SpellForge, "btn.spell"); },
+     .claimable = [](FullStores&) { return Journey::building<Spell>(Code::SpellForge)->m_produceQueue.size() == 2; }},
 };
 
 TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
@@ -232,10 +268,11 @@ TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
     way.claim(*this);
     const bool silver = way.overflowing == ResourceType::Silver;
     ASSERT_TRUE(Navigator::find<ValidateBox>()) << way.name;
-    EXPECT_TRUE(findText(tr(silver ? "fullRes.silver.title" : "fullRes.food.title"))) << shownTexts();
-    const std::string question =
-        std::string(silver ? "fullRes.silver" : "fullRes.food") + (way.refund ? ".refund" : ".content");
-    EXPECT_TRUE(findText(tr(question))) << shownTexts();
+    const std::string storage = silver ? "fullRes.silver" : "fullRes.food";
+    const std::vector<std::string> question =
+        way.ownQuestion ? way.ownQuestion()
+                        : std::vector{tr(storage + ".title"), tr(storage + (way.refund ? ".refund" : ".content"))};
+    for (const std::string& text : question) EXPECT_TRUE(findText(text)) << text << "\n" << shownTexts();
     tapKey("btn.cancel");
     advance(0.6f);
     EXPECT_EQ(stores(), nearlyFull);
@@ -269,7 +306,7 @@ TEST_F(TaskAtFullStores, OnlyThePopUpsOwnQuestionGetsPastItsWaitingReward) {
     tapKey("btn.getReward");
     advance(0.6f);
     saveShot("task-full-stores");
-    ASSERT_TRUE(findText(tr("fullRes.food.title"))) << shownTexts();
+    ASSERT_TRUE(findText(tr("fullRes.food.fullTitle"))) << shownTexts();
     ui::confirm(tr("fullRes.silver.title"), tr("fullRes.silver.content"), {});
     Navigator::show(BeStronger::create(0), false);
     EXPECT_EQ(Navigator::panels().size(), 2u);
@@ -281,7 +318,7 @@ TEST_F(TaskAtFullStores, OnlyThePopUpsOwnQuestionGetsPastItsWaitingReward) {
     EXPECT_EQ(server.requestCount(kClaimRequest), 0);
     tapKey("btn.getReward");
     advance(0.6f);
-    EXPECT_TRUE(findText(tr("fullRes.food.title"))) << shownTexts();
+    EXPECT_TRUE(findText(tr("fullRes.food.fullTitle"))) << shownTexts();
 }
 
 }  // namespace

@@ -174,12 +174,19 @@ void EverydayReward::tapBonus() {
     setEverydayReward();
 }
 
+bool EverydayReward::dayHasTurned() {
+    if (m_today == currentWeekday()) return false;
+    openOnToday();
+    return true;
+}
+
 void EverydayReward::getRewardCallBack(int day) {
-    if (Navigator::hasValidateBoxing()) return;
-    // Left open over midnight, the page offers a day that the server no longer gives.
-    if (m_today != currentWeekday()) return openOnToday();
+    if (Navigator::hasValidateBoxing() || dayHasTurned()) return;
     if (day > m_today) return ui::toast(tr("messagePanel.notime2Reward"));
-    const Callback goOn{this, [this, day] { day == m_today ? signToday() : offerReSign(day); }};
+    const Callback goOn{this, [this, day] {
+                            if (dayHasTurned()) return;
+                            day == m_today ? signToday() : offerReSign(day);
+                        }};
     const Prize prize = prizeOf(recordOf(day));
     if (!ResourceUsingForm::getInstance()->warnIfOverflowing(prize.type, prize.amount, goOn)) goOn();
 }
@@ -195,6 +202,7 @@ void EverydayReward::signToday() {
 
 void EverydayReward::offerReSign(int day) {
     const Callback doSignUp{this, [this, day] {
+                                if (dayHasTurned()) return;
                                 ResourceUsingForm::getInstance()->useResource(
                                     ResourceType::Yuanbao, reSignPrice(), {this, [this, day] { signUpCallBack(day); }});
                             }};

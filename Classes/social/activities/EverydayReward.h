@@ -14,6 +14,9 @@ public:
 
 private:
     void openOnToday();
+    // Left open over midnight, the page offers a day that the server no longer gives, and a question about a day may
+    // be answered then: the page opens on the new day instead, and answers true.
+    bool dayHasTurned();
     void setEverydayReward();
     Node* dayCell(int day);
     Node* bonusCell();

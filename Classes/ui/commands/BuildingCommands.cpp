@@ -53,12 +53,8 @@ void pay(const Refund& refund) {
     ResourceUsingForm::getInstance()->addResource(refund.resourceType, refund.amount);
 }
 
-// A refund that the storages cannot hold asks about them in place of the command's own question.
 void confirmRefund(const Refund& refund, std::string_view title, std::string_view question, const Callback& goOn) {
-    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(refund.resourceType, refund.amount, goOn,
-                                                             ResourceUsingForm::Receiving::Refund)) {
-        ui::confirm(title, question, goOn);
-    }
+    ResourceUsingForm::getInstance()->askBeforeGivingBack(refund.resourceType, refund.amount, title, question, goOn);
 }
 
 void takeOffMap(Building* building) {

@@ -105,7 +105,9 @@ void Spell::doHandleSoldierTouch() {
 void Spell::offerCancel(size_t position) {
     vars().m_shareDp = std::make_shared<DataPacket>(DataPacket::CancelOrUnlock, getUid(), static_cast<int>(position));
     m_finishedSinceOffer = 0;
-    ui::confirm(tr("spell.cancel.title"), tr("spell.cancel"), {this, &Spell::cancelTrainSpellBoxOKBtnCallBack});
+    ResourceUsingForm::getInstance()->askBeforeGivingBack(
+        ResourceType::Food, playerRow(m_produceQueue.at(position)).training.amount / 2, tr("spell.cancel.title"),
+        tr("spell.cancel"), {this, &Spell::cancelTrainSpellBoxOKBtnCallBack});
 }
 
 void Spell::cancelTrainSpellBoxOKBtnCallBack() {
