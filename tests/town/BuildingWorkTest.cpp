@@ -23,6 +23,8 @@ protected:
         (next.buildResource == ResourceType::Food ? player().m_food : player().m_silver) -= next.buildCost;
         DataInteraction::getInstance()->upgrageOneBuilding(building->getUid());
         building->setUpgradeFinishedTime(next.buildTime);
+        building->getDto().stateTime = static_cast<int>(Clock::seconds()) + next.buildTime;
+        building->getDto().underConstruction = 1;
     }
 };
 
@@ -55,6 +57,22 @@ TEST_F(BuildingWork, AnUpgradeDeliversFirstAndProducesNothing) {
     expectSameAfterLogin();
 }
 
+TEST_F(BuildingWork, AnUpgradeThatEndsWhileTheGameIsAwayProducesFromItsEnd) {
+    EconomicBuilding* mine = logInWithFullMine(0);
+    vars().setBuildingLock(true);
+    startUpgrade(mine);
+    vars().setBuildingLock(false);
+    const int halfAnHour = row(Code::SilverMine, 2).resourcePerHour / 2;
+    Director::get().enterBackground();
+    jumpClock(row(Code::SilverMine, 2).buildTime + 1800);
+    Director::get().enterForeground();
+    advance(1.2f);
+    ASSERT_EQ(mine->getLv(), 2);
+    EXPECT_EQ(mine->workOutRes(), halfAnHour);
+    expectSameAfterLogin();
+    EXPECT_NEAR(building<EconomicBuilding>(Code::SilverMine)->workOutRes(), halfAnHour, 5);
+}
+
 TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     logInWith({}, 1000);
     Building* hall = building(Code::TownHall);
@@ -65,6 +83,16 @@ TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     advance(1.2f);
     EXPECT_EQ(hall->getLv(), 4);
     EXPECT_EQ(vars().m_townHallLevel, 4);
+}
+
+TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {
+    const int minuteAgo = static_cast<int>(Clock::seconds()) - 60;
+    logInWith({{Code::SilverMine, kSpot, 1, fmt::format(R"("collectedAt":{})", minuteAgo)}}, 0);
+    ASSERT_TRUE(building<EconomicBuilding>(Code::SilverMine)->isBubbleShown());
+    jumpClock(8 * 3600);
+    tapCell(kSpot);
+    EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
+    expectSameAfterLogin();
 }
 
 TEST_F(BuildingWork, AnObstacleStaysPutAndPaysOutOnce) {

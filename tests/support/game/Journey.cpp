@@ -83,6 +83,14 @@ void Journey::beforeStep() {
     if (m_staysAwake && !m_account.empty()) vars().m_idleCountdown = NotificationLayer::kIdleSeconds;
 }
 
+void Journey::jumpClock(int64_t seconds) {
+    // What was sent before the jump is heard before it.
+    finishExchanges();
+    Driver::jumpClock(seconds);
+    server.setClock(Clock::seconds());
+    waitForThreads();
+}
+
 void Journey::afterStep() {
     finishExchanges();
 }

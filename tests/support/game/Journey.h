@@ -98,6 +98,9 @@ public:
 
     LocalServer server;
 
+    // The time passes for the server as well, before anything else is sent.
+    void jumpClock(int64_t seconds) override;
+
 protected:
     void beforeStep() override;
     void afterStep() override;
