@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/HeroPower.h"
+#include "data/rules/Storage.h"
 #include "data/tables/Infos.h"
 #include "server/world/Refusal.h"
 #include "server/world/Rows.h"
@@ -14,7 +16,6 @@
 namespace server {
 namespace {
 
-constexpr int kBaseCapacity = 1000;
 // During the guide the client keeps topping silver and food up to this.
 constexpr int kGuideAllowance = 200;
 constexpr int kMaxStamina = Stamina::kCeiling;
@@ -46,15 +47,11 @@ int unitPower(const Player& player, int code, int firstOfKind, int trainedIn) {
 }  // namespace
 
 int capacity(const Player& player, int resource) {
-    const bool silver = resource == ResourceType::Silver;
-    int total = kBaseCapacity;
-    for (const Building& building : player.buildings) {
-        if (building.code != (silver ? Code::SilverStorage : Code::FoodStorage)) continue;
-        // The client counts a storage from the moment it is placed.
-        const buildingModelData& row = buildingRow(building.code, std::max(building.level, 1));
-        total += silver ? row.maxStoredGold : row.maxStoredFood;
-    }
-    return total;
+    const int code = resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage;
+    auto levels = player.buildings |
+                  std::views::filter([code](const Building& building) { return building.code == code; }) |
+                  std::views::transform(&Building::level);
+    return Storage::townCapacity(code, resource, levels);
 }
 
 int& stock(Player& player, int resource) {

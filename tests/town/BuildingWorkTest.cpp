@@ -1,5 +1,6 @@
 #include "StagedTown.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/Storage.h"
 #include "net/DataInteraction.h"
 #include "pub/Util.h"
 #include "scene/BattleLoading.h"
@@ -93,6 +94,19 @@ TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {
     tapCell(kSpot);
     EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
     expectSameAfterLogin();
+}
+
+TEST_F(BuildingWork, AStorageOnItsFirstSiteHoldsNothingOnEitherEnd) {
+    const std::string atWork = fmt::format(R"("finishTime":{})", Clock::seconds() + 3600);
+    logInWith({{Code::SilverStorage, {26, 26}, 0, atWork}, {Code::FoodStorage, kSpot, 2, atWork}}, 900);
+    EXPECT_EQ(Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver), Storage::kTownHallCapacity);
+    // Half of the granary's next level comes back in silver, more than the room left.
+    tapBuilding(building(Code::FoodStorage));
+    tapCommand("btn.cancel");
+    confirm();
+    EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+    // A login would not show a server that holds more: the town's stock bars cut the stocks to the client's room.
+    EXPECT_THAT(server.player(kPlayer), testing::HasSubstr(fmt::format(R"("silver":{})", Storage::kTownHallCapacity)));
 }
 
 TEST_F(BuildingWork, AnObstacleStaysPutAndPaysOutOnce) {
