@@ -96,6 +96,27 @@ TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {
     expectSameAfterLogin();
 }
 
+TEST_F(BuildingWork, AVisitedTownsStoragesGiveThePlayerNoRoom) {
+    const int inAnHour = static_cast<int>(Clock::seconds()) + 3600;
+    server.patch("host", fmt::format(R"({{"name":"host","buildings":[{{"id":5001,"code":{},"level":9,"column":20,)"
+                                     R"("row":20,"finishTime":{}}}]}})",
+                                     int{Code::SilverStorage}, inAnHour));
+    logInWithFullMine(900);
+    AIFactory::getInstance()->swift2war(WarType::Visit, "host", 0, 0);
+    await("the visit", [] { return troops().m_warType == WarType::Visit && !BattleLoading::current(); });
+    AIFactory::getInstance()->swift(WarType::Home);
+    await("the own town", [] {
+        return troops().m_warType == WarType::Home && !BattleLoading::current() && scene().isEnterActionDone();
+    });
+    EXPECT_EQ(Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver), Storage::kTownHallCapacity);
+
+    auto* mine = building<EconomicBuilding>(Code::SilverMine);
+    await("the bubble", [&] { return mine->isBubbleShown(); });
+    tapBuilding(mine);
+    EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+    expectSameAfterLogin();
+}
+
 TEST_F(BuildingWork, AStorageOnItsFirstSiteHoldsNothingOnEitherEnd) {
     const std::string atWork = fmt::format(R"("finishTime":{})", Clock::seconds() + 3600);
     logInWith({{Code::SilverStorage, {26, 26}, 0, atWork}, {Code::FoodStorage, kSpot, 2, atWork}}, 900);
