@@ -84,11 +84,12 @@ void Journey::beforeStep() {
 }
 
 void Journey::jumpClock(int64_t seconds) {
-    // What was sent before the jump is heard before it.
-    finishExchanges();
+    // What was sent before the jump is heard before it. Before the first launch there is no game to hear from.
+    const bool launched = !m_account.empty();
+    if (launched) finishExchanges();
     Driver::jumpClock(seconds);
     server.setClock(Clock::seconds());
-    waitForThreads();
+    if (launched) waitForThreads();
 }
 
 void Journey::afterStep() {
