@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "data/Vars.h"
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int kTownHallStorage = 1000;
 constexpr int kDebugMarkTag = 111;
 
 std::vector<Building*> buildingsWithWorker() {
@@ -28,11 +29,6 @@ std::vector<Building*> buildingsWithWorker() {
         return Const::isTrapsBuilding(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
     });
     return buildings;
-}
-
-int capacityOf(int code, int level, int resourceType) {
-    const buildingModelData& model = infos().buildingsInfo->getBuildingModelData(code, level);
-    return resourceType == ResourceType::Silver ? model.maxStoredGold : model.maxStoredFood;
 }
 
 int& knownCapacity(int resourceType) {
@@ -98,11 +94,11 @@ void fullHideOpen(int resourceType) {
 
 int getTotalStroageAmount(int storageCode, int resourceType) {
     if (resourceType != ResourceType::Silver && resourceType != ResourceType::Food) return 0;
-    int total = kTownHallStorage;
-    for (const _BuildingDtoData& record : Database::getInstance()->buildingDtoDatas) {
-        if (record.code == storageCode) total += capacityOf(storageCode, record.level, resourceType);
-    }
-    return std::max(total, knownCapacity(resourceType));
+    auto levels =
+        Database::getInstance()->buildingDtoDatas |
+        std::views::filter([storageCode](const _BuildingDtoData& record) { return record.code == storageCode; }) |
+        std::views::transform(&_BuildingDtoData::level);
+    return std::max(Storage::townCapacity(storageCode, resourceType, levels), knownCapacity(resourceType));
 }
 
 int keptInStorage(int resourceType, int amount) {
@@ -114,10 +110,9 @@ int keptInStorage(int resourceType, int amount) {
 void refreshMyTotalStroageAmount(int storageCode) {
     if (storageCode != Code::SilverStorage && storageCode != Code::FoodStorage) return;
     const int resourceType = storageCode == Code::SilverStorage ? ResourceType::Silver : ResourceType::Food;
-    int total = kTownHallStorage;
-    for (const Building* storage : troopsLayer().getBuildingsByCode(storageCode)) {
-        total += capacityOf(storageCode, storage->getLv(), resourceType);
-    }
+    const int total =
+        Storage::townCapacity(storageCode, resourceType,
+                              troopsLayer().getBuildingsByCode(storageCode) | std::views::transform(&Building::getLv));
     knownCapacity(resourceType) = std::max(total, knownCapacity(resourceType));
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/GuideAllowance.h"
 #include "data/rules/HeroPower.h"
+#include "data/rules/Storage.h"
 #include "data/tables/Infos.h"
 #include "server/world/Refusal.h"
 #include "server/world/Rows.h"
@@ -15,7 +17,6 @@
 namespace server {
 namespace {
 
-constexpr int kBaseCapacity = 1000;
 constexpr int kMaxStamina = Stamina::kCeiling;
 
 int minutesPerStamina() {
@@ -45,15 +46,11 @@ int unitPower(const Player& player, int code, int firstOfKind, int trainedIn) {
 }  // namespace
 
 int capacity(const Player& player, int resource) {
-    const bool silver = resource == ResourceType::Silver;
-    int total = kBaseCapacity;
-    for (const Building& building : player.buildings) {
-        if (building.code != (silver ? Code::SilverStorage : Code::FoodStorage)) continue;
-        // The client counts a storage from the moment it is placed.
-        const buildingModelData& row = buildingRow(building.code, std::max(building.level, 1));
-        total += silver ? row.maxStoredGold : row.maxStoredFood;
-    }
-    return total;
+    const int code = resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage;
+    auto levels = player.buildings |
+                  std::views::filter([code](const Building& building) { return building.code == code; }) |
+                  std::views::transform(&Building::level);
+    return Storage::townCapacity(code, resource, levels);
 }
 
 int& stock(Player& player, int resource) {

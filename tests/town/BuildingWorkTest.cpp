@@ -1,5 +1,6 @@
 #include "StagedTown.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/Storage.h"
 #include "net/DataInteraction.h"
 #include "pub/Util.h"
 #include "scene/BattleLoading.h"
@@ -23,6 +24,8 @@ protected:
         (next.buildResource == ResourceType::Food ? player().m_food : player().m_silver) -= next.buildCost;
         DataInteraction::getInstance()->upgrageOneBuilding(building->getUid());
         building->setUpgradeFinishedTime(next.buildTime);
+        building->getDto().stateTime = static_cast<int>(Clock::seconds()) + next.buildTime;
+        building->getDto().underConstruction = 1;
     }
 };
 
@@ -55,6 +58,22 @@ TEST_F(BuildingWork, AnUpgradeDeliversFirstAndProducesNothing) {
     expectSameAfterLogin();
 }
 
+TEST_F(BuildingWork, AnUpgradeThatEndsWhileTheGameIsAwayProducesFromItsEnd) {
+    EconomicBuilding* mine = logInWithFullMine(0);
+    vars().setBuildingLock(true);
+    startUpgrade(mine);
+    vars().setBuildingLock(false);
+    const int halfAnHour = row(Code::SilverMine, 2).resourcePerHour / 2;
+    Director::get().enterBackground();
+    jumpClock(row(Code::SilverMine, 2).buildTime + 1800);
+    Director::get().enterForeground();
+    advance(1.2f);
+    ASSERT_EQ(mine->getLv(), 2);
+    EXPECT_EQ(mine->workOutRes(), halfAnHour);
+    expectSameAfterLogin();
+    EXPECT_NEAR(building<EconomicBuilding>(Code::SilverMine)->workOutRes(), halfAnHour, 5);
+}
+
 TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     logInWith({}, 1000);
     Building* hall = building(Code::TownHall);
@@ -65,6 +84,50 @@ TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     advance(1.2f);
     EXPECT_EQ(hall->getLv(), 4);
     EXPECT_EQ(vars().m_townHallLevel, 4);
+}
+
+TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {
+    const int minuteAgo = static_cast<int>(Clock::seconds()) - 60;
+    logInWith({{Code::SilverMine, kSpot, 1, fmt::format(R"("collectedAt":{})", minuteAgo)}}, 0);
+    ASSERT_TRUE(building<EconomicBuilding>(Code::SilverMine)->isBubbleShown());
+    jumpClock(8 * 3600);
+    tapCell(kSpot);
+    EXPECT_EQ(player().m_silver, row(Code::SilverMine, 1).resourceMax);
+    expectSameAfterLogin();
+}
+
+TEST_F(BuildingWork, AVisitedTownsStoragesGiveThePlayerNoRoom) {
+    const int inAnHour = static_cast<int>(Clock::seconds()) + 3600;
+    server.patch("host", fmt::format(R"({{"name":"host","buildings":[{{"id":5001,"code":{},"level":9,"column":20,)"
+                                     R"("row":20,"finishTime":{}}}]}})",
+                                     int{Code::SilverStorage}, inAnHour));
+    logInWithFullMine(900);
+    AIFactory::getInstance()->swift2war(WarType::Visit, "host", 0, 0);
+    await("the visit", [] { return troops().m_warType == WarType::Visit && !BattleLoading::current(); });
+    AIFactory::getInstance()->swift(WarType::Home);
+    await("the own town", [] {
+        return troops().m_warType == WarType::Home && !BattleLoading::current() && scene().isEnterActionDone();
+    });
+    EXPECT_EQ(Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver), Storage::kTownHallCapacity);
+
+    auto* mine = building<EconomicBuilding>(Code::SilverMine);
+    await("the bubble", [&] { return mine->isBubbleShown(); });
+    tapBuilding(mine);
+    EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+    expectSameAfterLogin();
+}
+
+TEST_F(BuildingWork, AStorageOnItsFirstSiteHoldsNothingOnEitherEnd) {
+    const std::string atWork = fmt::format(R"("finishTime":{})", Clock::seconds() + 3600);
+    logInWith({{Code::SilverStorage, {26, 26}, 0, atWork}, {Code::FoodStorage, kSpot, 2, atWork}}, 900);
+    EXPECT_EQ(Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver), Storage::kTownHallCapacity);
+    // Half of the granary's next level comes back in silver, more than the room left.
+    tapBuilding(building(Code::FoodStorage));
+    tapCommand("btn.cancel");
+    confirm();
+    EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+    // A login would not show a server that holds more: the town's stock bars cut the stocks to the client's room.
+    EXPECT_THAT(server.player(kPlayer), testing::HasSubstr(fmt::format(R"("silver":{})", Storage::kTownHallCapacity)));
 }
 
 TEST_F(BuildingWork, AnObstacleStaysPutAndPaysOutOnce) {

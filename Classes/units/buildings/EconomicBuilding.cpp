@@ -219,7 +219,10 @@ void EconomicBuilding::setUpgradeFinishedTime(int seconds) {
 }
 
 void EconomicBuilding::updateOK(Node* sender) {
+    // Work that ended while the town was not watched, the device asleep or the game away, has produced since its end.
+    const int now = StringUtil::getSecondsServerCurrentTime();
+    const int ended = m_dto.underConstruction == 1 && m_dto.stateTime > 0 ? std::min(m_dto.stateTime, now) : now;
     StorageBuilding::updateOK(sender);
-    countFrom(m_level == 1 ? kLongAgo : StringUtil::getSecondsServerCurrentTime());
+    countFrom(m_level == 1 ? kLongAgo : ended);
     m_storageFull = false;
 }

@@ -44,7 +44,7 @@ public:
     // Covers a long time in steps of `stepSeconds`, so that every once-a-second tick still runs.
     void fastForward(double seconds, float stepSeconds = 0.5f);
     // Moves the clock without running a frame, as when the device slept.
-    void jumpClock(int64_t seconds);
+    virtual void jumpClock(int64_t seconds);
     // Runs frames until the condition holds; false if it still does not after that much game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 30);
 

@@ -83,6 +83,15 @@ void Journey::beforeStep() {
     if (m_staysAwake && !m_account.empty()) vars().m_idleCountdown = NotificationLayer::kIdleSeconds;
 }
 
+void Journey::jumpClock(int64_t seconds) {
+    // What was sent before the jump is heard before it. Before the first launch there is no game to hear from.
+    const bool launched = !m_account.empty();
+    if (launched) finishExchanges();
+    Driver::jumpClock(seconds);
+    server.setClock(Clock::seconds());
+    if (launched) waitForThreads();
+}
+
 void Journey::afterStep() {
     finishExchanges();
 }

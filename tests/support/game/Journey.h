@@ -54,6 +54,8 @@ public:
     void skipSeconds(double seconds) { fastForward(seconds); }
     void skipHours(double hours) { fastForward(hours * 3600); }
     void allowIdleTimeOut() { m_staysAwake = false; }
+    // The time passes for the server as well, before anything else is sent.
+    void jumpClock(int64_t seconds) override;
     // Runs frames until the condition holds; throws, naming `what`, if that takes longer.
     void await(std::string_view what, const std::function<bool()>& condition, float seconds = 30);
     // Runs frames until every request has been answered and every reply handled.
