@@ -212,7 +212,7 @@ TEST_F(ActivityCentre, SigningThreeDaysAtRisingPricesEarnsTheBonusAndMondayStart
 // A question about a day, left open over midnight, signs in no day that the server no longer gives: the page moves
 // on to the new day.
 TEST_F(ActivityCentre, TodaysQuestionAnsweredAfterMidnightSignsInNothing) {
-    answerAfterMidnight(3, "fullRes.food.fullTitle", 15);
+    answerAfterMidnight(3, "fullRes.food.title", 15);
 }
 
 TEST_F(ActivityCentre, AMissedDaysPriceAgreedToOnANewWeeksMondaySignsInNothing) {
