@@ -4,6 +4,7 @@
 #include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
 #include "scene/Navigator.h"
+#include "social/shop/Shields.h"
 #include "support/game/Journey.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
@@ -75,7 +76,7 @@ TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     tap(widget(HudTag::kSilver)->getChildByTag(HudTag::kBuyButton));
     EXPECT_TRUE(findText(tr("shop.unavailable.description", 3)));
     tap(widget(HudTag::kShield)->getChildByTag(HudTag::kBuyButton));
-    EXPECT_TRUE(findText(tr("guardTime.unavailable.description")));
+    EXPECT_TRUE(findText(tr("guardTime.unavailable.description", Shields::townHallLevel())));
     EXPECT_TRUE(Navigator::panels().empty());
     tap(widget(HudTag::kWar));
     EXPECT_TRUE(findText(tr("fight.no.so")));
