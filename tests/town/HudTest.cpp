@@ -82,6 +82,18 @@ TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     EXPECT_TRUE(findText(tr("fight.no.so")));
 }
 
+// The command line's help says how to play as someone else; the player's own screens do not.
+TEST_F(Hud, TheUserCentreShowsTheAccountAndItsButtons) {
+    logIn();
+    tapHud(HudTag::kSettings);
+    tapKey("menuSettingPanel.qxCenter");
+    advance(0.5f);
+    saveShot("user-centre");
+    EXPECT_TRUE(findTextContaining(account()));
+    EXPECT_TRUE(findText(findText("关闭") ? "退出登录" : "Log out"));
+    EXPECT_FALSE(findTextContaining("--"));
+}
+
 TEST_F(Hud, TheShieldCountsDownToNone) {
     logIn();
     player().guradTime = 3;
