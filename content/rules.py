@@ -31,7 +31,7 @@ CONSTANTS = [
     ("rankNum3", 10, "places rewarded in the third ranking"),
     ("treaLevelLimit", 1, "town-hall level that opens the shop's treasures"),
     ("perfLevelLimit", 2, "town-hall level that opens the shop's decorations"),
-    ("protLevelLimit", 2, "town-hall level that opens the shop's shields"),
+    ("protLevelLimit", 5, "town-hall level that opens shields in the shop and the HUD"),
     ("openWarReportUser", "all_players_vandrel", "who may watch replays"),
 ]
 # A reply with one of these errors ends the session with a prompt.

@@ -55,8 +55,9 @@ private:
     void animationOfResourceNumber();
     void addDrop(const DropItems& drop, Vec2 at);
     bool oneRow() const;
-    // Says what storages that were full had no room for; null when nothing was lost.
-    Node* lostLine(SilverAndFood lost) const;
+    // Says what storages that were full had no room for, beside the way back at `backX`.
+    void addLostLine(float backX);
+    float backButtonX() const;
     void displayCanclButton();
     Node* addBackButton(float x);
     void addPvpHonorItem();

@@ -26,11 +26,9 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kFirstRowY = 290;
 constexpr float kRowStep = 80;
 constexpr float kCardsY = 184;
-constexpr float kLineBelowRow = 42;
-constexpr float kWidestLine = 800;
-// What a single row and the cards under it give up for the line between them.
-constexpr float kRowMakesRoom = 6;
-constexpr float kCardsMakeRoom = 12;
+// Between the way back and what full storages could not take, and from there to the edge.
+constexpr float kLineGap = 24;
+constexpr float kLineMargin = 8;
 constexpr Color kLostInk{255, 190, 90};
 
 // These roll up from 0.
@@ -82,6 +80,7 @@ void BarrackResultLayer::initUI() {
     if (m_outcome.win && !m_isSweep) animationOfStars();
     scheduleOnce(&BarrackResultLayer::animationOfResourceNumber, 0.2f);
     m_isSpecialCampaign ? displaySoldierFreeItem() : displayheroItems();
+    addLostLine(backButtonX());
 }
 
 void BarrackResultLayer::addBanner() {
@@ -109,22 +108,13 @@ void BarrackResultLayer::animationOfStars() {
     }
 }
 
-// The last drop comes first, so silver, food and glory lead. Without cards below, they stand in two columns. What full
-// storages could not take is said under them.
+// The last drop comes first, so silver, food and glory lead. Without cards below, they stand in two columns.
 void BarrackResultLayer::animationOfResourceNumber() {
     const int count = static_cast<int>(m_outcome.drops.size());
     const int columns = oneRow() ? count : 2;
-    Node* line = lostLine(m_outcome.lost);
-    const float top = kFirstRowY + (line && oneRow() ? kRowMakesRoom : 0);
     for (int i = 0; i < count; ++i) {
         addDrop(m_outcome.drops[count - 1 - i],
-                {kMiddle + 40 - 80 * columns + 160 * (i % columns), top - kRowStep * (i / columns)});
-    }
-    if (line) {
-        const int rows = (count + columns - 1) / columns;
-        line->setScale(std::min(1.0f, kWidestLine / line->width()));
-        const float below = rows > 0 ? kRowStep * static_cast<float>(rows - 1) + kLineBelowRow : 0;
-        m_content->place(line, {.at = {kMiddle, top - below}});
+                {kMiddle + 40 - 80 * columns + 160 * (i % columns), kFirstRowY - kRowStep * (i / columns)});
     }
     if (m_countersRolling == 0) displayCanclButton();
 }
@@ -133,14 +123,24 @@ bool BarrackResultLayer::oneRow() const {
     return !m_outcome.heroes.empty() || m_isSpecialCampaign || m_outcome.drops.size() == 1;
 }
 
-Node* BarrackResultLayer::lostLine(SilverAndFood lost) const {
-    if (!lost.any()) return nullptr;
+// The hero cards' captions rise above them into the spoils, so what full storages could not take is said at the foot,
+// beside the way back: the words over the amounts.
+void BarrackResultLayer::addLostLine(float backX) {
+    if (!m_outcome.lost.any()) return;
     const ui::TextStyle ink{.size = 18, .color = kLostInk};
     const bool toBeacon = isTerritory(m_outcome.warType);
-    std::vector<Node*> items{ui::label(tr(toBeacon ? "barrackres.beaconFull" : "barrackres.storesFull"), ink)};
-    if (lost.silver > 0) items.push_back(ui::amount("com_silver.png", lost.silver, ink));
-    if (lost.food > 0) items.push_back(ui::amount("com_food.png", lost.food, ink));
-    return ui::row(items, 10);
+    std::vector<Node*> amounts;
+    if (m_outcome.lost.silver > 0) amounts.push_back(ui::amount("com_silver.png", m_outcome.lost.silver, ink));
+    if (m_outcome.lost.food > 0) amounts.push_back(ui::amount("com_food.png", m_outcome.lost.food, ink));
+    Node* line = ui::column(
+        {ui::label(tr(toBeacon ? "barrackres.beaconFull" : "barrackres.storesFull"), ink), ui::row(amounts, 10)}, 2);
+    const float left = backX + kButtonSize.width / 2 + kLineGap;
+    line->setScale(std::min(1.0f, (ui::kFullWindow.width - kLineMargin - left) / line->width()));
+    m_content->place(line, {.at = {left, kButtonY}, .anchor = Anchor::Left});
+}
+
+float BarrackResultLayer::backButtonX() const {
+    return m_outcome.win ? kMiddle : kMiddle + 100;
 }
 
 void BarrackResultLayer::addDrop(const DropItems& drop, Vec2 at) {
@@ -168,7 +168,7 @@ Node* BarrackResultLayer::addBackButton(float x) {
 
 void BarrackResultLayer::displayCanclButton() {
     if (m_outcome.win && m_outcome.warType == WarType::Raid) addPvpHonorItem();
-    m_backButton = addBackButton(m_outcome.win ? kMiddle : kMiddle + 100);
+    m_backButton = addBackButton(backButtonX());
     if (!m_outcome.win) {
         Node* advice = m_content->place(
             ui::textButton(
@@ -210,7 +210,7 @@ void BarrackResultLayer::displaySoldierFreeItem() {
 }
 
 void BarrackResultLayer::displayheroItems() {
-    addHeroCards(m_content, m_outcome.heroes, {kMiddle, kCardsY - (m_outcome.lost.any() ? kCardsMakeRoom : 0)});
+    addHeroCards(m_content, m_outcome.heroes, {kMiddle, kCardsY});
 }
 
 void BarrackResultLayer::initWithTenSweep(std::vector<Stored> sweeps, HeroResults heroes, Drops drops) {
@@ -231,8 +231,9 @@ void BarrackResultLayer::initWithTenSweep(std::vector<Stored> sweeps, HeroResult
     for (int sweep = 0; sweep < count; ++sweep) bands.push_back(sweepBand(sweep));
     ui::fillList(m_sweepList, bands, 0);
 
-    m_sweepBackButton = addBackButton(kMiddle);
+    m_sweepBackButton = addBackButton(backButtonX());
     m_sweepBackButton->setVisible(false);
+    addLostLine(backButtonX());
     m_sweepsLeft = count;
     schedule(&BarrackResultLayer::scrollUpdate, 2);
 }
@@ -249,7 +250,6 @@ Node* BarrackResultLayer::sweepBand(int sweep) const {
         if (drop.sweepIndex == sweep) addItem(drop);
     }
     if (items.empty()) items.push_back(ui::label(tr("pve.sweep.nothing")));
-    if (Node* line = lostLine(stored.lost)) items.push_back(line);
 
     const float middle = kBand.width / 2;
     Node* band = Node::create(kBand);

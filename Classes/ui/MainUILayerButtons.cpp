@@ -17,6 +17,7 @@
 #include "social/Packet.h"
 #include "social/ShopHeroPanel.h"
 #include "social/ShopMainDisplay.h"
+#include "social/shop/Shields.h"
 #include "ui/MainUILayer.h"
 #include "ui/MenuSettingPanel.h"
 #include "ui/ShowUtil.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kRechargeLevel = 3;  // of the town hall
-constexpr int kShieldLevel = 5;
 constexpr int kBlackMarketShop = 3;
 constexpr int kCurrentStage = -1;
 
@@ -149,8 +149,8 @@ void MainUILayer::goldAddMenuCallback() {
 }
 
 void MainUILayer::guardTimeAddMenuCallback() {
-    if (playerDto().m_guardBuyCount <= 0 || Vars::getInstance()->m_townHallLevel < kShieldLevel) {
-        return ui::toast(tr("guardTime.unavailable.description"));
+    if (const Shields::Refusal refusal = Shields::refusal(); refusal != Shields::Refusal::None) {
+        return ui::toast(Shields::words(refusal));
     }
     ShowUtil::jumpToShopPanelByType(ShopCategory::Protection);
 }

@@ -75,7 +75,9 @@ std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { readSize(options, text); }, "The window's size (1136x640)")
         ->type_name("WxH");
-    app.add_option("--account", options.account, "Who plays; a new name starts a new town, \"veteran\" has a grown one")
+    app.add_option("--account", options.account,
+                   "Who plays; start again with another name to switch. A new name starts a new town, \"veteran\" "
+                   "has a grown one")
         ->type_name("NAME")
         ->check(checkAccount)
         ->capture_default_str();

@@ -121,8 +121,7 @@ void CQXGameSdk::pay(bool, float amount, int, const std::string&, const std::str
 }
 
 void CQXGameSdk::enterUserCenter(ResultCallback callback) {
-    const char* text = inLanguage("当前账号：{}\n用 --account 启动游戏可以换一个账号。",
-                                  "Signed in as {}.\nStart the game with --account to play as someone else.");
+    const char* text = inLanguage("当前账号：{}", "Signed in as {}.");
     showMessageBox(inLanguage("用户中心", "User Centre"), fmt::format(fmt::runtime(text), state().account),
                    {{inLanguage("退出登录", "Log out"), state().requestLogout},
                     {inLanguage("关闭", "Close"), [=] { report(callback, Result::Success, "closed"); }}});

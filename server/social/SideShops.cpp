@@ -15,7 +15,6 @@ constexpr int kWinsPerMarket = 8;  // on average
 constexpr int kMarketSeconds = kHour;
 constexpr size_t kMarketOffers = 6;
 constexpr int kCoinsPerYuanbao = 4;
-constexpr int kSilverPerCoin = 50;
 
 void requireCoinShop(int type) {
     require(type == SpecialShop::Hero || type == SpecialShop::Glory, ErrorId::NotForSale);
@@ -84,15 +83,18 @@ reply::BlackMarket market(World&, Player& player) {
     return market;
 }
 
-// Goods of the other two shops, each code once: souls for yuanbao, pills and materials for silver.
-std::vector<MarketOffer> drawOffers() {
+// Goods of the other two shops, each code once: souls for yuanbao, pills and materials for silver that the player's
+// storages can hold.
+std::vector<MarketOffer> drawOffers(const Player& player) {
     std::vector<ShopFragData> pool = infos().shopHeroFrag->rows();
     std::vector<MarketOffer> offers;
     while (offers.size() < kMarketOffers && !pool.empty()) {
         const ShopFragData goods = pool[static_cast<size_t>(engine::Random::below(static_cast<int>(pool.size())))];
         std::erase_if(pool, [&](const ShopFragData& other) { return other.frag == goods.frag; });
         if (Const::isMaterial(goods.frag) || Const::isExpPill(goods.frag)) {
-            offers.push_back({goods.frag, goods.num, goods.cost * kSilverPerCoin, ResourceType::Silver});
+            offers.push_back({goods.frag, goods.num,
+                              SideShops::marketSilverPrice(goods.cost, capacity(player, ResourceType::Silver)),
+                              ResourceType::Silver});
         } else {
             offers.push_back({goods.frag, goods.num, goods.cost / kCoinsPerYuanbao, ResourceType::Yuanbao});
         }
@@ -102,7 +104,7 @@ std::vector<MarketOffer> drawOffers() {
 
 void openMarket(World& world, Player& player) {
     player.shops.marketClosesAt = now() + kMarketSeconds;
-    player.shops.marketOffers = drawOffers();
+    player.shops.marketOffers = drawOffers(player);
     player.shops.byType[SpecialShop::BlackMarket].bought.clear();
     reply::BlackMarket news = market(world, player);
     news.appeared = 1;

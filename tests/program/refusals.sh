@@ -25,6 +25,8 @@ expect_refusal --account --account a,b
 expect_refusal "cannot write" --data-dir /dev/null/town
 expect_refusal display --data-dir "$data"
 "$game" --help | grep -q -- --data-dir || failures=1
+# Only the help says how to play as someone else.
+"$game" --help | grep -q -- "--account.*another name to switch" || failures=1
 
 # The language is settled before the window opens. expect_language SETTING LOCALE FOLDER OPTION...
 expect_language() {

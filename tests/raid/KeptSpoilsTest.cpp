@@ -4,8 +4,10 @@
 #include "engine/base/Files.h"
 #include "modes/PenetrateUtil.h"
 #include "modes/ReportRow.h"
+#include "pub/SimpleButton.h"
 #include "pub/Util.h"
 #include "scene/BarrackResultLayer.h"
+#include "scene/BattleHeroItem.h"
 #include "scene/BattleLoading.h"
 #include "scene/FightingInterface.h"
 #include "scene/FightingItem.h"
@@ -87,6 +89,15 @@ public:
                 troops().m_robbedFood + (won ? rank.extraFood : 0)};
     }
 };
+
+// What of a node the frames that clip it leave in sight.
+Rect shownBox(const Node& node) {
+    Rect box = node.worldBox();
+    for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (holder->isClipping()) box = box.intersection(holder->worldBox());
+    }
+    return box;
+}
 
 // What a case brings, before the storages take it in.
 using Brought = SilverAndFood;
@@ -260,6 +271,62 @@ TEST_F(KeptSpoils, EveryBattleAndSweepShowsWhatTheStoresKeptAndWhatWasLost) {
         if (shown.lost.food > 0) EXPECT_EQ(after.food, full.food);
         Navigator::closeAll();
         expectSameAfterLogin();
+    }
+}
+
+// The heroes of a sweep all level up while the storages are full: what was lost is said clear of the heroes' cards, of
+// their rising captions and of the buttons, in one sweep and in ten.
+TEST_F(KeptSpoils, WhatFullStoragesLoseStaysClearOfHeroesThatLevelUp) {
+    constexpr int kLevel = 20;
+    logIn(kVeteran);
+    std::string heroes;
+    for (size_t hero = 0; hero < database().heroDtoDatas.size(); ++hero) {
+        heroes += fmt::format(R"({}{{"op": "add", "path": "/heroes/{}/level", "value": {}}},
+                                 {{"op": "add", "path": "/heroes/{}/exp", "value": {}}})",
+                              heroes.empty() ? "" : ",", hero, kLevel, hero,
+                              infos().heroLvInfo->getHeroLvExp(kLevel + 1).exp - 1);
+    }
+    // The caption of a rise in health, without its figure.
+    const std::string health = tr("barrack.addhp", 0).substr(0, tr("barrack.addhp", 0).size() - 1);
+    for (const auto& [buttonKey, shot] :
+         {std::pair{"pve.sweep", "level-up-sweep"}, {"pve.tenSweep.10", "level-up-ten-sweeps"}}) {
+        SCOPED_TRACE(buttonKey);
+        server.patch(kVeteran, "[" + heroes + "]");
+        leaveRoom(false, {40, 40});
+        openStage(kSweptStage);
+        tapKey(buttonKey);
+        auto* screen = find<BarrackResultLayer>();
+        ASSERT_NE(screen, nullptr);
+        int lineSteps = 0, captionSteps = 0;
+        for (int step = 0; step < 60; ++step) {
+            advance(0.1f);
+            if (step == 22) saveShot(shot);
+            const Node* words = findText(tr("barrackres.storesFull"), screen);
+            if (!words) continue;
+            ++lineSteps;
+            const Rect line = words->getParent()->worldBox();
+            std::vector<Node*> others = findAll(
+                [](Node* node) {
+                    return dynamic_cast<BattleHeroItem*>(node->getParent()) || dynamic_cast<SimpleButton*>(node) ||
+                           dynamic_cast<ScrollView*>(node);
+                },
+                screen);
+            for (const Node* other : others) {
+                const Rect shown = shownBox(*other);
+                if (other->isVisible() && shown.width > 0 && shown.height > 0) {
+                    EXPECT_FALSE(line.intersects(shown))
+                        << other->visibleText() << " at " << (step + 1) / 10.0f << " s";
+                }
+            }
+            if (findTextContaining(health, screen)) ++captionSteps;
+        }
+        EXPECT_GT(lineSteps, 50);
+        EXPECT_GT(captionSteps, 5) << "no hero levelled up";
+        awaitSweepResult();
+        tapKey("barrackres.wipeback");
+        advance(1);
+        Navigator::closeAll();
+        advance(1);
     }
 }
 

@@ -89,6 +89,26 @@ TEST_F(ActivityCentre, AMonthCardPaysOnceOnEachDay) {
     expectSameAfterLogin();
 }
 
+// Beside a gift that may be claimed stands the tier that comes next, not a price that seems to be asked for it.
+TEST_F(ActivityCentre, TheDailyTopUpsBannerNamesTheNextTier) {
+    const struct {
+        int bought;
+        const char* key;
+        int tier;
+    } cases[] = {{0, "dayRecharge.next", 100}, {980, "dayRecharge.next", 1000}, {5000, "dayRecharge.top", 5000}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.bought);
+        server.patch(kPlayer, fmt::format(R"({{"goldBoughtToday": {}}})", row.bought));
+        logIn();
+        Navigator::closeAll();
+        tapHud(HudTag::kFirstCharge);
+        advance(0.6f);
+        saveShot(fmt::format("activities-recharge-{}", row.bought));
+        EXPECT_TRUE(shows(row.key));
+        EXPECT_TRUE(findPicture(fmt::format("dayIncharge_{}.png", row.tier)));
+    }
+}
+
 TEST_F(ActivityCentre, ACardFromTheShopRemindsOnceOnEachOfItsLastDays) {
     const Activities::MonthCard& card = Activities::kMonthCards.front();
     const auto reminds = [&](int daysLeft) {

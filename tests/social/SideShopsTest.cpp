@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "data/rules/SideShops.h"
 #include "data/tables/Infos.h"
 #include "hero/HeroPanel.h"
 #include "modes/GameStages.h"
+#include "pub/Util.h"
 #include "social/PacketDescribe.h"
 #include "social/RechargePanel.h"
 #include "social/ShopHeroPanel.h"
@@ -137,6 +139,39 @@ TEST_F(Shops, BothSidesAgreeOnTheRefreshPriceFromOneBlackMarketToTheNext) {
     logInAgain(24);
     visitNewMarket();
     EXPECT_EQ(paidForRefresh(), 20);
+}
+
+TEST(BlackMarket, PricesInSilverWhatTheStoragesCanHold) {
+    const struct {
+        int coins, capacity, silver;
+    } cases[] = {{200, 2'500, 1'000},    {400, 2'500, 2'000},    {400, 1'000, 800},
+                 {200, 421'000, 10'000}, {400, 421'000, 20'000}, {400, 2'000'000'000, 20'000}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(SideShops::marketSilverPrice(row.coins, row.capacity), row.silver)
+            << row.coins << ", " << row.capacity;
+    }
+}
+
+// A young town, whose storages hold a few thousand silver, can pay for every pill and scroll that the market offers.
+TEST_F(Shops, AYoungTownCanPayForTheBlackMarketsSilverGoods) {
+    logIn();
+    const int capacity = Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver);
+    ASSERT_LT(capacity, 10'000);
+    const auto silverGoods = [] {
+        return std::ranges::count(database().backMarketItems, int{ResourceType::Silver}, &_BackMarketItem::currency);
+    };
+    // Which goods a market offers is drawn by lot.
+    for (int market = 0; market < 30 && silverGoods() == 0; ++market) {
+        server.command("blackMarket player");
+        settle();
+    }
+    ASSERT_GT(silverGoods(), 0);
+    for (const _BackMarketItem& item : database().backMarketItems) {
+        if (item.currency == ResourceType::Silver) EXPECT_LE(item.cost, capacity) << item.code;
+    }
+    scene().mainUI()->jumpToBackMarket();
+    advance(0.7f);
+    saveShot("black-market-young-town");
 }
 
 TEST_F(Shops, TheBagLeadsToWhereEachThingIsUsed) {

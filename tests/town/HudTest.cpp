@@ -4,6 +4,7 @@
 #include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
 #include "scene/Navigator.h"
+#include "social/shop/Shields.h"
 #include "support/game/Journey.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
@@ -75,10 +76,22 @@ TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     tap(widget(HudTag::kSilver)->getChildByTag(HudTag::kBuyButton));
     EXPECT_TRUE(findText(tr("shop.unavailable.description", 3)));
     tap(widget(HudTag::kShield)->getChildByTag(HudTag::kBuyButton));
-    EXPECT_TRUE(findText(tr("guardTime.unavailable.description")));
+    EXPECT_TRUE(findText(tr("guardTime.unavailable.description", Shields::townHallLevel())));
     EXPECT_TRUE(Navigator::panels().empty());
     tap(widget(HudTag::kWar));
     EXPECT_TRUE(findText(tr("fight.no.so")));
+}
+
+// The command line's help says how to play as someone else; the player's own screens do not.
+TEST_F(Hud, TheUserCentreShowsTheAccountAndItsButtons) {
+    logIn();
+    tapHud(HudTag::kSettings);
+    tapKey("menuSettingPanel.qxCenter");
+    advance(0.5f);
+    saveShot("user-centre");
+    EXPECT_TRUE(findTextContaining(account()));
+    EXPECT_TRUE(findText(findText("关闭") ? "退出登录" : "Log out"));
+    EXPECT_FALSE(findTextContaining("--"));
 }
 
 TEST_F(Hud, TheShieldCountsDownToNone) {

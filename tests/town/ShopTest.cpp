@@ -1,15 +1,20 @@
 #include "StagedTown.h"
 #include "pub/Tags.h"
+#include "scene/Navigator.h"
 #include "social/ShopMainDisplay.h"
 #include "social/ShopUtil.h"
+#include "social/shop/Shields.h"
 #include "social/shop/ShopCatalogue.h"
 #include "social/shop/ShopDetailLayer.h"
 #include "social/shop/ShopMainMenuItem.h"
 #include "social/shop/ShopMenuItem.h"
+#include "ui/MainUILayer.h"
 #include "ui/ShowUtil.h"
 #include "ui/ValidateBox.h"
 
 namespace {
+
+constexpr int kFirstShield = 10600;
 
 class Shop : public StagedTown {
 protected:
@@ -47,9 +52,9 @@ TEST_F(Shop, ALockedCategoryAndAnExhaustedCardSayWhy) {
     logInWith({{Code::SilverMine, {20, 20}}}, 500, 500, 1);
     tapHud(HudTag::kShop);
     saveShot("shop-locked");
-    open(ShopCategory::Protection);
+    open(ShopCategory::Performance);
     EXPECT_FALSE(shop()->getShopDetailLayer());
-    EXPECT_TRUE(findText(tr("shop.avalibale.protect.limit", infos().vrlConst->getConstValue("protLevelLimit"))));
+    EXPECT_TRUE(findText(tr("shop.avalibale.level.limit", infos().vrlConst->getConstValue("perfLevelLimit"))));
 
     open(ShopCategory::Affairs);
     Node* mine = shop()->getShopDetailLayer()->getItemByCode(Code::SilverMine);
@@ -57,6 +62,60 @@ TEST_F(Shop, ALockedCategoryAndAnExhaustedCardSayWhy) {
     tap(mine);
     EXPECT_TRUE(findText(tr("shop.buy.warning")));
     EXPECT_EQ(troops().getBuildingsByCode(Code::SilverMine).size(), 1u);
+}
+
+TEST(Shields, TheTownHallIsNamedFirstAndThenTheDaysPurchases) {
+    const int level = Shields::townHallLevel();
+    const struct {
+        int townHallLevel, leftToday;
+        Shields::Refusal refusal;
+    } cases[] = {{level - 1, 5, Shields::Refusal::TownHall},
+                 {level - 1, 0, Shields::Refusal::TownHall},
+                 {level, 0, Shields::Refusal::NoneLeftToday},
+                 {level, 1, Shields::Refusal::None}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(Shields::refusal(row.townHallLevel, row.leftToday), row.refusal)
+            << row.townHallLevel << ", " << row.leftToday;
+    }
+}
+
+// The shield button of the HUD and the shop's protection category open together, and each says only what is missing.
+TEST_F(Shop, ShieldsAreSoldFromOneTownHallLevelAtTheHudAndInTheShop) {
+    const int level = Shields::townHallLevel();
+    ASSERT_EQ(level, 5);
+    const struct {
+        const char* name;
+        int townHallLevel, boughtToday;
+        const char* refusalKey;  // null when shields are sold
+    } cases[] = {{"town-hall-3", 3, 0, "guardTime.unavailable.description"},
+                 {"town-hall-5-none-left", level, 5, "shop.avalibale.protect.limit"},
+                 {"town-hall-5", level, 0, nullptr}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.patch(kPlayer, fmt::format(R"({{"shieldsBoughtToday": {}}})", row.boughtToday));
+        logInWith({}, 500, 500, row.townHallLevel);
+        const std::string refusal = row.refusalKey ? tr(row.refusalKey, level) : "";
+        tap(scene().mainUI()->getChildByTag(HudTag::kShield)->getChildByTag(HudTag::kBuyButton));
+        advance(0.7f);
+        saveShot(fmt::format("shield-button-{}", row.name));
+        if (refusal.empty()) {
+            ASSERT_TRUE(shop() && shop()->getShopDetailLayer());
+            EXPECT_TRUE(shop()->getShopDetailLayer()->getItemByCode(kFirstShield));
+            tapPicture("com_back.png");
+            advance(0.7f);
+        } else {
+            EXPECT_FALSE(shop());
+            EXPECT_TRUE(findText(refusal));
+            advance(6);
+            tapHud(HudTag::kShop);
+        }
+        open(ShopCategory::Protection);
+        saveShot(fmt::format("shop-shields-{}", row.name));
+        EXPECT_EQ(shop()->getShopDetailLayer() != nullptr, refusal.empty());
+        if (!refusal.empty()) EXPECT_TRUE(findText(refusal));
+        Navigator::closeAll();
+        advance(1);
+    }
 }
 
 TEST_F(Shop, ATapOnAFlippedCardOnlyTurnsItBack) {

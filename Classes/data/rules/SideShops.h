@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/rules/Campaign.h"
 
@@ -13,6 +14,16 @@ inline constexpr int kFreeRefreshHour = 21;
 inline int refreshPrice(int refreshesToday) {
     constexpr int kLastRise = 15;
     return Campaign::staminaPrice(std::min(refreshesToday, kLastRise));
+}
+
+// In silver, for a pill or a scroll that the coin shops sell for `coins`: fifty silver to the coin, but no more than a
+// share of the silver that the player's storages hold, so that a young town can pay for it too.
+inline int marketSilverPrice(int coins, int silverCapacity) {
+    constexpr int64_t kSilverPerCoin = 50;
+    // A scroll of the glory shop costs 400 coins: four fifths of full storages.
+    constexpr int64_t kCoinsForFullStorages = 500;
+    const int64_t share = int64_t{silverCapacity} * coins / kCoinsForFullStorages;
+    return static_cast<int>(std::min(coins * kSilverPerCoin, share));
 }
 
 }  // namespace SideShops

@@ -52,9 +52,12 @@ void DayRecharge::initUI() {
           {.at = {614, 226}});
 }
 
+// The banner names the tier above what was bought today, or the top one once that is reached.
 void DayRecharge::addGoal(int bought) {
     const size_t goal = tierAbove(bought);
-    place(ui::label(tr("dayRecharge.goal"), {.size = 32, .color = ui::kGold, .stroke = 3, .maxWidth = 440}),
+    const bool topReached = bought >= kRechargeTiers.back();
+    place(ui::label(tr(topReached ? "dayRecharge.top" : "dayRecharge.next"),
+                    {.size = 32, .color = ui::kGold, .stroke = 3, .maxWidth = 440}),
           {.at = {484, 424}, .anchor = Anchor::Right});
     place(Sprite::create(fmt::format("dayIncharge_{}.png", kRechargeTiers[goal])), {.at = {580, 424}});
     place(ui::label(tr("dayRecharge.today", bought), {.size = 22}), {.at = {656, 372}, .anchor = Anchor::Right});

@@ -2,9 +2,9 @@
 
 #include "data/Vars.h"
 #include "data/tables/Infos.h"
-#include "net/Database.h"
 #include "pub/Util.h"
 #include "social/ShopMainDisplay.h"
+#include "social/shop/Shields.h"
 #include "social/shop/ShopCatalogue.h"
 #include "social/shop/ShopDetailLayer.h"
 #include "ui/ShowUtil.h"
@@ -37,14 +37,19 @@ int ShopMainMenuItem::getLevelLimit() const {
     switch (m_category) {
         case ShopCategory::Treasures: return infos().vrlConst->getConstValue("treaLevelLimit");
         case ShopCategory::Performance: return infos().vrlConst->getConstValue("perfLevelLimit");
-        case ShopCategory::Protection: return infos().vrlConst->getConstValue("protLevelLimit");
+        case ShopCategory::Protection: return Shields::townHallLevel();
         default: return 0;
     }
 }
 
 bool ShopMainMenuItem::isGray() const {
-    return Vars::getInstance()->m_townHallLevel < getLevelLimit() ||
-           (m_category == ShopCategory::Protection && playerDto().m_guardBuyCount <= 0);
+    if (m_category == ShopCategory::Protection) return Shields::refusal() != Shields::Refusal::None;
+    return Vars::getInstance()->m_townHallLevel < getLevelLimit();
+}
+
+std::string ShopMainMenuItem::lockWords() const {
+    if (m_category == ShopCategory::Protection) return Shields::words(Shields::refusal());
+    return tr("shop.avalibale.level.limit", getLevelLimit());
 }
 
 int ShopMainMenuItem::getBeginerTaskCode() const {
@@ -55,13 +60,13 @@ int ShopMainMenuItem::getBeginerTaskCode() const {
 void ShopMainMenuItem::selected(bool pressed) {
     m_picture->stopAllActions();
     m_picture->runAction(act::scaleTo(0.1f, pressed ? 0.95f : 1));
-    if (pressed && isGray()) ui::toast(tr("shop.avalibale.level.limit", getLevelLimit()));
+    if (pressed && isGray()) ui::toast(lockWords());
 }
 
 void ShopMainMenuItem::buttonCallback() {
     const int target = getBeginerTaskCode();
     if (ShopCatalogue::buildingForGuide() != 0 && target == 0) return ui::playClick();
-    if (isGray()) return ui::toast(tr("shop.avalibale.protect.limit", getLevelLimit()));
+    if (isGray()) return ui::toast(lockWords());
     if (Vars::getInstance()->m_flagBeginner && target == 0) return;
     ui::playClick();
     ShopMainDisplay* shop = m_shop;

@@ -15,6 +15,8 @@ public:
     bool isGray() const;
     // The town-hall level that opens it.
     int getLevelLimit() const;
+    // What keeps it locked: only the condition that failed.
+    std::string lockWords() const;
     bool isSelected(const Touch& touch) const { return containsWorldPoint(touch.location); }
     // Shows a press or a release.
     void selected(bool pressed);
