@@ -60,18 +60,22 @@ TEST_F(Newcomer, ANewTownHasRoomForAllThatTheGuideGives) {
 TEST_F(Newcomer, ASpendDuringTheGuideLeavesBothEndsTheAllowance) {
     struct Spend {
         int task;
+        int code;  // of what the task builds
         int food;  // before the spend
     };
     // The hero camp costs 150 food, the silver mine 90.
-    constexpr Spend kSpends[] = {{GuideTask::kBuildHeroCamp, 250}, {GuideTask::kBuildMine, 40}};
+    constexpr Spend kSpends[] = {{GuideTask::kBuildHeroCamp, Code::HeroCamp, 250},
+                                 {GuideTask::kBuildMine, Code::SilverMine, 40}};
     logIn(kNewcomer);
-    for (const auto& [spendingTask, food] : kSpends) {
+    for (const auto& [spendingTask, code, food] : kSpends) {
         SCOPED_TRACE(fmt::format("task {} with {} food", spendingTask, food));
         playToTask(spendingTask);
         server.patch(kNewcomer, fmt::format(R"({{"food": {}}})", food));
         logInAgain();
         playUntil("the spend", [&] { return task() > spendingTask || Navigator::hasValidateBoxing(); });
-        if (Navigator::hasValidateBoxing()) confirm(fmt::format("guide-buys-food-{}", spendingTask));
+        const bool isShort = food < infos().buildingsInfo->getBuildingModelData(code, 1).buildCost;
+        ASSERT_EQ(Navigator::hasValidateBoxing(), isShort) << shownTexts();
+        if (isShort) confirm(fmt::format("guide-buys-food-{}", spendingTask));
         playToTask(spendingTask + 1);
         settle();
         EXPECT_EQ(player().m_food, GuideAllowance::kFloor);
