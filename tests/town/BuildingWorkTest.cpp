@@ -127,7 +127,8 @@ TEST_F(BuildingWork, AStorageOnItsFirstSiteHoldsNothingOnEitherEnd) {
     confirm();
     EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
     // A login would not show a server that holds more: the town's stock bars cut the stocks to the client's room.
-    EXPECT_THAT(server.player(kPlayer), testing::HasSubstr(fmt::format(R"("silver":{})", Storage::kTownHallCapacity)));
+    EXPECT_THAT(server.player(kPlayer),
+                testing::ContainsRegex(fmt::format(R"("silver":{}[,}}])", Storage::kTownHallCapacity)));
 }
 
 TEST_F(BuildingWork, AnObstacleStaysPutAndPaysOutOnce) {
