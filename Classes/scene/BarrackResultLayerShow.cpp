@@ -29,7 +29,6 @@ constexpr float kCardsY = 184;
 // Between the way back and what full storages could not take, and from there to the edge.
 constexpr float kLineGap = 24;
 constexpr float kLineMargin = 8;
-constexpr Color kLostInk{255, 190, 90};
 
 // These roll up from 0.
 bool isCounted(const DropItems& drop) {
@@ -127,7 +126,7 @@ bool BarrackResultLayer::oneRow() const {
 // beside the way back: the words over the amounts.
 void BarrackResultLayer::addLostLine(float backX) {
     if (!m_outcome.lost.any()) return;
-    const ui::TextStyle ink{.size = 18, .color = kLostInk};
+    const ui::TextStyle ink{.size = 18, .color = ui::kLost};
     const bool toBeacon = isTerritory(m_outcome.warType);
     std::vector<Node*> amounts;
     if (m_outcome.lost.silver > 0) amounts.push_back(ui::amount("com_silver.png", m_outcome.lost.silver, ink));

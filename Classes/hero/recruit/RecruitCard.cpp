@@ -13,7 +13,7 @@
 namespace {
 
 constexpr ui::TextStyle kCountStyle{.size = 20, .color = {249, 244, 104}};
-constexpr ui::TextStyle kLostStyle{.size = 16, .color = {255, 190, 90}};
+constexpr ui::TextStyle kLostStyle{.size = 16, .color = ui::kLost};
 constexpr float kWidestLine = 300;
 constexpr float kLostLineBelow = -12;
 constexpr Vec2 kItemLift{0, 26};

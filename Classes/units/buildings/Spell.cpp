@@ -11,6 +11,15 @@
 #include "ui/Ui.h"
 #include "units/Surroundings.h"
 
+namespace {
+
+// A spell cancelled from the queue gives back half of the food it cost.
+int foodBackOnCancel(int code) {
+    return TrainingBuilding::playerRow(code).training.amount / 2;
+}
+
+}  // namespace
+
 bool Spell::init(int level) {
     if (!Building::init(Code::SpellForge, level, 3)) return false;
     m_spellCapacity = m_model.housingSpace;
@@ -106,8 +115,8 @@ void Spell::offerCancel(size_t position) {
     vars().m_shareDp = std::make_shared<DataPacket>(DataPacket::CancelOrUnlock, getUid(), static_cast<int>(position));
     m_finishedSinceOffer = 0;
     ResourceUsingForm::getInstance()->askBeforeGivingBack(
-        ResourceType::Food, playerRow(m_produceQueue.at(position)).training.amount / 2, tr("spell.cancel.title"),
-        tr("spell.cancel"), {this, &Spell::cancelTrainSpellBoxOKBtnCallBack});
+        ResourceType::Food, foodBackOnCancel(m_produceQueue.at(position)), tr("spell.cancel.title"), tr("spell.cancel"),
+        {this, &Spell::cancelTrainSpellBoxOKBtnCallBack});
 }
 
 void Spell::cancelTrainSpellBoxOKBtnCallBack() {
@@ -116,7 +125,7 @@ void Spell::cancelTrainSpellBoxOKBtnCallBack() {
     const int code = m_produceQueue[position];
     const UnitRow row = playerRow(code);
     m_spellSpace -= row.housingSpace;
-    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, row.training.amount / 2);
+    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, foodBackOnCancel(code));
     DataInteraction::getInstance()->cancelProducingSpell(getUid(), code, position + 1);
     if (position == 0) {
         m_trainLeftTime = getLeftTrainTimeExceptTheFirst();
