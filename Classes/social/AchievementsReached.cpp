@@ -12,7 +12,6 @@
 #include "scene/TopLayer.h"
 #include "social/tasks/AchieveUtil.h"
 #include "ui/DialogBox.h"
-#include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/ShowUtil.h"
@@ -67,6 +66,13 @@ void leadToSkills() {
 bool AchievementsReached::isGettingReward() {
     const AchievementsReached* popup = Navigator::find<AchievementsReached>();
     return popup && popup->m_rewardPending;
+}
+
+bool AchievementsReached::fitsInStores(const _Achivement& record) {
+    const AchieveInfo& row = AchieveUtil::rowOf(record);
+    const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
+    return purse->overflowOf(ResourceType::Silver, row.silverReward) == 0 &&
+           purse->overflowOf(ResourceType::Food, row.foodReward) == 0;
 }
 
 bool AchievementsReached::holdsBack(const MenuBase& panel) {
@@ -127,9 +133,12 @@ void AchievementsReached::getReward() {
     const AchieveInfo& row = AchieveUtil::rowOf(m_record);
     const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
     const Callback claimAnyway{this, &AchievementsReached::claim};
+    const Callback keepStores{this, &AchievementsReached::decline};
+    const auto ask = [&](int type, int amount) {
+        return purse->warnIfOverflowing(type, amount, claimAnyway, ResourceUsingForm::Receiving::Claim, keepStores);
+    };
     m_asking = true;
-    const bool asked = purse->warnIfOverflowing(ResourceType::Silver, row.silverReward, claimAnyway) ||
-                       purse->warnIfOverflowing(ResourceType::Food, row.foodReward, claimAnyway);
+    const bool asked = ask(ResourceType::Silver, row.silverReward) || ask(ResourceType::Food, row.foodReward);
     m_asking = false;
     if (!asked) claim();
 }
@@ -144,6 +153,13 @@ void AchievementsReached::claim() {
     CommponentGen::changeGray(m_button);
     m_button->setEnabled(false);
     scheduleOnce(&AchievementsReached::afterAchievementRewardFinished, 1);
+}
+
+void AchievementsReached::decline() {
+    if (!m_rewardPending) return;
+    m_rewardPending = false;
+    mainScene().mainUI()->declineReward(m_record);
+    close();
 }
 
 void AchievementsReached::showRewards(const AchieveInfo& row) {
@@ -165,7 +181,6 @@ void AchievementsReached::afterAchievementRewardFinished() {
     close();
     if (m_record.code == kFirstSkillTask) return leadToSkills();
     if (std::ranges::count(kQuietTasks, m_record.code) > 0) return;
-    if (!HudAlerts::hasUnclaimedAchievement() && vars().m_townHallLevel < kTownHallOfTheSelfReliant)
-        hud->achievementMenuCallback();
+    if (!hud->offersAnyReward() && vars().m_townHallLevel < kTownHallOfTheSelfReliant) hud->achievementMenuCallback();
     hud->runAction(act::sequence(act::delay(1), act::call(Callback(hud, &MainUILayer::rewardUpdater))));
 }

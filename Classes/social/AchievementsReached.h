@@ -13,6 +13,8 @@ public:
     bool init(const _Achivement& record);
 
     static bool isGettingReward();
+    // Its silver and food fit into the storages, so that its claim asks nothing.
+    static bool fitsInStores(const _Achivement& record);
     // While the reward waits, no panel opens but the question that the pop-up itself asks.
     static bool holdsBack(const MenuBase& panel);
 
@@ -26,6 +28,8 @@ private:
     void playFanfare();
     void getReward();
     void claim();
+    // The player keeps the stores as they are: the pop-up closes, and the reward waits.
+    void decline();
     void showRewards(const AchieveInfo& row);
     void afterAchievementRewardFinished();
 

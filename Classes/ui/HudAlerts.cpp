@@ -1,7 +1,5 @@
 #include "ui/HudAlerts.h"
 
-#include <algorithm>
-
 #include "data/rules/Activities.h"
 #include "data/tables/Infos.h"
 #include "engine/base/Clock.h"
@@ -65,10 +63,6 @@ bool getEvilInvadeStatus(int now) {
 
 bool awaitsClaim(const _Achivement& achievement) {
     return achievement.state == 1 && !achievement.claimed;
-}
-
-bool hasUnclaimedAchievement() {
-    return std::ranges::any_of(Database::getInstance()->achivements, awaitsClaim);
 }
 
 int secondsToArenaReward(int now) {

@@ -16,7 +16,6 @@ bool getRecruiteStatus(int now);
 // An invasion is ready.
 bool getEvilInvadeStatus(int now);
 bool awaitsClaim(const _Achivement& achievement);
-bool hasUnclaimedAchievement();
 int secondsToArenaReward(int now);
 
 }  // namespace HudAlerts

@@ -2,6 +2,7 @@
 
 #include "pub/Engine.h"
 
+struct _Achivement;
 class NumberScroll;
 class SimpleX9ProcessBar;
 class StrokeLabel;
@@ -85,6 +86,11 @@ public:
     void rankingListGetReward();
     void achivementExistTest();
     void rewardUpdater();
+    // The player chose not to claim this reward into full stores. It is not offered again until the stores have room
+    // for it or the player enters the town anew, which brings a new HUD.
+    void declineReward(const _Achivement& record);
+    // A reached achievement or task whose reward the HUD offers.
+    bool offersAnyReward() const;
     void backMarketAppeared(bool confirmed);
     void backMarketDisappeared();
     void occupateCity();
@@ -142,6 +148,7 @@ private:
     void refreshEvilInvadeTiShi();
     void startRewardPoll();
     void changeAchievementText();
+    bool offersReward(const _Achivement& record) const;
     void stopTasksPulse();
     void swift2war();
 
@@ -162,4 +169,5 @@ private:
     Weak<Node> m_blackMarketButton;
     bool m_tasksPulsing = false;
     bool m_rewardPending = false;
+    std::vector<std::pair<int, int>> m_declinedRewards;  // code and level
 };

@@ -74,7 +74,7 @@ void MainUILayer::startJobs() {
         EffectUtil::setNodeHeartBeat(getChildByTag(HudTag::kActivities));
     playerDto().m_competitionRewardCD = getRewardCDTime();
     // The reward itself waits until the player has been greeted.
-    m_rewardPending = HudAlerts::hasUnclaimedAchievement();
+    m_rewardPending = offersAnyReward();
     if (!m_rewardPending) changeAchievementText();
 }
 
@@ -183,7 +183,7 @@ void MainUILayer::startRewardPoll() {
 }
 
 void MainUILayer::rankingListGetReward() {
-    if (HudAlerts::hasUnclaimedAchievement()) {
+    if (offersAnyReward()) {
         startRewardPoll();
     } else if (Vars::getInstance()->m_townHallLevel >= kActivitiesOnEntryLevel) {
         Navigator::show(MessageMainPanel::create(MessageMainPanel::kLimitedTab));
@@ -194,8 +194,26 @@ void MainUILayer::rankingListGetReward() {
 
 void MainUILayer::achivementExistTest() {
     if (Database::getInstance()->achivements.empty()) return;
-    m_rewardPending = HudAlerts::hasUnclaimedAchievement();
+    m_rewardPending = offersAnyReward();
     if (!m_rewardPending && atHomeWithoutPanels()) changeAchievementText();
+}
+
+bool MainUILayer::offersReward(const _Achivement& record) const {
+    if (!HudAlerts::awaitsClaim(record)) return false;
+    const bool declined = std::ranges::count(m_declinedRewards, std::pair(record.code, record.level)) > 0;
+    return !declined || AchievementsReached::fitsInStores(record);
+}
+
+bool MainUILayer::offersAnyReward() const {
+    return std::ranges::any_of(Database::getInstance()->achivements,
+                               [this](const _Achivement& record) { return offersReward(record); });
+}
+
+// The poll goes on, to offer the reward again once the stores have room for it.
+void MainUILayer::declineReward(const _Achivement& record) {
+    m_declinedRewards.emplace_back(record.code, record.level);
+    m_rewardPending = offersAnyReward();
+    startRewardPoll();
 }
 
 void MainUILayer::rewardUpdater() {
@@ -211,7 +229,7 @@ void MainUILayer::changeAchievementText() {
     for (const _Achivement& achievement : achievements) {
         anyUnread = anyUnread || !achievement.read;
         m_tasksDot->setVisible(anyUnread);
-        if (HudAlerts::awaitsClaim(achievement)) {
+        if (offersReward(achievement)) {
             if (!std::exchange(m_tasksPulsing, true)) EffectUtil::setNodeHeartBeat(m_tasksButton);
             Navigator::show(AchievementsReached::create(achievement), false, Opening::AlongBottom);
             return unschedule(&MainUILayer::rewardUpdater);

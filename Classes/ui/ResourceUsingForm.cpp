@@ -82,12 +82,13 @@ int ResourceUsingForm::overflowOf(int type, int amount) const {
     return static_cast<int>(std::clamp<int64_t>(int64_t{*stockOf(type)} + amount - capacityOf(type), 0, amount));
 }
 
-bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving) const {
+bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving,
+                                          const Callback& onDecline) const {
     if (overflowOf(type, amount) == 0) return false;
     const std::string key = storageTextsOf(type);
     const bool full = *stockOf(type) >= capacityOf(type);
     ui::confirm(tr(key + (full ? ".fullTitle" : ".title")),
-                tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn);
+                tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn, onDecline);
     return true;
 }
 

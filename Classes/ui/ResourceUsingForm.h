@@ -13,12 +13,15 @@ public:
     // Silver and food stop at the storages' capacity. While the guide runs, a spend leaves neither below its allowance.
     void addResource(int type, int delta);
     bool isResourceEnough(int type, int amount) const;
+    // How much of that amount the storages have no room for.
+    int overflowOf(int type, int amount) const;
     // What the question says the player is about to receive.
     enum class Receiving { Claim, Refund };
     // What the player chooses to claim, or to get back by cancelling a soldier, asks this first. When that much silver
     // or food would not fit into the storages, asks whether to go on anyway and answers true; `goOn` runs on yes, and
-    // nothing on no.
-    bool warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving = Receiving::Claim) const;
+    // `onDecline` on no.
+    bool warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving = Receiving::Claim,
+                           const Callback& onDecline = {}) const;
     // A command that gives silver or food back asks its own question (a cancel, a sale). When that much would not fit
     // into the storages, the box says beneath the question how much will be lost. `goOn` runs on yes.
     void askBeforeGivingBack(int type, int amount, std::string_view title, std::string_view question,
@@ -49,8 +52,6 @@ public:
     int m_yuanbaoNeeded = 0;
 
 private:
-    // How much of that amount the storages have no room for.
-    int overflowOf(int type, int amount) const;
     void beginRequest(Callback ok, Callback cancel);
     void callBack();
     void offerShortfall(int type, int amount);

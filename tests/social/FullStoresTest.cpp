@@ -1,11 +1,14 @@
 #include "army/ArmTrain.h"
 #include "army/ArmyWindow.h"
 #include "pub/Util.h"
+#include "social/AchievementPanel.h"
 #include "social/AchievementsReached.h"
 #include "social/BeStronger.h"
+#include "social/MessageMainPanel.h"
 #include "social/activities/ActivityWidgets.h"
 #include "social/activities/EmailCell.h"
 #include "support/game/Journey.h"
+#include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/Ui.h"
 #include "ui/ValidateBox.h"
@@ -112,14 +115,19 @@ public:
         });
     }
 
+    // A reward that the player declined at full storage comes back at the next entry into the town.
     void claimReward() {
+        if (!waitUntil([] { return AchievementsReached::isGettingReward(); }, 3)) logInAgain();
         await("the reward", [] { return AchievementsReached::isGettingReward(); });
         advance(1);
         tapKey("btn.getReward");
         advance(0.6f);
     }
 
-    bool rewardWaits() { return AchievementsReached::isGettingReward() && server.requestCount(kClaimRequest) == 0; }
+    bool rewardWaits() {
+        return std::ranges::any_of(database().achivements, HudAlerts::awaitsClaim) &&
+               server.requestCount(kClaimRequest) == 0;
+    }
 };
 
 // A construction's or an upgrade's own question, and what of its refund will be lost.
@@ -310,15 +318,47 @@ TEST_F(TaskAtFullStores, OnlyThePopUpsOwnQuestionGetsPastItsWaitingReward) {
     ui::confirm(tr("fullRes.silver.title"), tr("fullRes.silver.content"), {});
     Navigator::show(BeStronger::create(0), false);
     EXPECT_EQ(Navigator::panels().size(), 2u);
-
-    tapKey("btn.cancel");
-    advance(0.6f);
-    EXPECT_TRUE(AchievementsReached::isGettingReward());
     EXPECT_EQ(player().m_food, full);
-    EXPECT_EQ(server.requestCount(kClaimRequest), 0);
+}
+
+// Declined, the reward lets the town go on, and comes back once the stores have room for it.
+TEST_F(TaskAtFullStores, ADeclinedRewardWaitsForRoom) {
+    constexpr int kOldTree = 14001;  // cleared for 500 food; the task gives 300
+    logIn();
+    const int full = capacityOf(ResourceType::Food);
+    server.patch(kPlayer, fmt::format(R"({{"food": {}}})", full));
+    for (int i = 0; i < 2; ++i) server.addBuilding(kPlayer, Code::SilverMine, 1);
+    logInAgain();
+    await("the reward", [] { return AchievementsReached::isGettingReward(); });
+    advance(1);
     tapKey("btn.getReward");
     advance(0.6f);
-    EXPECT_TRUE(findText(tr("fullRes.food.fullTitle"))) << shownTexts();
+    ASSERT_TRUE(findText(tr("fullRes.food.fullTitle"))) << shownTexts();
+    tapKey("btn.cancel");
+    advance(2);
+    saveShot("task-declined");
+    EXPECT_FALSE(Navigator::find<AchievementsReached>());
+    EXPECT_EQ(player().m_food, full);
+    tapHud(HudTag::kTasks);
+    EXPECT_TRUE(Navigator::find<AchievementPanel>());
+    closePanel();
+    tapHud(HudTag::kActivities);
+    EXPECT_TRUE(Navigator::find<MessageMainPanel>());
+    closePanel();
+    advance(2);
+    EXPECT_FALSE(Navigator::find<AchievementsReached>());
+    EXPECT_EQ(server.requestCount(kClaimRequest), 0);
+
+    tapBuilding(building(kOldTree));
+    tapCommand("btn.remove");
+    await("the reward", [] { return AchievementsReached::isGettingReward(); });
+    advance(1);
+    tapKey("btn.getReward");
+    advance(1.5f);
+    EXPECT_FALSE(Navigator::find<ValidateBox>());
+    EXPECT_EQ(server.requestCount(kClaimRequest), 1);
+    EXPECT_EQ(player().m_food, full - 500 + 300);
+    expectSameAfterLogin();
 }
 
 }  // namespace
