@@ -239,6 +239,27 @@ TEST_F(ActivityCentre, AMissedDaysPriceAgreedToOnANewWeeksMondaySignsInNothing) 
     answerAfterMidnight(2, "messagePanel.signUp.title", 5 * 24);
 }
 
+// A week later the weekday is the same, but the week's signs and counts start afresh.
+TEST_F(ActivityCentre, APageLeftOpenIntoTheNextWeekShowsThatWeek) {
+    logIn();
+    open("btn.MRFL");
+    press("everydayRewar.week.3");
+    confirm();  // the food does not fit
+    ASSERT_EQ(player().m_signCount, 1);
+    const int gold = player().m_gold;
+    press("everydayRewar.week.2");
+    ASSERT_TRUE(shows("messagePanel.signUp.title")) << shownTexts();
+    jumpClock(7 * 24 * 3600);
+    confirm();
+    settle();
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::ReSign)), 0);
+    EXPECT_EQ(player().m_gold, gold);
+    EXPECT_EQ(player().m_signCount, 0);
+    EXPECT_TRUE(shows("everydayReward.claim")) << shownTexts();
+    EXPECT_TRUE(findText(tr("everydayReward.getRewardCount", 0))) << shownTexts();
+    expectSameAfterLogin({"building 14"});  // obstacles grow back meanwhile
+}
+
 TEST_F(ActivityCentre, AMealIsEatenOnceAndOnlyInItsHours) {
     logIn();
     logInAgain(2.5);

@@ -15,6 +15,8 @@ inline constexpr std::array kRechargeTiers{100, 1000, 5000};
 
 // 1 Monday to 7 Sunday, in the local time zone.
 int weekday(int moment);
+// The moment at which its week began: Monday's midnight, in the local time zone.
+int weekStart(int moment);
 constexpr int reSignPrice(int reSignsThisWeek) {
     return 20 << reSignsThisWeek;
 }

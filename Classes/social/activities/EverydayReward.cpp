@@ -51,8 +51,8 @@ _RankingReward& shownBonus() {
     return open == steps.end() ? steps.back() : *open;
 }
 
-int currentWeekday() {
-    return Activities::weekday(StringUtil::getSecondsServerCurrentTime());
+int serverNow() {
+    return StringUtil::getSecondsServerCurrentTime();
 }
 
 int reSignPrice() {
@@ -101,11 +101,14 @@ bool EverydayReward::init(SimpleTouchMutex* mutex) {
 }
 
 void EverydayReward::openOnToday() {
-    m_today = currentWeekday();
+    const int now = serverNow();
+    const bool weekHasTurned = m_weekStart != 0 && m_weekStart != Activities::weekStart(now);
+    m_today = Activities::weekday(now);
+    m_weekStart = Activities::weekStart(now);
     Database& database = *Database::getInstance();
     const auto isAhead = [](const _RankingReward& day) { return day.kind > RewardKind::FirstSignDay && day.claimed; };
-    // On a Monday such signs are last week's.
-    if (m_today == kMonday && std::ranges::any_of(database.signRewards, isAhead)) {
+    // On a Monday such signs are last week's, and a page left open into a new week showed last week's.
+    if (weekHasTurned || (m_today == kMonday && std::ranges::any_of(database.signRewards, isAhead))) {
         playerDto().m_signCount = playerDto().m_reSignCount = 0;
         for (_RankingReward& day : database.signRewards) day.claimed = 0;
         for (_RankingReward& step : database.weekRewards) step.claimed = 0;
@@ -175,7 +178,8 @@ void EverydayReward::tapBonus() {
 }
 
 bool EverydayReward::dayHasTurned() {
-    if (m_today == currentWeekday()) return false;
+    const int now = serverNow();
+    if (m_today == Activities::weekday(now) && m_weekStart == Activities::weekStart(now)) return false;
     openOnToday();
     return true;
 }

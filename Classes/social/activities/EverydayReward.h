@@ -15,7 +15,8 @@ public:
 private:
     void openOnToday();
     // Left open over midnight, the page offers a day that the server no longer gives, and a question about a day may
-    // be answered then: the page opens on the new day instead, and answers true.
+    // be answered then: the page opens on the new day instead, and answers true. Left open into another week, it shows
+    // the signs of the week gone by as well, which the new week clears.
     bool dayHasTurned();
     void setEverydayReward();
     Node* dayCell(int day);
@@ -32,4 +33,5 @@ private:
     SimpleTouchMutex* m_mutex = nullptr;
     Node* m_cells = nullptr;
     int m_today = 0;
+    int m_weekStart = 0;
 };
