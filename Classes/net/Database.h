@@ -91,6 +91,8 @@ public:
     std::vector<_RankingReward> rankRewards;
     std::vector<_RankingReward> signRewards;
     std::vector<_RankingReward> weekRewards;
+    // The week that the signs and the week's bonus belong to: its Monday's midnight.
+    int signWeek = 0;
     std::vector<_ActivityMessage> activityMessages;
     std::vector<_SystemMessage> systemMessages;
     _SystemMessage noticeMessage;

@@ -260,6 +260,21 @@ TEST_F(ActivityCentre, APageLeftOpenIntoTheNextWeekShowsThatWeek) {
     expectSameAfterLogin({"building 14"});  // obstacles grow back meanwhile
 }
 
+// The signs came at login; a week later, in the same session, they are last week's.
+TEST_F(ActivityCentre, APageFirstOpenedInALaterWeekShowsThatWeek) {
+    logIn();
+    open("btn.MRFL");
+    press("everydayRewar.week.3");
+    confirm();  // the food does not fit
+    ASSERT_EQ(player().m_signCount, 1);
+    closePanel();
+    jumpClock(7 * 24 * 3600);
+    open("btn.MRFL");
+    EXPECT_EQ(player().m_signCount, 0);
+    EXPECT_TRUE(shows("everydayReward.claim")) << shownTexts();
+    EXPECT_TRUE(findText(tr("everydayReward.getRewardCount", 0))) << shownTexts();
+}
+
 TEST_F(ActivityCentre, AMealIsEatenOnceAndOnlyInItsHours) {
     logIn();
     logInAgain(2.5);

@@ -3,6 +3,7 @@
 #include "data/Vars.h"
 #include "data/rules/Activities.h"
 #include "data/rules/Conf.h"
+#include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/Network.h"
 #include "net/replies/Handlers.h"
@@ -93,6 +94,7 @@ void playerRankrewardReturn(const reply::Rewards& rewards) {
     database().rankRewards = ofKinds(RewardKind::FirstRanking, RewardKind::LastRanking);
     database().signRewards = ofKinds(RewardKind::FirstSignDay, RewardKind::LastSignDay);
     database().weekRewards = ofKinds(RewardKind::WeekBonus, RewardKind::WeekBonus);
+    database().signWeek = Activities::weekStart(StringUtil::getSecondsServerCurrentTime());
     reachLoadState(LoadState::Rewards);
 }
 

@@ -102,12 +102,13 @@ bool EverydayReward::init(SimpleTouchMutex* mutex) {
 
 void EverydayReward::openOnToday() {
     const int now = serverNow();
-    const bool weekHasTurned = m_weekStart != 0 && m_weekStart != Activities::weekStart(now);
     m_today = Activities::weekday(now);
-    m_weekStart = Activities::weekStart(now);
     Database& database = *Database::getInstance();
+    const int week = Activities::weekStart(now);
+    const bool weekHasTurned = database.signWeek != week;
+    database.signWeek = week;
     const auto isAhead = [](const _RankingReward& day) { return day.kind > RewardKind::FirstSignDay && day.claimed; };
-    // On a Monday such signs are last week's, and a page left open into a new week showed last week's.
+    // On a Monday such signs are last week's, and so are all those that came before the week turned.
     if (weekHasTurned || (m_today == kMonday && std::ranges::any_of(database.signRewards, isAhead))) {
         playerDto().m_signCount = playerDto().m_reSignCount = 0;
         for (_RankingReward& day : database.signRewards) day.claimed = 0;
@@ -179,7 +180,8 @@ void EverydayReward::tapBonus() {
 
 bool EverydayReward::dayHasTurned() {
     const int now = serverNow();
-    if (m_today == Activities::weekday(now) && m_weekStart == Activities::weekStart(now)) return false;
+    if (m_today == Activities::weekday(now) && Database::getInstance()->signWeek == Activities::weekStart(now))
+        return false;
     openOnToday();
     return true;
 }

@@ -33,5 +33,4 @@ private:
     SimpleTouchMutex* m_mutex = nullptr;
     Node* m_cells = nullptr;
     int m_today = 0;
-    int m_weekStart = 0;
 };
