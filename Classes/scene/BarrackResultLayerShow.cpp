@@ -232,7 +232,6 @@ void BarrackResultLayer::initWithTenSweep(std::vector<Stored> sweeps, HeroResult
 
     m_sweepBackButton = addBackButton(backButtonX());
     m_sweepBackButton->setVisible(false);
-    addLostLine(backButtonX());
     m_sweepsLeft = count;
     schedule(&BarrackResultLayer::scrollUpdate, 2);
 }
@@ -264,7 +263,9 @@ Node* BarrackResultLayer::sweepBand(int sweep) const {
 
 void BarrackResultLayer::scrollUpdate() {
     if (--m_sweepsLeft <= 0) {
+        // What full storages lost is said once every band has been shown, beside the way back.
         m_sweepBackButton->setVisible(true);
+        addLostLine(backButtonX());
         return unschedule(&BarrackResultLayer::scrollUpdate);
     }
     AudioUtils::playSound(Sound::kReward);

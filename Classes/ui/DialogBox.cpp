@@ -4,7 +4,12 @@
 
 namespace {
 constexpr float kTextWidth = 480;
-}
+// Where the lines of a warning stand: above the buttons, whose tops are at 117, and below the title.
+constexpr float kWarningBottom = 120;
+constexpr float kWarningLine = 28;
+constexpr float kWarningGap = 4;
+constexpr float kTextTop = 266;
+}  // namespace
 
 bool DialogBox::init(std::string_view title, std::string_view content) {
     addBackground(CommponentGen::newBackgroundImg(570, 360));
@@ -13,10 +18,17 @@ bool DialogBox::init(std::string_view title, std::string_view content) {
     return true;
 }
 
-void DialogBox::setWarning(std::string_view words) {
-    m_content->setBox({kTextWidth, 92});
-    m_content->setPosition({285, 224});
-    place(ui::label(words, {.size = 22, .color = ui::kLost, .box = {kTextWidth, 44}}), {.at = {285, 160}});
+void DialogBox::setWarning(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    float middle = kWarningBottom + kWarningLine * (static_cast<float>(lines.size()) - 0.5f);
+    for (const std::string& line : lines) {
+        place(ui::label(line, {.size = 22, .color = ui::kLost, .box = {kTextWidth, kWarningLine}}),
+              {.at = {285, middle}});
+        middle -= kWarningLine;
+    }
+    const float textBottom = kWarningBottom + kWarningLine * static_cast<float>(lines.size()) + kWarningGap;
+    m_content->setBox({kTextWidth, kTextTop - textBottom});
+    m_content->setPosition({285, (kTextTop + textBottom) / 2});
 }
 
 void DialogBox::setTitle(std::string_view title) {

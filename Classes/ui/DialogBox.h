@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/MenuBase.h"
 
@@ -11,8 +13,9 @@ public:
 
     void setTitle(std::string_view title);
     void setContent(std::string_view content);
-    // A line beneath the text, in the colour of what the player stands to lose. The text moves up to make room.
-    void setWarning(std::string_view words);
+    // Lines beneath the text, one for each thing the player stands to lose, in that colour. The text moves up to make
+    // room.
+    void setWarning(const std::vector<std::string>& lines);
 
     bool onTouchBegan(const Touch&) override { return true; }
 

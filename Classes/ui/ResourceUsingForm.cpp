@@ -82,20 +82,49 @@ int ResourceUsingForm::overflowOf(int type, int amount) const {
     return static_cast<int>(std::clamp<int64_t>(int64_t{*stockOf(type)} + amount - capacityOf(type), 0, amount));
 }
 
+std::vector<std::string> ResourceUsingForm::lossesOf(const std::vector<Incoming>& incoming) const {
+    std::vector<std::string> lines;
+    for (const auto& [type, amount] : incoming) {
+        if (const int lost = overflowOf(type, amount); lost > 0)
+            lines.push_back(tr(storageTextsOf(type) + ".lost", lost));
+    }
+    return lines;
+}
+
 bool ResourceUsingForm::warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving,
                                           const Callback& onDecline) const {
-    if (overflowOf(type, amount) == 0) return false;
+    return warnIfOverflowing({{type, amount}}, goOn, receiving, onDecline);
+}
+
+bool ResourceUsingForm::warnIfOverflowing(const std::vector<Incoming>& incoming, const Callback& goOn,
+                                          Receiving receiving, const Callback& onDecline) const {
+    // What goes into the same store fits or not together.
+    std::vector<Incoming> byStore;
+    for (const Incoming& part : incoming) {
+        if (!isStored(part.type) || part.amount <= 0) continue;
+        if (const auto same = std::ranges::find(byStore, part.type, &Incoming::type); same != byStore.end()) {
+            same->amount += part.amount;
+        } else {
+            byStore.push_back(part);
+        }
+    }
+    std::erase_if(byStore, [this](const Incoming& part) { return overflowOf(part.type, part.amount) == 0; });
+    if (byStore.empty()) return false;
+    const int type = byStore.front().type;
     const std::string key = storageTextsOf(type);
     const bool full = *stockOf(type) >= capacityOf(type);
-    ui::confirm(tr(key + (full ? ".fullTitle" : ".title")),
-                tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), goOn, onDecline);
+    auto* box =
+        ValidateBox::create(tr(key + (full ? ".fullTitle" : ".title")),
+                            tr(key + (receiving == Receiving::Refund ? ".refund" : ".content")), onDecline, goOn);
+    box->setWarning(lossesOf(byStore));
+    Navigator::show(box, false);
     return true;
 }
 
 void ResourceUsingForm::askBeforeGivingBack(int type, int amount, std::string_view title, std::string_view question,
                                             const Callback& goOn) const {
     auto* box = ValidateBox::create(title, question, Callback{}, goOn);
-    if (const int lost = overflowOf(type, amount); lost > 0) box->setWarning(tr(storageTextsOf(type) + ".lost", lost));
+    box->setWarning(lossesOf({{type, amount}}));
     Navigator::show(box, false);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/rules/ResourceType.h"
 #include "pub/Engine.h"
@@ -17,11 +19,20 @@ public:
     int overflowOf(int type, int amount) const;
     // What the question says the player is about to receive.
     enum class Receiving { Claim, Refund };
+    // Some silver or food that the player is about to receive.
+    struct Incoming {
+        int type = 0;
+        int amount = 0;
+    };
     // What the player chooses to claim, or to get back by cancelling a soldier, asks this first. When that much silver
     // or food would not fit into the storages, asks whether to go on anyway and answers true; `goOn` runs on yes, and
-    // `onDecline` on no.
+    // nothing but `onDecline` on no. Beneath the question the box says how much will be lost.
     bool warnIfOverflowing(int type, int amount, const Callback& goOn, Receiving receiving = Receiving::Claim,
                            const Callback& onDecline = {}) const;
+    // The same for all that one claim brings: the question is about the first store that overflows, and the box says
+    // what each store will lose.
+    bool warnIfOverflowing(const std::vector<Incoming>& incoming, const Callback& goOn,
+                           Receiving receiving = Receiving::Claim, const Callback& onDecline = {}) const;
     // A command that gives silver or food back asks its own question (a cancel, a sale). When that much would not fit
     // into the storages, the box says beneath the question how much will be lost. `goOn` runs on yes.
     void askBeforeGivingBack(int type, int amount, std::string_view title, std::string_view question,
@@ -52,6 +63,8 @@ public:
     int m_yuanbaoNeeded = 0;
 
 private:
+    // A line for each part that will not fit, in the colour of a loss.
+    std::vector<std::string> lossesOf(const std::vector<Incoming>& incoming) const;
     void beginRequest(Callback ok, Callback cancel);
     void callBack();
     void offerShortfall(int type, int amount);

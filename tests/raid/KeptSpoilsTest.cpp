@@ -119,6 +119,11 @@ TEST_F(KeptSpoils, EveryBattleAndSweepShowsWhatTheStoresKeptAndWhatWasLost) {
             game.openStage(kSweptStage);
             mark();
             game.tapKey(buttonKey);
+            if (sweeps > 1) {
+                // The bands count on for 2 s each: what was lost is said with the way back, once the last has come.
+                game.advance(5);
+                EXPECT_EQ(game.findText(tr("barrackres.storesFull")), nullptr) << "while the bands count";
+            }
             game.awaitSweepResult();
             const _PveCheckpointsData& stage =
                 infos().pveCheckpointsInfo->getPveCheckpointsDataByChapterId(kSweptStage);
@@ -288,8 +293,9 @@ TEST_F(KeptSpoils, WhatFullStoragesLoseStaysClearOfHeroesThatLevelUp) {
     }
     // The caption of a rise in health, without its figure.
     const std::string health = tr("barrack.addhp", 0).substr(0, tr("barrack.addhp", 0).size() - 1);
-    for (const auto& [buttonKey, shot] :
-         {std::pair{"pve.sweep", "level-up-sweep"}, {"pve.tenSweep.10", "level-up-ten-sweeps"}}) {
+    // Ten sweeps say what was lost once their last band has come, after 20 s.
+    for (const auto& [buttonKey, shot, seconds] :
+         {std::tuple{"pve.sweep", "level-up-sweep", 6}, {"pve.tenSweep.10", "level-up-ten-sweeps", 24}}) {
         SCOPED_TRACE(buttonKey);
         server.patch(kVeteran, "[" + heroes + "]");
         leaveRoom(false, {40, 40});
@@ -298,11 +304,13 @@ TEST_F(KeptSpoils, WhatFullStoragesLoseStaysClearOfHeroesThatLevelUp) {
         auto* screen = find<BarrackResultLayer>();
         ASSERT_NE(screen, nullptr);
         int lineSteps = 0, captionSteps = 0;
-        for (int step = 0; step < 60; ++step) {
+        const int steps = seconds * 10;
+        for (int step = 0; step < steps; ++step) {
             advance(0.1f);
-            if (step == 22) saveShot(shot);
+            if (findTextContaining(health, screen)) ++captionSteps;
             const Node* words = findText(tr("barrackres.storesFull"), screen);
             if (!words) continue;
+            if (step == steps - 38) saveShot(shot);
             ++lineSteps;
             const Rect line = words->getParent()->worldBox();
             std::vector<Node*> others = findAll(
@@ -318,9 +326,8 @@ TEST_F(KeptSpoils, WhatFullStoragesLoseStaysClearOfHeroesThatLevelUp) {
                         << other->visibleText() << " at " << (step + 1) / 10.0f << " s";
                 }
             }
-            if (findTextContaining(health, screen)) ++captionSteps;
         }
-        EXPECT_GT(lineSteps, 50);
+        EXPECT_GT(lineSteps, 30);
         EXPECT_GT(captionSteps, 5) << "no hero levelled up";
         awaitSweepResult();
         tapKey("barrackres.wipeback");

@@ -37,12 +37,20 @@ int stockOf(int resource) {
 
 class FullStores;
 
+// What a claim brings into the storages.
+struct Brought {
+    int silver = 0;
+    int food = 0;
+};
+
 // A way in which the player chooses to claim silver or food.
 struct Way {
     const char* name;
     int overflowing;      // the resource that is asked about
     bool refund = false;  // a soldier's cost, got back by cancelling its training
     bool tasks = false;
+    // Beneath the storages' question the box says what of this will be lost.
+    Brought brought;
     // A command that asks its own question: the title, the question, and beneath it how much will be lost.
     std::function<std::vector<std::string>()> ownQuestion;
     // On the server, before the player comes back with both stores near full.
@@ -128,7 +136,49 @@ public:
         return std::ranges::any_of(database().achivements, HudAlerts::awaitsClaim) &&
                server.requestCount(kClaimRequest) == 0;
     }
+
+    // The open question's lines in the colour of a loss, from the top down, each checked to be drawn at a size that
+    // reads and clear of the box's other texts and buttons.
+    std::vector<std::string> lossLinesShown() {
+        auto* box = Navigator::find<ValidateBox>();
+        const auto drawn = [](const Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            return label ? label->toWorld().apply(label->textBox()) : node->worldBox();
+        };
+        std::vector<Node*> lines = findAll(
+            [](Node* node) {
+                const auto* label = dynamic_cast<StrokeLabel*>(node);
+                return label && label->getColor() == ui::kLost;
+            },
+            box);
+        std::ranges::sort(lines, std::greater{}, [](const Node* line) { return line->worldBox().centre().y; });
+        const std::vector<Node*> others = findAll(
+            [&lines](Node* node) {
+                return std::ranges::find(lines, node) == lines.end() &&
+                       (dynamic_cast<Button*>(node) || dynamic_cast<Label*>(node));
+            },
+            box);
+        std::vector<std::string> words;
+        for (const Node* line : lines) {
+            const auto* label = static_cast<const StrokeLabel*>(line);
+            words.push_back(label->getText());
+            EXPECT_GE(label->fitScale(), 0.75f) << label->getText();
+            for (const Node* other : others) {
+                EXPECT_FALSE(drawn(line).intersects(drawn(other)))
+                    << label->getText() << " over " << other->visibleText();
+            }
+        }
+        return words;
+    }
 };
+
+// What a store that can take only kRoom more will lose of what comes.
+std::vector<std::string> lossesOf(Brought brought) {
+    std::vector<std::string> lines;
+    if (brought.silver > kRoom) lines.push_back(tr("fullRes.silver.lost", brought.silver - kRoom));
+    if (brought.food > kRoom) lines.push_back(tr("fullRes.food.lost", brought.food - kRoom));
+    return lines;
+}
 
 // A construction's or an upgrade's own question, and what of its refund will be lost.
 std::vector<std::string> cancelQuestion(int resource, int refund) {
@@ -137,9 +187,10 @@ std::vector<std::string> cancelQuestion(int resource, int refund) {
 }
 
 // The letter that shows this text, sent unless it is the welcome letter, which every town has.
-Way mailed(const char* name, int overflowing, const char* text, const std::string& letter = {}) {
+Way mailed(const char* name, int overflowing, Brought brought, const char* text, const std::string& letter = {}) {
     return {.name = name,
             .overflowing = overflowing,
+            .brought = brought,
             .prepare =
                 [letter](FullStores& game) {
                     if (!letter.empty()) game.server.command("mail player " + letter);
@@ -152,6 +203,7 @@ const Way kWays[] = {
     {.name = "TaskSilver",
      .overflowing = ResourceType::Silver,
      .tasks = true,
+     .brought = {400, 0},
      // The task after the two mines': two farms, for 400 silver.
      .prepare =
          [](FullStores& game) {
@@ -163,20 +215,22 @@ const Way kWays[] = {
     {.name = "TaskFood",
      .overflowing = ResourceType::Food,
      .tasks = true,
+     .brought = {0, 300},
      // Two mines, for 300 food.
      .prepare = [](FullStores& game) { game.buildTwo(Code::SilverMine); },
      .claim = [](FullStores& game) { game.claimReward(); },
      .claimable = [](FullStores& game) { return game.rewardWaits(); }},
     // The welcome letter brings silver and food; silver is asked about first.
-    mailed("MailSilverAndFood", ResourceType::Silver, "mail.welcome.text"),
-    mailed("MailFood", ResourceType::Food, kFoodLetter,
+    mailed("MailSilverAndFood", ResourceType::Silver, {500, 500}, "mail.welcome.text"),
+    mailed("MailFood", ResourceType::Food, {0, kMailedFood}, kFoodLetter,
            fmt::format(R"({{"type": 1, "text": "{}", "food": {}}})", kFoodLetter, kMailedFood)),
-    // What a coupon brings: a gift of yuanbao, silver and food.
-    mailed("CouponGift", ResourceType::Silver, "mail.coupon.text",
+    // What a coupon brings: a gift of yuanbao, 1,000 silver and 1,000 food.
+    mailed("CouponGift", ResourceType::Silver, {1000, 1000}, "mail.coupon.text",
            R"({"type": 4, "giftId": 1, "text": "mail.coupon.text"})"),
-    // Wednesday's sign-in brings food for each level of the town hall.
+    // Wednesday's sign-in brings 1,000 food for each level of the town hall, here 1.
     {.name = "SignIn",
      .overflowing = ResourceType::Food,
+     .brought = {0, 1000},
      .claim =
          [](FullStores& game) {
              game.openActivities("btn.MRFL");
@@ -186,6 +240,7 @@ const Way kWays[] = {
      .claimable = [](FullStores&) { return !Journey::database().signRewards.at(2).claimed; }},
     {.name = "Tombstones",
      .overflowing = ResourceType::Food,
+     .brought = {0, 2 * 20},  // 20 food a stone
      .prepare =
          [](FullStores& game) {
              game.server.patch(Journey::kPlayer,
@@ -224,10 +279,11 @@ const Way kWays[] = {
      .prepare = [](FullStores& game) { game.stage(kWarDrum, 1, 10, 34, false); },
      .claim = [](FullStores& game) { game.useCommand(kWarDrum, "btn.sell"); },
      .claimable = [](FullStores&) { return !Journey::troops().getBuildingsByCode(kWarDrum).empty(); }},
-    // Two battering rams in training.
+    // Two battering rams in training, of 120 food each.
     {.name = "CancelledSoldier",
      .overflowing = ResourceType::Food,
      .refund = true,
+     .brought = {0, 120},
      .prepare =
          [](FullStores& game) {
              game.server.patch(Journey::kPlayer, R"({"lab": {"unlocked": {"22000": 1}}})");
@@ -281,6 +337,7 @@ TEST_P(FullStores, WhatTheStoragesCannotHoldIsClaimedOnlyOnceThePlayerAgrees) {
         way.ownQuestion ? way.ownQuestion()
                         : std::vector{tr(storage + ".title"), tr(storage + (way.refund ? ".refund" : ".content"))};
     for (const std::string& text : question) EXPECT_TRUE(findText(text)) << text << "\n" << shownTexts();
+    EXPECT_EQ(lossLinesShown(), way.ownQuestion ? std::vector{question.back()} : lossesOf(way.brought));
     tapKey("btn.cancel");
     advance(0.6f);
     EXPECT_EQ(stores(), nearlyFull);

@@ -112,13 +112,11 @@ void EmailCell::addDeletionCountdown() {
 
 void EmailCell::getReward() {
     if (Navigator::hasValidateBoxing()) return;
-    const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
+    std::vector<ResourceUsingForm::Incoming> resources;
     for (const Reward& reward : m_rewards) {
-        if (reward.kind == Reward::Resource &&
-            purse->warnIfOverflowing(reward.code, reward.count, {this, &EmailCell::claim}))
-            return;
+        if (reward.kind == Reward::Resource) resources.push_back({reward.code, reward.count});
     }
-    claim();
+    if (!ResourceUsingForm::getInstance()->warnIfOverflowing(resources, {this, &EmailCell::claim})) claim();
 }
 
 void EmailCell::claim() {
