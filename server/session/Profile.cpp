@@ -81,7 +81,8 @@ bool isProperName(const std::string& name) {
 
 void setName(Call& call, const request::SetPlayerName& name) {
     call.ifRefused(reply::PlayerNameSet{});
-    require(isProperName(name.value), ErrorId::BadName);
+    // A name is chosen once, in the guide, whose naming step may send an accepted name again.
+    require(isProperName(name.value) && (call.player.name.empty() || name.value == call.player.name), ErrorId::BadName);
     const Player* bearer = call.world.findByName(name.value);
     require(!bearer || bearer == &call.player, ErrorId::NameTaken);
     call.player.name = name.value;

@@ -42,6 +42,7 @@ struct Building {
     int collectedAt = 0;  // a producer counts from here
     int silver = 0;       // carried over in a producer, or waiting in the beacon tower
     int food = 0;
+    int owed = 0;       // what a producer gave beyond what it had, which its next produce pays back first
     int gemReward = 0;  // of an obstacle
     int expReward = 0;
     bool ruined = false;
@@ -51,8 +52,8 @@ struct Building {
     std::vector<Work> work;    // one entry, for the whole queue, while there is a queue
     bool held = false;         // the queue's first soldier is trained and waits for room
 
-    STORED_FIELDS(id, code, level, column, row, finishTime, collectedAt, silver, food, gemReward, expReward, ruined,
-                  ammunition, mode, queue, work, held)
+    STORED_FIELDS(id, code, level, column, row, finishTime, collectedAt, silver, food, owed, gemReward, expReward,
+                  ruined, ammunition, mode, queue, work, held)
 };
 
 struct Hero {
