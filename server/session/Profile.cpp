@@ -1,4 +1,5 @@
 // The player's own record: its state message, the name and the guide's progress.
+#include "data/rules/GuideAttack.h"
 #include "data/rules/Parse.h"
 #include "server/session/AllFeatures.h"
 #include "server/store/Json.h"
@@ -91,6 +92,7 @@ void setName(Call& call, const request::SetPlayerName& name) {
 
 void saveGuide(Call& call, const request::SaveGuide& progress) {
     Guide& guide = call.player.guide;
+    if (!guide.finished && progress.finished != 0) call.player.guideGraves = GuideAttack::kGraves;
     guide = {guide.finished || progress.finished != 0, progress.task, progress.step, progress.note};
 }
 

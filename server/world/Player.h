@@ -209,6 +209,7 @@ struct Player {
     std::map<int, int> giftBuildings;  // by code: rewards that may be placed without payment
     int obstaclesGrownAt = 0;
     std::vector<Cell> tombstones;
+    int guideGraves = 0;  // that the guide's last battle, just won, may still lay in the town
 
     std::map<int, int> troops;  // soldiers and spells
     Laboratory lab;
@@ -234,7 +235,7 @@ struct Player {
         id, account, name, computer, createdAt, lastSeen, day, lastSerial, ban, guide, activities, mail,
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
         shieldEndTime, shieldsBoughtToday, arenaCoins, gloryCoins, shops, tasks,
-        buildings, giftBuildings, obstaclesGrownAt, tombstones,
+        buildings, giftBuildings, obstaclesGrownAt, tombstones, guideGraves,
         troops, lab, heroes, recruiting, talentOffer, items, stageStars, campaign,
         holdings, arena, rankingDay,
         raid, nextOpponent, raidedBy, reports, revengeLocks)
