@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/rules/GuideAttack.h"
 #include "engine/base/Random.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kRaiders = 4;
 constexpr int kRaiderHp = 10;
 constexpr int kRaiderDamage = 4;
 constexpr int kGeneral = 25029;
@@ -53,7 +53,7 @@ void BeginnerGuider::dispatchSoldiersToBeAttack() {
     mainScene().mainUI()->setVisible(false);
     ui::lockScreen(true);
 
-    for (int i = 0; i < kRaiders; ++i) landRaider();
+    for (int i = 0; i < GuideAttack::kRaiders; ++i) landRaider();
     SoldierBase* general = m_dongzhuo = landAttacker(kGeneral, kGeneralHp, 0, 18);
     general->m_stats.speed = kGeneralSpeed;
     general->drawHp();

@@ -43,12 +43,15 @@ void search(Call& call, const request::SearchOpponent&) {
     presentOpponent(call, victim->id);
 }
 
-// A cool-down does not stand in the way: the client pays for it only after it has the town.
+// Revenge, on a player who raided this one, as a defence report offers it. A cool-down does not stand in the way
+// here: the client pays for it only after it has the town, and the battle waits for it.
 void searchByName(Call& call, const request::SearchPlayer& name) {
     call.ifRefused(reply::Opponent{});
     settleRaid(call.world, call.player);
     const Player* victim = call.world.findByName(name.value);
     require(victim && victim != &call.player, ErrorId::NoOpponent);
+    const auto& reports = call.player.reports;
+    require(std::ranges::find(reports, victim->id, &DefenceReport::attackerId) != reports.end(), ErrorId::NoOpponent);
     const int obstacle = raidObstacle(call.world, *victim);
     require(obstacle == ErrorId::None, obstacle);
     presentOpponent(call, victim->id);

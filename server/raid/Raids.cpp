@@ -1,6 +1,8 @@
 // The raider's requests, from the first deployment to the battle record.
 #include "server/raid/Raids.h"
 
+#include <ranges>
+
 #include "data/rules/Grid.h"
 #include "server/session/AllFeatures.h"
 #include "server/store/Store.h"
@@ -70,16 +72,19 @@ void storeRecord(Call& call, const request::UploadBattleRecord& upload) {
     call.reply(reply::BattleRecordStored{upload.fightId});
 }
 
-// A raider names the victim, who gets the tombstones. The guide's scripted attack leaves them in the own town.
+// A raider names the victim, who gets the tombstones. In the own town only the guide's last battle leaves any, once.
 void leaveTombstones(Call& call, const request::UploadTombstones& upload) {
     const bool inRaid = upload.playerId != 0 && upload.playerId == call.player.raid.victimId;
     Player& owner = inRaid ? call.world.edit(upload.playerId) : call.player;
+    size_t most = upload.tombstones.size();
     if (!inRaid) {
         require(upload.playerId == 0 || upload.playerId == owner.id, ErrorId::BadBattleResult);
+        most = static_cast<size_t>(std::exchange(owner.guideGraves, 0));
+        require(most > 0, ErrorId::BadBattleResult);
         owner.tombstones.clear();
     }
     if (owner.computer) return;
-    for (const Tombstone& stone : upload.tombstones)
+    for (const Tombstone& stone : upload.tombstones | std::views::take(most))
         addTombstone(owner, {static_cast<int>(stone.x), static_cast<int>(stone.y)});
 }
 

@@ -7,6 +7,7 @@
 #include "server/store/Json.h"
 #include "server/store/Store.h"
 #include "server/town/Town.h"
+#include "server/world/Refusal.h"
 #include "server/world/Rows.h"
 
 namespace server {
@@ -230,6 +231,11 @@ void beginBattle(World& world, Player& raider) {
     raid.open = true;
     if (raid.battleId != 0) return;
     const Player& victim = world.edit(raid.victimId);
+    // The client counts the cool-down on its own clock, which may be a little ahead.
+    if (raid.revenge) {
+        const auto lock = raider.revengeLocks.find(victim.id);
+        require(lock == raider.revengeLocks.end() || lock->second <= now() + kClockSlack, ErrorId::RevengeLocked);
+    }
     Battle battle{raider.id, victim.id, townAsFound(victim), defenders(victim)};
     raid.battleId = world.store.add(Battle::kKind, Json::from(battle));
     raid.own = {raider.glory, raider.honor};

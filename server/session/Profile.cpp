@@ -1,4 +1,5 @@
 // The player's own record: its state message, the name and the guide's progress.
+#include "data/rules/GuideAttack.h"
 #include "data/rules/Parse.h"
 #include "server/session/AllFeatures.h"
 #include "server/store/Json.h"
@@ -81,7 +82,8 @@ bool isProperName(const std::string& name) {
 
 void setName(Call& call, const request::SetPlayerName& name) {
     call.ifRefused(reply::PlayerNameSet{});
-    require(isProperName(name.value), ErrorId::BadName);
+    // A name is chosen once, in the guide, whose naming step may send an accepted name again.
+    require(isProperName(name.value) && (call.player.name.empty() || name.value == call.player.name), ErrorId::BadName);
     const Player* bearer = call.world.findByName(name.value);
     require(!bearer || bearer == &call.player, ErrorId::NameTaken);
     call.player.name = name.value;
@@ -90,6 +92,7 @@ void setName(Call& call, const request::SetPlayerName& name) {
 
 void saveGuide(Call& call, const request::SaveGuide& progress) {
     Guide& guide = call.player.guide;
+    if (!guide.finished && progress.finished != 0) call.player.guideGraves = GuideAttack::kGraves;
     guide = {guide.finished || progress.finished != 0, progress.task, progress.step, progress.note};
 }
 

@@ -42,6 +42,7 @@ struct Building {
     int collectedAt = 0;  // a producer counts from here
     int silver = 0;       // carried over in a producer, or waiting in the beacon tower
     int food = 0;
+    int owed = 0;       // what a producer gave beyond what it had, which its next produce pays back first
     int gemReward = 0;  // of an obstacle
     int expReward = 0;
     bool ruined = false;
@@ -51,8 +52,8 @@ struct Building {
     std::vector<Work> work;    // one entry, for the whole queue, while there is a queue
     bool held = false;         // the queue's first soldier is trained and waits for room
 
-    STORED_FIELDS(id, code, level, column, row, finishTime, collectedAt, silver, food, gemReward, expReward, ruined,
-                  ammunition, mode, queue, work, held)
+    STORED_FIELDS(id, code, level, column, row, finishTime, collectedAt, silver, food, owed, gemReward, expReward,
+                  ruined, ammunition, mode, queue, work, held)
 };
 
 struct Hero {
@@ -208,6 +209,7 @@ struct Player {
     std::map<int, int> giftBuildings;  // by code: rewards that may be placed without payment
     int obstaclesGrownAt = 0;
     std::vector<Cell> tombstones;
+    int guideGraves = 0;  // that the guide's last battle, just won, may still lay in the town
 
     std::map<int, int> troops;  // soldiers and spells
     Laboratory lab;
@@ -233,7 +235,7 @@ struct Player {
         id, account, name, computer, createdAt, lastSeen, day, lastSerial, ban, guide, activities, mail,
         exp, gold, silver, food, glory, honor, stamina, staminaFullTime, vipExp, goldBoughtToday, paidOrders,
         shieldEndTime, shieldsBoughtToday, arenaCoins, gloryCoins, shops, tasks,
-        buildings, giftBuildings, obstaclesGrownAt, tombstones,
+        buildings, giftBuildings, obstaclesGrownAt, tombstones, guideGraves,
         troops, lab, heroes, recruiting, talentOffer, items, stageStars, campaign,
         holdings, arena, rankingDay,
         raid, nextOpponent, raidedBy, reports, revengeLocks)

@@ -54,6 +54,14 @@ TEST_F(Guide, LeadsANewAccountFromTheStoryToANamedTown) {
     playToTheEnd();
     saveShot("guide-end");
     expectFinished();
+    // The last battle's graves lie in the town on both ends, so that collecting them pays alike.
+    settle();
+    const std::string stored = server.player(kNewcomer);
+    const size_t graves = stored.find(R"("tombstones":[)");
+    ASSERT_NE(graves, std::string::npos);
+    const auto laid = std::count(stored.begin() + graves, stored.begin() + stored.find(']', graves), '{');
+    EXPECT_GT(database().tombstones.size(), 0u);
+    EXPECT_EQ(laid, std::ssize(database().tombstones));
 
     tap(aimOf(find<NewGuideTouchHandle>()));
     await("the tasks or their first reward", [] { return !Navigator::panels().empty(); });

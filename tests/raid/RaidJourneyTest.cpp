@@ -432,7 +432,8 @@ TEST_F(Raid, AHostileRecordReplaysToItsEndWithoutHarm) {
     const PlayerDto victim = WireClient(server, kPlayer).player();
     {
         WireClient raider(server, kVictim);
-        ASSERT_EQ(raider.send(request::SearchPlayer{victim.m_playerName}), ErrorId::None);
+        server.arrangeOpponent(kVictim, kPlayer);
+        ASSERT_EQ(raider.send(request::SearchOpponent{}), ErrorId::None);
         raider.send(request::EndRaid{{.opponentId = victim.m_playerId, .gloryChange = 1, .win = true, .stars = 1}});
         const uint64_t battle = raider.latest<reply::RaidEnded>().uid;
         raider.send(request::UploadBattleRecord{battle, BattleRecord::pack(record)});

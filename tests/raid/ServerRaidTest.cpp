@@ -2,6 +2,7 @@
 
 #include "data/rules/Destruction.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/GuideAttack.h"
 #include "data/rules/StringUtil.h"
 #include "support/game/WireClient.h"
 
@@ -26,6 +27,14 @@ protected:
         }
         server.patch("ann", R"({"troops": {"21000": 10, "31000": 1},
                                 "heroes": [{"id": 20000001, "code": 25001, "level": 3, "star": 1}]})");
+        raidedByBob("ann");
+    }
+
+    // Revenge is taken from a report, so only on one who raided the player.
+    void raidedByBob(std::string_view account) {
+        server.patch(
+            account,
+            fmt::format(R"({{"reports": [{{"battleId": 1, "attackerId": {}, "attackerName": "bob"}}]}})", bobId));
     }
 
     FightPlayerInfo findBob(WireClient& raider) {
@@ -150,6 +159,7 @@ TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
     std::optional<WireClient> raider(std::in_place, server, "ann");
     findBob(*raider);
     raider->send(request::RaidProgress{statistics(1, 5, 2 * kStock, "")});
+    raidedByBob("cai");
     EXPECT_EQ(WireClient(server, "cai").send(request::SearchPlayer{"bob"}), ErrorId::PlayerUnderAttack);
     server.advance(40);
     WireClient bob(server, "bob");
@@ -165,17 +175,49 @@ TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
     EXPECT_EQ(bob.ids().back(), 40113);
 }
 
-TEST_F(ServerRaid, RevengeCoolsDownButIsNeverRefusedForThat) {
+TEST_F(ServerRaid, RevengeFindsOnlyAnAttackerAndFightsOnceItsCoolDownIsOverOrBought) {
+    EXPECT_EQ(WireClient(server, "cai").send(request::SearchPlayer{"bob"}), ErrorId::NoOpponent);
     findBob(ann);
     ann.send(request::EndRaid{statistics(0, 10, 0, "")});
     const reply::RevengeLock lock = ann.latest<reply::RevengeLocks>().items.at(0);
     EXPECT_EQ(lock.attackerId, bobId);
+
+    // The client searches first, and pays for the cool-down once it has the town.
+    findBob(ann);
+    EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::RevengeLocked);
+    EXPECT_EQ(ann.send(request::RaidProgress{statistics(1, 5, 100, "")}), ErrorId::RevengeLocked);
     const int gold = ann.player().m_gold;
     const auto seconds = static_cast<int>(lock.endTime - server.now());
-    findBob(ann);
     ann.send(request::FastRevenge{bobId, seconds});
     EXPECT_EQ(ann.player().m_gold, gold - FormulaUtil::time2Yuanbao(seconds));
+    EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::None);
+    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+
+    // A client whose clock runs a little ahead already counts the cool-down over.
+    server.advance(4 * 3600 - 3);
+    findBob(ann);
+    EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::None);
     EXPECT_EQ(WireClient(server, "bob").send(request::SearchPlayer{"ann"}), ErrorId::PlayerOnline);
+}
+
+// The guide ends with an attack on the town; its graves are the only ones that the player lays there.
+TEST_F(ServerRaid, OnlyTheGuidesLastBattleLaysGravesInTheOwnTown) {
+    std::vector<Tombstone> graves;
+    for (int cell = 1; cell <= 20; ++cell) graves.push_back({static_cast<float>(cell), 5});
+    const auto collected = [](WireClient& client) {
+        client.send(request::CollectTombstones{});
+        return client.latest<reply::TombstonesCollected>().value;
+    };
+    WireClient dan(server, "dan");
+    const int danId = dan.player().m_playerId;
+    EXPECT_NE(dan.send(request::UploadTombstones{danId, graves}), ErrorId::None);
+    dan.send(request::SaveGuide{.finished = 1, .task = 14});
+    EXPECT_EQ(dan.send(request::UploadTombstones{danId, graves}), ErrorId::None);
+    EXPECT_EQ(collected(dan), GuideAttack::kGraves);
+    EXPECT_NE(dan.send(request::UploadTombstones{danId, graves}), ErrorId::None);
+    EXPECT_EQ(collected(dan), 0);
+    EXPECT_NE(ann.send(request::UploadTombstones{ann.player().m_playerId, graves}), ErrorId::None);
+    EXPECT_EQ(collected(ann), 0);
 }
 
 TEST_F(ServerRaid, EverySwitchIsAnsweredEvenWhenItFails) {

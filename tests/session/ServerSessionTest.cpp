@@ -103,6 +103,19 @@ TEST_F(ServerSession, WhatWasAnsweredSurvivesAKill) {
     EXPECT_EQ(other.send(request::SetPlayerName{" "}), ErrorId::BadName);
 }
 
+TEST_F(ServerSession, ANameOnceAcceptedStaysWhileRefusedOnesDoNotCount) {
+    ASSERT_EQ(WireClient(server, "bob").send(request::SetPlayerName{"孟德"}), ErrorId::None);
+    WireClient client(server, "ann");
+    // The guide's naming step tries again after a refusal, and may send an accepted name twice.
+    const std::pair<std::string, int> attempts[] = {{" ", ErrorId::BadName},
+                                                    {"孟德", ErrorId::NameTaken},
+                                                    {"玄德", ErrorId::None},
+                                                    {"玄德", ErrorId::None},
+                                                    {"云长", ErrorId::BadName}};
+    for (const auto& [name, error] : attempts) EXPECT_EQ(client.send(request::SetPlayerName{name}), error) << name;
+    EXPECT_EQ(client.player().m_playerName, "玄德");
+}
+
 TEST_F(ServerSession, ASecondServerOnTheSameDirectoryIsRefused) {
     EXPECT_THAT(server.refusalToStart(), HasSubstr("another server is already using"));
 }

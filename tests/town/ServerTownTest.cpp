@@ -50,6 +50,25 @@ TEST_F(ServerTown, ANewMineIsPaidForBuiltAndFullAtOnce) {
     EXPECT_NEAR(client.player().m_silver, silver + mine.resourceMax, 5);
 }
 
+// A collection may take a little more than is ready, for the two clocks; what it took is owed, not forgotten.
+TEST_F(ServerTown, TappingAMineOftenTakesItsLeewayOnce) {
+    const uint64_t mine = server.addBuilding("ann", Code::SilverMine, 5);
+    const buildingModelData& level = row(Code::SilverMine, 5);
+    const int leeway = level.resourcePerHour * 10 / 3600 + 1;
+    server.advance(86'400);
+    client.send(request::CollectResource{mine, level.resourceMax});
+    const int silver = client.player().m_silver;
+    for (int tap = 0; tap < 50; ++tap) client.send(request::CollectResource{mine, leeway});
+    EXPECT_EQ(client.player().m_silver, silver + leeway);
+
+    // The client counts on from the time of each answer, and gets all that it counts.
+    for (int hour = 1; hour <= 2; ++hour) {
+        server.advance(3600);
+        client.send(request::CollectResource{mine, level.resourcePerHour});
+        EXPECT_EQ(client.player().m_silver, silver + leeway + hour * level.resourcePerHour);
+    }
+}
+
 TEST_F(ServerTown, ARefusedPlacementIsStillAnsweredAndChangesNothing) {
     server.patch("ann", R"({"silver": 0, "food": 0})");
     const BuildingRecords town = client.current<reply::Buildings>().items;
