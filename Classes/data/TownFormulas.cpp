@@ -76,7 +76,28 @@ void shareEvenly(const Stock& stock, int amount) {
     for (int i = 0; i < count; ++i) holders[i]->getDto().*stock.stored = amount / count + (i == 0 ? amount % count : 0);
 }
 
+// The opponent whose glory is at stake; logged when there is none.
+const FightPlayerInfo* gloryOpponent() {
+    const FightPlayerInfo* opponent = raidOpponent();
+    if (!opponent) Log::write("ERROR");
+    return opponent;
+}
+
+int gloryFactor() {
+    return infos().vrlConst->getConstValue("rob.golory.fact");
+}
+
 }  // namespace
+
+int gloryFormula(bool win) {
+    const FightPlayerInfo* opponent = gloryOpponent();
+    return opponent ? gloryFormula(win, playerDto().m_glory, opponent->glory, gloryFactor()) : 0;
+}
+
+int raidGlory(int stars) {
+    const FightPlayerInfo* opponent = gloryOpponent();
+    return opponent ? raidGlory(stars, playerDto().m_glory, opponent->glory, gloryFactor()) : 0;
+}
 
 float getTownHallSubRate(int targetLevel) {
     return getTownHallSubRate(targetLevel, Vars::getInstance()->m_townHallLevel, Util::getVIPLevel());
@@ -84,15 +105,6 @@ float getTownHallSubRate(int targetLevel) {
 
 int getPvpCost() {
     return getPvpCost(Vars::getInstance()->m_townHallLevel);
-}
-
-int gloryFormula(bool win) {
-    const FightPlayerInfo* opponent = raidOpponent();
-    if (!opponent) {
-        Log::write("ERROR");
-        return 0;
-    }
-    return gloryFormula(win, playerDto().m_glory, opponent->glory, infos().vrlConst->getConstValue("rob.golory.fact"));
 }
 
 int robResource(int type) {

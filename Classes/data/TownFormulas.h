@@ -9,6 +9,7 @@ float getTownHallSubRate(int targetLevel);
 int getPvpCost();
 // Only in a raid.
 int gloryFormula(bool win);
+int raidGlory(int stars);
 
 // The silver or food that the buildings on the map hold.
 int robResource(int type);

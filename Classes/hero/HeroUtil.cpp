@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/Const.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/HeroPower.h"
 #include "data/tables/Infos.h"
 #include "net/Database.h"
@@ -104,9 +105,7 @@ int HeroUtil::getPowerValue(const _HeroDtoData& hero) {
 }
 
 bool HeroUtil::isHalfExp(int heroLevel, int chapterId) {
-    const int chapter = chapterId < 0 ? 0 : std::to_string(chapterId).front() - '0';
-    if (chapter <= 3) return heroLevel > 20 * chapter;
-    return chapter <= 6 && heroLevel > 30 * (chapter - 1);
+    return HeroGrowth::isHalfExp(heroLevel, chapterId);
 }
 
 Juyitang* HeroUtil::getJuyitang() {

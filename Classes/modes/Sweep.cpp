@@ -5,6 +5,7 @@
 #include "data/Vars.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Const.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "hero/HeroUtil.h"
@@ -18,7 +19,6 @@ namespace Sweep {
 namespace {
 
 constexpr int kSureFragmentsPerDay = 2;
-constexpr int kExperienceTalent = 18;
 constexpr size_t kOrdinaryMaterials = 2;
 
 int roll() {
@@ -75,13 +75,9 @@ std::vector<_HeroDtoData*> heroesTakingPart() {
 }
 
 heroWarResult train(_HeroDtoData& hero, int share, int position) {
-    if (HeroUtil::isHalfExp(hero.level, position)) share /= 2;
-    if (hero.talentType == kExperienceTalent && Const::isTalent(hero.talentType, hero.talentLevel)) {
-        const int percent = infos().talentInfo->getFactorByTalentCodeLevel(hero.talentType, hero.talentLevel);
-        share = static_cast<int>(static_cast<float>(share) * (static_cast<float>(percent) / 100));
-    }
+    const int gain = HeroGrowth::sweepGain(share, hero.level, hero.talentType, hero.talentLevel, position);
     const int powerBefore = HeroUtil::getPowerValue(hero);
-    const heroWarResult result = BattleResults::grantHeroExp(hero, share);
+    const heroWarResult result = BattleResults::grantHeroExp(hero, gain);
     if (result.levelUp) HeroUtil::addFightingPower(HeroUtil::getPowerValue(hero) - powerBefore);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "scene/BattleResults.h"
 
 #include "data/Vars.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/Parse.h"
 #include "data/rules/ResourceType.h"
 #include "data/tables/Infos.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kHeroLevelsPerTownHall = 10;
 constexpr int kFreeFragmentsADay = 2;
 
 // From 1 to 100.
@@ -58,19 +58,19 @@ void rollOrdinaryDrops(const _PveCheckpointsData& stage, Drops& drops) {
 namespace BattleResults {
 
 int heroLevelCap() {
-    return std::min(infos().heroLvInfo->getMaxLevel(), kHeroLevelsPerTownHall * Vars::getInstance()->m_townHallLevel);
+    return HeroGrowth::levelCap(Vars::getInstance()->m_townHallLevel);
 }
 
 heroWarResult grantHeroExp(_HeroDtoData& hero, int gain) {
     heroWarResult result{.code = hero.code, .levelBefore = hero.level, .star = hero.star, .exp = gain};
-    if (hero.level < kHeroLevelsPerTownHall * Vars::getInstance()->m_townHallLevel) hero.exp += gain;
-    if (hero.level < heroLevelCap()) {
-        const auto needed = [&] { return infos().heroLvInfo->getHeroLvExp(hero.level + 1).exp; };
-        while (gain > 0 && hero.exp >= needed() && hero.level < heroLevelCap()) {
-            hero.exp -= needed();
-            ++hero.level;
-        }
-        result.percent = needed() > 0 ? static_cast<int>(int64_t{hero.exp} * 100 / needed()) : 0;
+    const bool capped = hero.level >= heroLevelCap();
+    const HeroGrowth::Progress after =
+        HeroGrowth::afterFight({hero.level, hero.exp}, gain, Vars::getInstance()->m_townHallLevel);
+    hero.level = after.level;
+    hero.exp = after.exp;
+    if (!capped) {
+        const int needed = infos().heroLvInfo->getHeroLvExp(hero.level + 1).exp;
+        result.percent = needed > 0 ? static_cast<int>(int64_t{hero.exp} * 100 / needed) : 0;
     }
     result.level = hero.level;
     result.levelUp = hero.level > result.levelBefore;

@@ -1,4 +1,5 @@
 #include "data/TownFormulas.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/tables/Infos.h"
 #include "hero/HeroUtil.h"
 #include "modes/RankUtil.h"
@@ -23,15 +24,7 @@
 namespace {
 
 constexpr float kResultDelay = 2;
-constexpr int kMostStars = 3;
-constexpr int kExpPercentByStars[] = {50, 60, 80, 100};
-constexpr int kQuickLearnerTalent = 18;
 constexpr size_t kRaidActivity = 1;  // its place in the activity list
-
-int gloryAtStake(int stars) {
-    return std::abs(stars > 0 ? FormulaUtil::gloryFormula(true) * stars / kMostStars
-                              : FormulaUtil::gloryFormula(false));
-}
 
 std::string ammunitionLeft(const TroopsLayer& war) {
     std::string list;
@@ -141,7 +134,7 @@ _EndFightingStatisticsData TroopsLayer::raidStatistics() {
     }
     raid.stars = getStar();
     raid.win = raid.stars > 0;
-    raid.glory = raid.gloryChange = gloryAtStake(raid.stars);
+    raid.glory = raid.gloryChange = std::abs(FormulaUtil::raidGlory(raid.stars));
     raid.destruction = m_destruction;
     raid.robbedSilver = m_robbedSilver;
     raid.robbedFood = m_robbedFood;
@@ -223,19 +216,15 @@ void TroopsLayer::uploadWarDetail(uint64_t fightId) {
 // The heroes who fought share the experience of the buildings destroyed.
 HeroResults TroopsLayer::makeHeroWarResult() {
     if (m_attackHeroes.empty()) return {};
-    const int share =
-        static_cast<int>(int64_t{getAddExp()} * kExpPercentByStars[getStar()] / 100 / std::ssize(m_attackHeroes));
+    const int share = HeroGrowth::fightShare(getAddExp(), getStar(), static_cast<int>(m_attackHeroes.size()));
     const auto* stage = m_warType == WarType::Campaign ? warRecord<_PVEDtoData>() : nullptr;
+    const std::optional<int> chapter =
+        stage ? std::optional{infos().pveCheckpointsInfo->getChapterIdById(stage->stageId)} : std::nullopt;
     HeroResults results;
     for (const auto& [uid, alive] : m_attackHeroes) {
         _HeroDtoData* hero = AIUtil::findHeroDtoByUID(uid, true);
         if (!hero) continue;
-        int gain = share;
-        if (stage && HeroUtil::isHalfExp(hero->level, infos().pveCheckpointsInfo->getChapterIdById(stage->stageId)))
-            gain /= 2;
-        if (hero->talentType == kQuickLearnerTalent && Const::isTalent(hero->talentType, hero->talentLevel)) {
-            gain = gain * infos().talentInfo->getFactorByTalentCodeLevel(hero->talentType, hero->talentLevel) / 100;
-        }
+        const int gain = HeroGrowth::fightGain(share, hero->level, hero->talentType, hero->talentLevel, chapter);
         results.push_back(BattleResults::grantHeroExp(*hero, gain));
     }
     return results;

@@ -2,6 +2,7 @@
 
 #include "data/PlayerTables.h"
 #include "data/Vars.h"
+#include "data/rules/HeroGrowth.h"
 #include "net/Database.h"
 #include "pub/Util.h"
 #include "scene/EffectLayer.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kExperienceActivity = 7;
 constexpr int kEliteStage = 2;
 constexpr int kDeployFlashTag = 31;
 
@@ -68,7 +68,7 @@ int TroopsLayer::getStar() const {
 }
 
 int TroopsLayer::getAddExp() const {
-    return m_battleExp * PlayerTables::getSpeedX(kExperienceActivity);
+    return m_battleExp * PlayerTables::getSpeedX(HeroGrowth::kExperienceActivity);
 }
 
 bool TroopsLayer::isSpecialStage() {

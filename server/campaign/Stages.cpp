@@ -60,6 +60,14 @@ void sendTown(Call& call, const request::Stage& stage) {
     call.reply(reply::Stage{stageTown(stageRow(stage.value))});
 }
 
+// What the stage's heroes share when every building falls: their combat power, times the activity's factor.
+int64_t stageExp(const _PveCheckpointsData& stage) {
+    int64_t power = 0;
+    for (const _BuildingDtoData& building : stageTown(stage).buildings)
+        power += buildingRow(building.code, building.level).combatPower;
+    return power * activitySpeed(HeroGrowth::kExperienceActivity);
+}
+
 // The client rolls the drops. It is believed as far as the stage could have given them in so many wins.
 void creditWins(Call& call, const _PveCheckpointsData& stage, const Result& result, int wins) {
     Player& player = call.player;
@@ -88,12 +96,14 @@ void endStage(Call& call, const request::EndStage& request) {
     // Level designers may try any stage, but win nothing by it.
     if (!isOpen(player, stage.ID)) return;
     // The guide lends its army, and nobody is hurt in its battles; what its heroes learn there they keep.
+    const Learning most = fightLearning(stageExp(stage), std::clamp(result.stars, 0, Campaign::kAllStars),
+                                        stage.chapterID, player.townHallLevel());
     if (typeOf(stage.ID) != Campaign::GuideStage) {
         changeStamina(player, -stage.strength);
         applyDeaths(player, result.deadSoldiers);
-        applyHeroResults(player, result.heroes);
+        applyHeroResults(player, result.heroes, {}, player.heroes, most);
     } else {
-        applyHeroExperience(player, result.heroes);
+        applyHeroExperience(player, result.heroes, player.heroes, most);
     }
     if (result.stars <= 0) return;
     int& best = player.stageStars[stage.ID];
@@ -117,7 +127,8 @@ void sweep(Call& call, const request::SweepStage& request) {
         spend(call.world, player, {ResourceType::Yuanbao, sweeps});
     }
     changeStamina(player, -sweeps * stage.strength);
-    applyHeroResults(player, result.heroes);
+    applyHeroResults(player, result.heroes, {}, player.heroes,
+                     sweepLearning(stage.heroexp, sweeps, stage.chapterID, player.townHallLevel()));
     creditWins(call, stage, result, sweeps);
 }
 

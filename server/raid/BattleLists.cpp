@@ -38,26 +38,60 @@ std::vector<std::vector<int64_t>> parseEntries(std::string_view list, size_t lea
     return entries;
 }
 
-void applyDeaths(Player& player, std::string_view list, std::string_view before) {
-    std::map<int, int> counted = countsByCode(before);
+void applyDeaths(Player& player, std::string_view list, std::string_view listed) {
+    std::map<int, int> counted = countsByCode(listed);
     for (const auto& [code, count] : countsByCode(list)) loseTroops(player, code, count - counted[code]);
 }
 
-void applyHeroExperience(Player& player, std::string_view list) {
-    const int highest = infos().heroLvInfo->getMaxLevel();
+Learning fightLearning(int64_t fightExp, int stars, std::optional<int> chapterId, int townHallLevel) {
+    return [=](const Hero& hero, int heroes) {
+        const int share = HeroGrowth::fightShare(fightExp, stars, heroes);
+        const int gain = HeroGrowth::fightGain(share, hero.level, hero.talentType, hero.talentLevel, chapterId);
+        return HeroGrowth::afterFight({hero.level, hero.exp}, gain, townHallLevel);
+    };
+}
+
+Learning sweepLearning(int sweepExp, int sweeps, int chapterId, int townHallLevel) {
+    return [=](const Hero& hero, int heroes) {
+        HeroGrowth::Progress progress{hero.level, hero.exp};
+        const int share = heroes > 0 ? sweepExp / heroes : 0;
+        for (int sweep = 0; sweep < sweeps; ++sweep) {
+            const int gain = HeroGrowth::sweepGain(share, progress.level, hero.talentType, hero.talentLevel, chapterId);
+            progress = HeroGrowth::afterFight(progress, gain, townHallLevel);
+        }
+        return progress;
+    };
+}
+
+void applyHeroExperience(Player& player, std::string_view list, const std::vector<Hero>& before, const Learning& most) {
+    const auto stoodBefore = [&](uint64_t id) {
+        const auto hero = std::ranges::find(before, id, &Hero::id);
+        return hero != before.end() ? &*hero : nullptr;
+    };
+    std::map<uint64_t, HeroGrowth::Progress> claims;
     for (const auto& entry : parseEntries(list, HeroField::Fields)) {
-        Hero* hero = player.findHero(entry[HeroField::Id]);
-        if (!hero) continue;
-        const std::pair progress{std::min(toCount(entry[HeroField::Level]), highest), toCount(entry[HeroField::Exp])};
-        if (progress > std::pair{hero->level, hero->exp}) std::tie(hero->level, hero->exp) = progress;
+        const auto id = static_cast<uint64_t>(entry[HeroField::Id]);
+        if (player.findHero(id) && stoodBefore(id))
+            claims.try_emplace(id,
+                               HeroGrowth::Progress{toCount(entry[HeroField::Level]), toCount(entry[HeroField::Exp])});
+    }
+    for (const auto& [id, claim] : claims) {
+        const HeroGrowth::Progress limit = most(*stoodBefore(id), static_cast<int>(claims.size()));
+        auto reached = std::min(std::pair{claim.level, claim.exp}, std::pair{limit.level, limit.exp});
+        // Below the level that it could reach, a hero holds less than its next level takes.
+        if (reached.first < limit.level)
+            reached.second = std::clamp(HeroGrowth::expToNextLevel(reached.first) - 1, 0, reached.second);
+        Hero& hero = *player.findHero(id);
+        if (reached > std::pair{hero.level, hero.exp}) std::tie(hero.level, hero.exp) = reached;
     }
 }
 
-void applyHeroResults(Player& player, std::string_view list, std::string_view before) {
+void applyHeroResults(Player& player, std::string_view list, std::string_view listed, const std::vector<Hero>& before,
+                      const Learning& most) {
     using namespace HeroField;
-    applyHeroExperience(player, list);
+    applyHeroExperience(player, list, before, most);
     std::set<int64_t> fallenBefore;
-    for (const auto& entry : parseEntries(before, Fields)) {
+    for (const auto& entry : parseEntries(listed, Fields)) {
         if (!entry[Alive]) fallenBefore.insert(entry[Id]);
     }
     const HeroLvInfo& levels = *infos().heroLvInfo;

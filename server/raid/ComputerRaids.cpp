@@ -50,12 +50,11 @@ int lootStorages(const Player& victim, const Skirmish& fight, int storageCode, i
 }
 
 RaidTally tallyOf(const Skirmish& fight, const Player& raider, Player& victim) {
-    const int glory =
-        FormulaUtil::gloryFormula(fight.stars > 0, raider.glory, victim.glory, constant("rob.golory.fact"));
     const float rate = FormulaUtil::getTownHallSubRate(victim.townHallLevel(), raider.townHallLevel(), 0);
-    RaidTally tally{.glory = fight.stars > 0 ? glory * fight.stars / 3 : -std::abs(glory),
-                    .stars = fight.stars,
-                    .destruction = fight.destruction};
+    RaidTally tally{
+        .glory = FormulaUtil::raidGlory(fight.stars, raider.glory, victim.glory, constant("rob.golory.fact")),
+        .stars = fight.stars,
+        .destruction = fight.destruction};
     tally.silver = tally.storeSilver = lootStorages(victim, fight, Code::SilverStorage, victim.silver, rate);
     tally.food = tally.storeFood = lootStorages(victim, fight, Code::FoodStorage, victim.food, rate);
     for (const uint64_t id : fight.destroyed) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "data/rules/HeroGrowth.h"
 #include "server/world/World.h"
 
 // A raid is opened by a search, begun by the first deployment, and settled when it ends in any way. It can be settled
@@ -40,13 +43,21 @@ void acknowledgeRaids(Player& player);
 // A battle record in the form in which it travels.
 std::string packRecord(std::string_view text);
 
-// For every kind of battle. The lists are those that the client reports; `before` is what was applied already.
+// How far a hero may have come in a fight from where it stood before it, among so many heroes who fought.
+using Learning = std::function<HeroGrowth::Progress(const Hero& before, int heroes)>;
+// A fought battle teaches the heroes a share of its experience by the stars; a campaign stage names its chapter.
+Learning fightLearning(int64_t fightExp, int stars, std::optional<int> chapterId, int townHallLevel);
+Learning sweepLearning(int sweepExp, int sweeps, int chapterId, int townHallLevel);
+
+// For every kind of battle. The lists are those that the client reports; `listed` is what was applied already.
 // "code,count;"
-void applyDeaths(Player& player, std::string_view list, std::string_view before = {});
-// "id,exp,level,alive;"
-void applyHeroResults(Player& player, std::string_view list, std::string_view before = {});
+void applyDeaths(Player& player, std::string_view list, std::string_view listed = {});
+// "id,exp,level,alive;". A hero reaches the level and experience reported, as far as `most` allows from where it
+// stood in `before`.
+void applyHeroResults(Player& player, std::string_view list, std::string_view listed, const std::vector<Hero>& before,
+                      const Learning& most);
 // The same list, for the levels and experience alone.
-void applyHeroExperience(Player& player, std::string_view list);
+void applyHeroExperience(Player& player, std::string_view list, const std::vector<Hero>& before, const Learning& most);
 // The entries of such a list that have so many fields or more.
 std::vector<std::vector<int64_t>> parseEntries(std::string_view list, size_t leastFields);
 

@@ -1,5 +1,7 @@
 // What a raid does to both sides.
 #include "data/rules/Const.h"
+#include "data/rules/Destruction.h"
+#include "data/rules/FormulaUtil.h"
 #include "data/tables/Infos.h"
 #include "net/wire/Replies.h"
 #include "server/raid/Raids.h"
@@ -49,6 +51,33 @@ std::set<uint64_t> destroyedIds(std::string_view damageList) {
     return ids;
 }
 
+// What a raid can take from the town as the battle found it: the storages' share, and each producer's and beacon
+// tower's by building and resource.
+struct Lootable {
+    int silverInStores = 0;
+    int foodInStores = 0;
+    std::map<std::pair<uint64_t, int64_t>, int> held;
+
+    int inAll(int resource) const {
+        int sum = resource == ResourceType::Silver ? silverInStores : foodInStores;
+        for (const auto& [source, amount] : held) sum += source.second == resource ? amount : 0;
+        return sum;
+    }
+};
+
+Lootable lootableIn(const Battle& battle, const Standing& victim, int townHallLevel, float rate) {
+    Lootable loot{.silverInStores = FormulaUtil::lootInStorages(victim.silver, townHallLevel, rate),
+                  .foodInStores = FormulaUtil::lootInStorages(victim.food, townHallLevel, rate)};
+    for (const Building& building : battle.buildings) {
+        const bool beacon = building.code == Code::Fenghuotai;
+        if (building.code == Code::SilverMine || beacon)
+            loot.held[{building.id, ResourceType::Silver}] = FormulaUtil::lootInProducer(building.silver, rate);
+        if (building.code == Code::Farm || beacon)
+            loot.held[{building.id, ResourceType::Food}] = FormulaUtil::lootInProducer(building.food, rate);
+    }
+    return loot;
+}
+
 class Settlement {
 public:
     Settlement(World& world, Player& raider, Player& victim)
@@ -57,13 +86,17 @@ public:
           m_victim(victim),
           m_raid(raider.raid),
           m_tally(m_raid.reported),
-          m_before(m_raid.settled) {}
+          m_before(m_raid.settled),
+          m_battle(battleOf(world, m_raid.battleId)),
+          m_fallen(destroyedIds(m_tally.damageList)) {}
 
     void apply() {
+        keepWithinRules();
         moveGlory();
         payRaider();
         applyDeaths(m_raider, m_tally.deadSoldiers, m_before.deadSoldiers);
-        applyHeroResults(m_raider, m_tally.attackingHeroes, m_before.attackingHeroes);
+        applyHeroResults(m_raider, m_tally.attackingHeroes, m_before.attackingHeroes, m_raid.own.heroes,
+                         fightLearning(fightExp(), m_tally.stars, std::nullopt, m_raider.townHallLevel()));
         countDestroyed();
         // A computer player repairs and rearms at once.
         if (!m_victim.computer) {
@@ -75,6 +108,49 @@ public:
     }
 
 private:
+    static Battle battleOf(World& world, int64_t battleId) {
+        const std::optional<std::string> document = world.store.get(Battle::kKind, battleId);
+        return document ? Json::to<Battle>(*document) : Battle{};
+    }
+
+    // The battle runs on the raider's client, whose word is taken for what fell. The rest follows from that by the
+    // rules: the score, the glory and the loot that the town held.
+    void keepWithinRules() {
+        int counted = 0, remaining = 0;
+        bool townHallFell = false;
+        for (const Building& building : m_battle.buildings) {
+            const bool fell = m_fallen.contains(building.id);
+            if (building.code == Code::TownHall) townHallFell |= fell;
+            if (building.code == Code::TownHall || !Const::isCanAtkBuilding(building.code)) continue;
+            ++counted;
+            remaining += !fell;
+        }
+        const RaidScore score = withinScore({m_tally.destruction, m_tally.stars}, counted, remaining, townHallFell);
+        m_tally.destruction = score.destruction;
+        m_tally.stars = score.stars;
+        m_tally.glory =
+            FormulaUtil::raidGlory(m_tally.stars, m_raid.own.glory, m_raid.victim.glory, constant("rob.golory.fact"));
+
+        const auto townHall = std::ranges::find(m_battle.buildings, Code::TownHall, &Building::code);
+        const int townHallLevel = townHall != m_battle.buildings.end() ? townHall->level : 0;
+        const float rate =
+            FormulaUtil::getTownHallSubRate(townHallLevel, m_raider.townHallLevel(), vipOf(m_raider).level);
+        m_lootable = lootableIn(m_battle, m_raid.victim, townHallLevel, rate);
+        m_tally.storeSilver = std::clamp(m_tally.storeSilver, 0, m_lootable.silverInStores);
+        m_tally.storeFood = std::clamp(m_tally.storeFood, 0, m_lootable.foodInStores);
+        m_tally.silver = std::clamp(m_tally.silver, 0, m_lootable.inAll(ResourceType::Silver));
+        m_tally.food = std::clamp(m_tally.food, 0, m_lootable.inAll(ResourceType::Food));
+    }
+
+    // The combat power of what fell, times the activity's factor. The walls are not named among the fallen.
+    int64_t fightExp() const {
+        int64_t power = 0;
+        for (const Building& building : m_battle.buildings) {
+            if (building.code == Code::Wall || m_fallen.contains(building.id)) power += rowOf(building).combatPower;
+        }
+        return power * activitySpeed(HeroGrowth::kExperienceActivity);
+    }
+
     int more(int RaidTally::*amount) const { return std::max(0, m_tally.*amount - m_before.*amount); }
     bool newlyWon() const { return m_tally.stars > 0 && m_before.stars == 0; }
 
@@ -123,7 +199,9 @@ private:
         auto taken = largestThefts(m_before.robbedList);
         for (const auto& [source, total] : largestThefts(m_tally.robbedList)) {
             Building* building = m_victim.findBuilding(source.first);
-            const auto amount = static_cast<int>(std::clamp<int64_t>(total - taken[source], 0, INT32_MAX));
+            const int64_t most = m_lootable.held.contains(source) ? m_lootable.held.at(source) : 0;
+            const auto amount =
+                static_cast<int>(std::clamp<int64_t>(std::min(total, most) - taken[source], 0, INT32_MAX));
             if (!building || amount == 0) continue;
             if (isProducer(*building)) {
                 takeProduce(m_victim, *building, amount);
@@ -187,6 +265,9 @@ private:
     Raid& m_raid;
     RaidTally& m_tally;
     const RaidTally& m_before;
+    const Battle m_battle;
+    const std::set<uint64_t> m_fallen;
+    Lootable m_lootable;
 };
 
 void release(World& world, const Player& raider, Player& victim) {
@@ -238,8 +319,8 @@ void beginBattle(World& world, Player& raider) {
     }
     Battle battle{raider.id, victim.id, townAsFound(victim), defenders(victim)};
     raid.battleId = world.store.add(Battle::kKind, Json::from(battle));
-    raid.own = {raider.glory, raider.honor};
-    raid.victim = {victim.glory, victim.honor};
+    raid.own = {raider.glory, raider.honor, raider.silver, raider.food, raider.heroes};
+    raid.victim = {victim.glory, victim.honor, victim.silver, victim.food};
     raider.shieldEndTime = 0;
     changeStamina(raider, -constant("pvp.strength.cost"));
     if (raid.revenge) {

@@ -134,8 +134,11 @@ struct RaidTally {
 struct Standing {
     int glory = 0;
     int honor = 0;
+    int silver = 0;
+    int food = 0;
+    std::vector<Hero> heroes;  // the raider's
 
-    STORED_FIELDS(glory, honor)
+    STORED_FIELDS(glory, honor, silver, food, heroes)
 };
 
 // The player's latest raid. It stays after its end, since a result can still come over a new connection.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/rules/Const.h"
+#include "data/rules/Destruction.h"
 #include "data/rules/FormulaUtil.h"
 #include "engine/base/Random.h"
 #include "engine/core/Geometry.h"
@@ -69,6 +70,29 @@ TEST(Formula, GloryFollowsTheGapToTheOpponent) {
                  {false, -200, 20, -32}, {false, -75, 20, -15}, {false, 300, 20, -10}};
     for (const auto& [win, lead, factor, glory] : cases)
         EXPECT_EQ(gloryFormula(win, 1000, 1000 + lead, factor), glory) << lead;
+}
+
+TEST(Formula, ARaidsGloryIsTheWinsShareByStarsOrTheLoss) {
+    const Cases cases = {{3, 20}, {2, 13}, {1, 6}, {0, -10}};
+    for (const auto& [stars, glory] : cases) EXPECT_EQ(raidGlory(stars, 1000, 1100, 20), glory) << stars;
+}
+
+TEST(Formula, ARaidScoresNoMoreThanItsFallenBuildingsGive) {
+    const struct {
+        RaidScore reported;
+        int remaining;
+        bool townHallFell;
+        RaidScore kept;
+    } cases[] = {
+        {{100, 3}, 0, true, {100, 3}}, {{60, 2}, 4, true, {60, 2}}, {{90, 2}, 0, false, {90, 2}},
+        {{100, 3}, 9, false, {10, 0}}, {{40, 3}, 0, true, {40, 1}}, {{50, 3}, 10, true, {9, 1}},
+        {{-5, -1}, 5, false, {0, 0}},
+    };
+    for (const auto& [reported, remaining, townHallFell, kept] : cases) {
+        const RaidScore score = withinScore(reported, 10, remaining, townHallFell);
+        EXPECT_EQ(std::pair(score.destruction, score.stars), std::pair(kept.destruction, kept.stars)) << remaining;
+    }
+    EXPECT_EQ(withinScore({0, 3}, 0, 0, true).stars, 1);
 }
 
 TEST(Formula, StunChanceIsHalfTheRatioOfLevels) {

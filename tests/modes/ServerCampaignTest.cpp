@@ -1,4 +1,5 @@
 #include "data/rules/Footprint.h"
+#include "data/rules/HeroGrowth.h"
 #include "support/game/WireClient.h"
 
 namespace {
@@ -48,11 +49,44 @@ TEST_F(ServerCampaign, OnlyAWonOpenStagePaysAndNoMoreThanItHolds) {
 
 TEST_F(ServerCampaign, TheGuidesStagesHurtNobodyAndTheirHeroesKeepWhatTheyLearnt) {
     server.patch("ann", R"({"heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
-    finish(kGuideStage, 3, 0, "", "20000001,6,3,0;");
+    finish(kGuideStage, 3, 0, "", "20000001,6,2,0;");
     EXPECT_EQ(ann.troops(Code::Knifer), 10);
     EXPECT_EQ(ann.latest<reply::CampaignProgress>().items.front().stars, 3);
     const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
-    EXPECT_EQ(std::tuple(hero.level, hero.exp, hero.healEndTime), std::tuple(3, 6, 0));
+    EXPECT_EQ(std::tuple(hero.level, hero.exp, hero.healEndTime), std::tuple(2, 6, 0));
+}
+
+// Each claims the top level; the hero gets what the stage's whole town, or a sweep, teaches at that many stars.
+TEST_F(ServerCampaign, AHeroLearnsNoMoreThanTheFightTeaches) {
+    server.setLevel("ann", Code::TownHall, 10);
+    const auto stageExp = [&](int stageId) {
+        ann.send(request::Stage{stageId});
+        int power = 0;
+        for (const _BuildingDtoData& building : ann.latest<reply::Stage>().value.buildings)
+            power += row(building.code, building.level).combatPower;
+        return power;
+    };
+    const auto learnt = [](int gain) { return HeroGrowth::afterFight({1, 0}, gain, 10); };
+    const std::string topLevel = "20000001,0,180,1;";
+    struct Fight {
+        std::function<void()> fight;
+        HeroGrowth::Progress learnt;
+    };
+    const Fight fights[] = {
+        {[&] { finish(kGuideStage, 3, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kGuideStage), 3, 1))},
+        {[&] { finish(kFirstStage, 1, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kFirstStage), 1, 1))},
+        {[&] {
+             server.patch("ann", R"({"gold": 10, "stageStars": {"71004": 3}})");
+             ann.send(request::SweepStage{{.stageId = kFirstStage, .heroes = topLevel}});
+         },
+         learnt(stage(kFirstStage).heroexp)},
+    };
+    for (const Fight& each : fights) {
+        server.patch("ann", R"({"heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
+        each.fight();
+        const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
+        EXPECT_EQ(std::pair(hero.level, hero.exp), std::pair(each.learnt.level, each.learnt.exp)) << &each - fights;
+    }
 }
 
 TEST_F(ServerCampaign, OnlyAnInvasionThatWasBegunAndHeldAdvances) {

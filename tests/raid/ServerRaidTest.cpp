@@ -3,6 +3,7 @@
 #include "data/rules/Destruction.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/GuideAttack.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/StringUtil.h"
 #include "support/game/WireClient.h"
 
@@ -39,20 +40,44 @@ protected:
 
     FightPlayerInfo findBob(WireClient& raider) {
         EXPECT_EQ(raider.send(request::SearchPlayer{"bob"}), ErrorId::None);
-        return raider.latest<reply::Opponent>().value;
+        return bobTown = raider.latest<reply::Opponent>().value;
     }
 
-    _EndFightingStatisticsData statistics(int stars, int glory, int storeSilver, std::string dead) {
+    // The town hall falls for a star, half of the other buildings for two, all of them for three.
+    std::string fallen(int stars) const {
+        std::string list;
+        int counted = 0;
+        for (const _BuildingDtoData& building : bobTown.buildings) counted += countsForDestruction(building);
+        int toFell = stars >= 3 ? counted : stars == 2 ? (counted + 1) / 2 : 0;
+        for (const _BuildingDtoData& building : bobTown.buildings) {
+            const bool fells =
+                building.code == Code::TownHall ? stars > 0 : countsForDestruction(building) && toFell-- > 0;
+            if (fells) list += fmt::format("{},{},{},100;", building.uid, building.code, building.level);
+        }
+        return list;
+    }
+
+    static bool countsForDestruction(const _BuildingDtoData& building) {
+        return Const::isCanAtkBuilding(building.code) && building.code != Code::TownHall;
+    }
+
+    _EndFightingStatisticsData statistics(int stars, int storeSilver, std::string dead) {
         return {.opponentId = bobId,
                 .robbedSilver = storeSilver,
                 .robbedStoreSilver = storeSilver,
-                .gloryChange = glory,
+                .gloryChange = std::abs(gloryOf(stars)),
                 .win = stars > 0,
                 .stars = stars,
-                .destruction = stars * 30,
-                .deadSoldiers = std::move(dead)};
+                .destruction = stars == 3 ? 100 : stars * 30,
+                .deadSoldiers = std::move(dead),
+                .damageList = fallen(stars)};
     }
 
+    static int gloryOf(int stars) {
+        return FormulaUtil::raidGlory(stars, kGlory, kGlory, infos().vrlConst->getConstValue("rob.golory.fact"));
+    }
+
+    FightPlayerInfo bobTown;
     WireClient ann{server, "ann"};
     const int bobId = WireClient(server, "bob").player().m_playerId;
     const uint64_t mine = server.addBuilding("bob", Code::SilverMine, 5);
@@ -78,18 +103,21 @@ TEST_F(ServerRaid, ASearchCostsSilverAndFindsAnotherTownOfLikeStrength) {
 }
 
 TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
-    server.patch("ann", fmt::format(R"({{"shieldEndTime": {}}})", server.now() + 100));
+    // One more point of experience takes the hero up a level.
+    server.patch("ann", fmt::format(R"({{"shieldEndTime": {}, "heroes": [{{"id": 20000001, "code": 25001, "level": 3,
+                                          "exp": {}, "star": 1}}]}})",
+                                    server.now() + 100, infos().heroLvInfo->getHeroLvExp(4).exp - 1));
     const FightPlayerInfo town = findBob(ann);
     const int produce = row(Code::SilverMine, 5).resourceMax;
     EXPECT_EQ(std::ranges::find(town.buildings, mine, &_BuildingDtoData::uid)->silverStorage, produce);
 
-    ann.send(request::RaidProgress{statistics(0, 10, 0, "")});
+    ann.send(request::RaidProgress{statistics(0, 0, "")});
     ann.send(request::UploadTombstones{bobId, {{3, 4}, {3, 4}, {99, 0}}});
     EXPECT_THAT(ann.ids(), IsEmpty());
-    auto result = statistics(2, 12, 1500, "21000,99;31000,1;");
+    auto result = statistics(2, 1500, "21000,99;31000,1;");
     result.robbedSilver += 300;
     result.robbedList = fmt::format("{0},3,100;{0},3,300;{0},3,200;", mine);
-    result.damageList = fmt::format("{},12000,40;{},11004,1,100;{},11011,1,100;", mine, trap, crossbow);
+    result.damageList += fmt::format("{},12000,40;{},11004,1,100;{},11011,1,100;", mine, trap, crossbow);
     result.crossbowList = fmt::format("{},700;", crossbow);
     result.attackingHeroes = "20000001,7,4,0;";
     ann.send(request::EndRaid{result});
@@ -99,12 +127,12 @@ TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
 
     const PlayerDto raider = ann.player();
     EXPECT_EQ(raider.m_silver, kStock + 1800);
-    EXPECT_EQ(raider.m_glory, kGlory + 12);
+    EXPECT_EQ(raider.m_glory, kGlory + gloryOf(2));
     EXPECT_EQ(raider.guradTime, 0);
     EXPECT_EQ(raider.m_physicalPower, 120 - infos().vrlConst->getConstValue("pvp.strength.cost"));
     EXPECT_EQ(ann.troops(Code::Knifer) + ann.troops(Code::RockSpell), 0);
     const _HeroDtoData hero = ann.latest<reply::Heroes>().items.at(0);
-    EXPECT_EQ(hero.level, 4);
+    EXPECT_EQ(std::pair(hero.level, hero.exp), std::pair(4, 7));
     EXPECT_EQ(hero.healEndTime, server.now() + infos().heroLvInfo->getHeroLvExp(4).recover);
     EXPECT_EQ(ann.send(request::SearchPlayer{"bob"}), ErrorId::PlayerShielded);
 
@@ -113,9 +141,9 @@ TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
     const _FightingRecordData report = bob.latest<reply::DefenceReports>().items.at(0);
     EXPECT_EQ(
         std::tuple(report.id, report.attackerName, report.silverTaken, report.gloryChange, report.win, report.seen),
-        std::tuple(battle, "ann", 1800, 12, 0, 0));
+        std::tuple(battle, "ann", 1800, gloryOf(2), 0, 0));
     EXPECT_EQ(bob.player().m_silver, kStock - 1500);
-    EXPECT_EQ(bob.player().m_glory, kGlory - 12);
+    EXPECT_EQ(bob.player().m_glory, kGlory - gloryOf(2));
     EXPECT_EQ(bob.player().guradTime, server.now() + 12 * 3600);
     EXPECT_EQ(bob.building(mine).silverStorage, produce - 300);
     EXPECT_EQ(bob.building(trap).code, 0);
@@ -134,31 +162,69 @@ TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
 
 TEST_F(ServerRaid, AnInterruptedRaidIsSettledAndALateResultAddsOnlyTheRest) {
     findBob(ann);
-    ann.send(request::RaidProgress{statistics(0, 30, 400, "21000,2;")});
+    ann.send(request::RaidProgress{statistics(0, 400, "21000,2;")});
     server.kill();
     server.start();
     EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock - 400);
 
     WireClient back(server, "ann", true);
-    back.send(request::RaidProgress{statistics(1, 5, 600, "21000,3;")});
+    back.send(request::RaidProgress{statistics(1, 600, "21000,3;")});
     back.send(request::AbandonBattle{});
     EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock - 600);
     for (int repeat = 0; repeat < 2; ++repeat) {
-        EXPECT_EQ(back.send(request::EndRaid{statistics(1, 5, 1000, "21000,5;")}), ErrorId::None);
+        EXPECT_EQ(back.send(request::EndRaid{statistics(1, 1000, "21000,5;")}), ErrorId::None);
     }
     EXPECT_EQ(back.player().m_silver, kStock + 1000);
-    EXPECT_EQ(back.player().m_glory, kGlory + 5);
+    EXPECT_EQ(back.player().m_glory, kGlory + gloryOf(1));
     EXPECT_EQ(back.troops(Code::Knifer), 5);
     WireClient bob(server, "bob");
     EXPECT_EQ(bob.latest<reply::DefenceReports>().items.size(), 1u);
     EXPECT_EQ(bob.player().m_silver, kStock - 1000);
 }
 
+// The battle runs on the raider's client, whose word is taken for what fell: here the crossbow alone. Every other
+// figure of the report asks for more than that, and than the town held.
+TEST_F(ServerRaid, AReportGetsNoMoreThanWhatFellAndWhatTheTownHeld) {
+    findBob(ann);
+    const int produce = row(Code::SilverMine, 5).resourceMax;
+    ann.send(request::EndRaid{{.opponentId = bobId,
+                               .robbedSilver = 53'000,
+                               .robbedStoreSilver = 53'000,
+                               .gloryChange = 65'535,
+                               .win = 1,
+                               .stars = 3,
+                               .destruction = 100,
+                               .damageList = fmt::format("{},11011,1,100;", crossbow),
+                               .attackingHeroes = "20000001,0,180,1;",
+                               .robbedList = fmt::format("{},3,1000000;", mine)}});
+
+    const int fromStores = FormulaUtil::lootInStorages(kStock, 5, 1);
+    const int fromMine = FormulaUtil::lootInProducer(produce, 1);
+    EXPECT_EQ(ann.player().m_silver, kStock + fromStores + fromMine);
+    EXPECT_EQ(ann.player().m_glory, kGlory + gloryOf(0));
+    // The walls are never named among the fallen, so all of them may have been.
+    int counted = 0, power = row(Code::XBow, 1).combatPower;
+    for (const _BuildingDtoData& building : bobTown.buildings) {
+        counted += countsForDestruction(building);
+        if (building.code == Code::Wall) power += row(Code::Wall, building.level).combatPower;
+    }
+    const HeroGrowth::Progress learnt = HeroGrowth::afterFight({3, 0}, HeroGrowth::fightShare(power, 0, 1), 5);
+    const _HeroDtoData hero = ann.latest<reply::Heroes>().items.at(0);
+    EXPECT_EQ(std::pair(hero.level, hero.exp), std::pair(learnt.level, learnt.exp));
+
+    WireClient bob(server, "bob");
+    const _FightingRecordData report = bob.latest<reply::DefenceReports>().items.at(0);
+    EXPECT_EQ(std::pair(report.stars, report.destruction),
+              std::pair(0, destructionPercent(counted, counted - 1, true)));
+    EXPECT_EQ(bob.player().m_silver, kStock - fromStores);
+    EXPECT_EQ(bob.building(mine).silverStorage, produce - fromMine);
+}
+
 TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
     const int64_t start = server.now();
     std::optional<WireClient> raider(std::in_place, server, "ann");
     findBob(*raider);
-    raider->send(request::RaidProgress{statistics(1, 5, 2 * kStock, "")});
+    raider->send(request::RaidProgress{statistics(1, 1500, "")});
     raidedByBob("cai");
     EXPECT_EQ(WireClient(server, "cai").send(request::SearchPlayer{"bob"}), ErrorId::PlayerUnderAttack);
     server.advance(40);
@@ -169,7 +235,7 @@ TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
     raider.reset();
     bob.receive();
     EXPECT_THAT(bob.ids(), ElementsAre(40206));
-    EXPECT_EQ(bob.player().m_silver, 0);
+    EXPECT_EQ(bob.player().m_silver, kStock - 1500);
     EXPECT_EQ(bob.ids().back(), 40602);
     bob.reload();
     EXPECT_EQ(bob.ids().back(), 40113);
@@ -178,20 +244,20 @@ TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
 TEST_F(ServerRaid, RevengeFindsOnlyAnAttackerAndFightsOnceItsCoolDownIsOverOrBought) {
     EXPECT_EQ(WireClient(server, "cai").send(request::SearchPlayer{"bob"}), ErrorId::NoOpponent);
     findBob(ann);
-    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+    ann.send(request::EndRaid{statistics(0, 0, "")});
     const reply::RevengeLock lock = ann.latest<reply::RevengeLocks>().items.at(0);
     EXPECT_EQ(lock.attackerId, bobId);
 
     // The client searches first, and pays for the cool-down once it has the town.
     findBob(ann);
     EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::RevengeLocked);
-    EXPECT_EQ(ann.send(request::RaidProgress{statistics(1, 5, 100, "")}), ErrorId::RevengeLocked);
+    EXPECT_EQ(ann.send(request::RaidProgress{statistics(1, 100, "")}), ErrorId::RevengeLocked);
     const int gold = ann.player().m_gold;
     const auto seconds = static_cast<int>(lock.endTime - server.now());
     ann.send(request::FastRevenge{bobId, seconds});
     EXPECT_EQ(ann.player().m_gold, gold - FormulaUtil::time2Yuanbao(seconds));
     EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::None);
-    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+    ann.send(request::EndRaid{statistics(0, 0, "")});
 
     // A client whose clock runs a little ahead already counts the cool-down over.
     server.advance(4 * 3600 - 3);
@@ -225,7 +291,7 @@ TEST_F(ServerRaid, EverySwitchIsAnsweredEvenWhenItFails) {
     EXPECT_THAT(ann.ids(), ElementsAre(40201));
     EXPECT_NE(ann.send(request::VisitPlayer{.playerName = "nobody"}), ErrorId::None);
     EXPECT_THAT(ann.ids(), ElementsAre(40007));
-    EXPECT_EQ(ann.send(request::EndRaid{statistics(3, 30, 5000, "")}), ErrorId::BadBattleResult);
+    EXPECT_EQ(ann.send(request::EndRaid{statistics(3, 5000, "")}), ErrorId::BadBattleResult);
     EXPECT_THAT(ann.ids(), ElementsAre(40204));
     const uint64_t strangers = WireClient(server, "veteran").latest<reply::DefenceReports>().items.at(0).id;
     for (const uint64_t battle : {uint64_t{404}, strangers}) {
@@ -246,7 +312,7 @@ TEST_F(ServerRaid, ARecordTooLongForAFrameReplaysWithoutItsSamples) {
     std::mt19937 random(1);
     while (samples.size() < 230'000) samples += std::to_string(random());
     findBob(ann);
-    ann.send(request::EndRaid{statistics(0, 10, 0, "")});
+    ann.send(request::EndRaid{statistics(0, 0, "")});
     const uint64_t battle = ann.latest<reply::RaidEnded>().uid;
     const std::string record =
         StringUtil::handleSendToServerCompressStrByStr(StringUtil::compress_string("1:a1;#900,4;#" + samples));

@@ -111,6 +111,12 @@ int gloryFormula(bool win, int ownGlory, int opponentGlory, int gloryFactor) {
     return std::min(std::max(share, Parse::truncate(least)), 34);
 }
 
+int raidGlory(int stars, int ownGlory, int opponentGlory, int gloryFactor) {
+    constexpr int kMostStars = 3;
+    const int glory = gloryFormula(stars > 0, ownGlory, opponentGlory, gloryFactor);
+    return stars > 0 ? glory * std::min(stars, kMostStars) / kMostStars : glory;
+}
+
 int getPvpCost(int townHallLevel) {
     constexpr int kCosts[] = {10, 30, 50, 60, 70, 75, 90, 110, 140, 170, 210, 250, 320, 380, 460, 580, 640, 750};
     return townHallLevel >= 1 && townHallLevel <= std::ssize(kCosts) ? kCosts[townHallLevel - 1] : 0;

@@ -23,6 +23,8 @@ std::vector<int> spreadOverStorages(int amount, const std::vector<int>& capaciti
 
 // gloryFactor is the constant "rob.golory.fact".
 int gloryFormula(bool win, int ownGlory, int opponentGlory, int gloryFactor);
+// The raider's glory after a raid of so many stars: a share of the win's by the stars, or the loss.
+int raidGlory(int stars, int ownGlory, int opponentGlory, int gloryFactor);
 // Silver for one search for an opponent.
 int getPvpCost(int townHallLevel);
 float getSellRate(int code);

@@ -2,6 +2,9 @@
 
 // How heroes are won and how they grow. The game applies these at once, and the server repeats them.
 
+#include <cstdint>
+#include <optional>
+
 #include "data/tables/HeroSoul.h"
 #include "net/wire/TownRecords.h"
 
@@ -20,6 +23,8 @@ inline constexpr int kHeroesOfGrandRecruit = 2;
 inline constexpr int kSoulBoxPrice = 399;
 inline constexpr int kSoulBoxVipLevel = 8;
 inline constexpr int kSoulsOfDayHero = 3;
+// The activity that speeds up what heroes learn in fights, by the activity table's kind.
+inline constexpr int kExperienceActivity = 7;
 
 // A level, and the experience gathered towards the next.
 struct Progress {
@@ -27,6 +32,18 @@ struct Progress {
     int exp = 0;
     bool operator==(const Progress&) const = default;
 };
+
+// A fight's experience is the combat power of the buildings that fell, times the experience activity's factor. The
+// heroes who fought share a part of it by the stars.
+int fightShare(int64_t fightExp, int stars, int heroes);
+// Whether a hero of this level learns half in a campaign stage of this chapter.
+bool isHalfExp(int heroLevel, int chapterId);
+// One hero's gain from a share: halved above a campaign stage's level, where there is one, and raised by the talent.
+int fightGain(int share, int level, int talentType, int talentLevel, std::optional<int> chapterId);
+// The same in a sweep, whose talent is reckoned in single precision.
+int sweepGain(int share, int level, int talentType, int talentLevel, int chapterId);
+// A fight's gain counts below ten levels a town hall level, and is spent on levels up to the cap.
+Progress afterFight(Progress hero, int gain, int townHallLevel);
 
 // Of one pill or one skill material.
 int expOfItem(int code);
