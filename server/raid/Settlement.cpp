@@ -229,6 +229,7 @@ void beginBattle(World& world, Player& raider) {
     Raid& raid = raider.raid;
     raid.open = true;
     if (raid.battleId != 0) return;
+    if (!raider.computer) requireStamina(raider, constant("pvp.strength.cost"));
     const Player& victim = world.edit(raid.victimId);
     Battle battle{raider.id, victim.id, townAsFound(victim), defenders(victim)};
     raid.battleId = world.store.add(Battle::kKind, Json::from(battle));
