@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/SoldierInfoPanel.h"
+#include "data/rules/ArmySpace.h"
 #include "data/rules/GuideAllowance.h"
 #include "net/Database.h"
 #include "scene/TopLayer.h"
@@ -79,7 +80,8 @@ int BarrackPanel::shownCount(int code) const {
 }
 
 bool BarrackPanel::hasRoomFor(int code) const {
-    return m_barrack->getCurrentTrainingSpace() + Barrack::playerRow(code).housingSpace <= m_barrack->getCapacity();
+    return ArmySpace::queueTakes(m_barrack->getCurrentTrainingSpace(), Barrack::playerRow(code).housingSpace,
+                                 m_barrack->getCapacity());
 }
 
 std::string BarrackPanel::prompt() const {
@@ -98,7 +100,7 @@ Node* BarrackPanel::makeCard(int code, int level) const {
 
 bool BarrackPanel::canFinishNow() const {
     if (isGuided()) return m_barrack->m_beginnerTrainCount >= Barrack::kGuideArmySpace;
-    return armySpace() + m_barrack->getCurrentTrainingSpace() <= campSpace();
+    return ArmySpace::campsHold(armySpace(), m_barrack->getCurrentTrainingSpace(), campSpace());
 }
 
 void BarrackPanel::countdownAndLeftTimeUpdate() {

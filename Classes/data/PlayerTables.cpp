@@ -1,27 +1,18 @@
 #include "data/PlayerTables.h"
 
+#include "data/rules/Research.h"
 #include "data/rules/StringUtil.h"
 #include "net/Database.h"
 #include "pub/Util.h"
 
 namespace PlayerTables {
-namespace {
-
-std::vector<ValuePair> unlockedLevels() {
-    std::vector<ValuePair> levels;
-    for (const auto& entry : Database::getInstance()->soldierSpellLevels)
-        levels.push_back({entry.code, entry.unlockedLevel});
-    return levels;
-}
-
-}  // namespace
 
 std::vector<ValuePair> getSoldierQueueByPassCheckpoint(int stage) {
-    return infos().soldierInfo->getSoldierQueueByPassCheckpoint(stage, unlockedLevels());
+    return Research::offers(Database::getInstance()->soldierSpellLevels, stage, false);
 }
 
 std::vector<ValuePair> getSpellQueueByPassCheckpoint(int stage) {
-    return infos().spellInfo->getSpellQueueByPassCheckpoint(stage, unlockedLevels());
+    return Research::offers(Database::getInstance()->soldierSpellLevels, stage, true);
 }
 
 std::vector<DestinyData> getAvailableDestiny(int heroCode, bool anyPlace) {

@@ -149,8 +149,8 @@ void DescribeBox::initButton() {
     }
     const int vip = Util::getVIPLevel();
     const bool sweepable = m_pveDtoData.stars >= Campaign::kAllStars && !isFoughtOut();
-    const bool maySweep = vip >= Campaign::kVipForPaidSweep || playerDto().m_sweepCount > 0;
-    const bool mayRun = vip >= Campaign::kVipForRunsAndResets;
+    const bool maySweep = Campaign::maySweepOnce(vip, playerDto().m_sweepCount);
+    const bool mayRun = Campaign::maySweepRun(vip);
     const auto runCaption =
         mayRun || isElite() ? fmt::format("pve.tenSweep.{}", std::max(runLength(), 2)) : "pve.sweep.describe.1";
 

@@ -96,7 +96,7 @@ void DescribeBox::sweepCallback() {
     if (isClosing()) return;
     restButtonsBut(m_sweepButton);
     if (m_pveDtoData.stars < Campaign::kAllStars) return ui::toast(tr("describeBox.sweepDescribe"));
-    if (Util::getVIPLevel() < Campaign::kVipForPaidSweep && playerDto().m_sweepCount < 1)
+    if (!Campaign::maySweepOnce(Util::getVIPLevel(), playerDto().m_sweepCount))
         return inviteToVip("describeBox.oneGold");
     if (playerDto().m_physicalPower < m_stage.strength) return WarEntry::offerStamina();
     if (isFoughtOut()) return ui::toast(tr("describeBox.noChallengeTimes"));
@@ -107,7 +107,7 @@ void DescribeBox::tenSweepCallBack() {
     if (isClosing()) return;
     restButtonsBut(m_tenSweepButton);
     if (m_pveDtoData.stars < Campaign::kAllStars) return ui::toast(tr("describeBox.sweepDescribe"));
-    if (Util::getVIPLevel() < Campaign::kVipForRunsAndResets) {
+    if (!Campaign::maySweepRun(Util::getVIPLevel())) {
         return inviteToVip(isElite() ? "describeBox.tenSweepNeed.2" : "describeBox.tenSweepNeed.1");
     }
     if (playerDto().m_physicalPower < runLength() * m_stage.strength) return WarEntry::offerStamina();

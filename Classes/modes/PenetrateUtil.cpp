@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLeastStamina = 6;
 constexpr Size kBoardSize{180, 36};
 
 int now() {
@@ -131,7 +130,7 @@ bool PenetrateUtil::isInCity() {
 }
 
 bool PenetrateUtil::isPowerEnough() {
-    return playerDto().m_physicalPower >= kLeastStamina;
+    return playerDto().m_physicalPower >= Territory::kLeastStamina;
 }
 
 bool PenetrateUtil::isAvailableHero() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "data/rules/ValuePair.h"
 #include "engine/base/Clock.h"
 #include "server/world/Player.h"
 
@@ -14,6 +16,9 @@ class World;
 void runArmy(World& world, Player& player, int64_t until = engine::Clock::milliseconds());
 // The same without the laboratory.
 void runQueues(World& world, Player& player, int64_t until);
+
+// The soldiers (or spells) that the barracks (or the spell forge) offer, as (code, 1 open or 0 locked).
+std::vector<ValuePair> offers(const Player& player, bool spells);
 
 int armyCapacity(const Player& player);
 int armySpaceUsed(const Player& player);

@@ -1,7 +1,9 @@
 // The laboratory, and unlocking soldiers and spells for yuanbao.
+#include "data/rules/Research.h"
 #include "data/rules/Const.h"
 #include "data/tables/Infos.h"
 #include "server/army/Army.h"
+#include "server/campaign/Progress.h"
 #include "server/session/AllFeatures.h"
 #include "server/town/Town.h"
 #include "server/world/Call.h"
@@ -13,6 +15,20 @@ namespace {
 int researchSpeed(const Player& player) {
     return addedUp({infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)),
                     activitySpeed(SpeedBonus::kLab)});
+}
+
+std::vector<_SoldierSpellLevel> records(const Player& player) {
+    const Laboratory& lab = player.lab;
+    std::vector<_SoldierSpellLevel> list;
+    const auto add = [&](int code) {
+        const auto paid = lab.unlocked.find(code);
+        const int unlocked = paid != lab.unlocked.end() ? paid->second : unitRow(code, 1).unlockStage == 0;
+        const bool running = lab.researching == code;
+        list.push_back({code, player.levelOf(code), unlocked, running, running ? lab.work.secondsLeft : 0});
+    };
+    std::ranges::for_each(Code::kSoldiers, add);
+    std::ranges::for_each(Code::kSpells, add);
+    return list;
 }
 
 bool isResearchable(int code) {
@@ -37,8 +53,12 @@ void startResearch(Call& call, const request::StartResearch& order) {
         require(lab.work.secondsLeft <= kClockSlack * researchSpeed(player), ErrorId::BadData);
         finishResearch(call.world, player);
     }
-    require(isResearchable(code) && player.firstBuilding(Code::Lab), ErrorId::BadData);
-    require(unitRow(code, player.levelOf(code) + 1).exists, ErrorId::BadData);
+    const Building* building = player.firstBuilding(Code::Lab);
+    require(isResearchable(code) && building, ErrorId::BadData);
+    const bool hasSpellForge = player.firstBuilding(Code::SpellForge) != nullptr;
+    require(Research::isOpen(Research::choices(records(player), currentStage(player), building->level, hasSpellForge),
+                             code),
+            ErrorId::BadData);
     const UnitRow row = unitRow(code, player.levelOf(code));
     spend(call.world, player, row.research);
     lab.researching = code;
@@ -63,17 +83,7 @@ void unlock(Call& call, const request::UnlockResearch& order) {
 }
 
 reply::ResearchLevels levels(World&, Player& player) {
-    const Laboratory& lab = player.lab;
-    reply::ResearchLevels list;
-    const auto add = [&](int code) {
-        const auto paid = lab.unlocked.find(code);
-        const int unlocked = paid != lab.unlocked.end() ? paid->second : unitRow(code, 1).unlockStage == 0;
-        const bool running = lab.researching == code;
-        list.items.push_back({code, player.levelOf(code), unlocked, running, running ? lab.work.secondsLeft : 0});
-    };
-    std::ranges::for_each(Code::kSoldiers, add);
-    std::ranges::for_each(Code::kSpells, add);
-    return list;
+    return {records(player)};
 }
 
 reply::ResearchUnlocked loginStep(World&, Player&) {
@@ -81,6 +91,10 @@ reply::ResearchUnlocked loginStep(World&, Player&) {
 }
 
 }  // namespace
+
+std::vector<ValuePair> offers(const Player& player, bool spells) {
+    return Research::offers(records(player), currentStage(player), spells);
+}
 
 void runArmy(World& world, Player& player, int64_t until) {
     if (Laboratory& lab = player.lab; lab.researching != 0) {

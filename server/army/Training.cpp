@@ -1,6 +1,8 @@
 // The queues of the barracks and the spell forge. Like the client, a queue counts one time down for all that it
 // holds, and its head is finished when no more is left than the others need.
+#include "data/rules/ArmySpace.h"
 #include "data/rules/Const.h"
+#include "data/rules/Research.h"
 #include "data/tables/Infos.h"
 #include "server/army/Army.h"
 #include "server/session/AllFeatures.h"
@@ -24,6 +26,29 @@ public:
 
     bool empty() const { return m_batches.empty(); }
     int headCode() const { return m_batches.front().code; }
+
+    int space() const {
+        int space = 0;
+        for (const Batch& batch : m_batches) space += batch.count * rowFor(m_player, batch.code).housingSpace;
+        return space;
+    }
+
+    // The space still queued at a later moment, were the camps to take every soldier trained by then.
+    int spaceAt(int64_t moment) const {
+        int left = space();
+        if (empty() || m_building.held) return left;
+        int64_t counted = std::max<int64_t>(0, (moment - work().countedUntil) * speed() / 1000);
+        bool head = true;
+        for (const Batch& batch : m_batches) {
+            for (int i = 0; i < batch.count; ++i) {
+                const int due = std::exchange(head, false) ? work().secondsLeft - timeAfterHead() : timeOf(batch.code);
+                if (counted < due) return left;
+                counted -= due;
+                left -= rowFor(m_player, batch.code).housingSpace;
+            }
+        }
+        return left;
+    }
 
     void add(int code, int count) {
         if (empty()) m_building.work = {{.countedUntil = engine::Clock::milliseconds()}};
@@ -122,8 +147,14 @@ void train(Call& call, const request::TrainSoldiers& order) {
     const UnitRow row = rowFor(call.player, order.code);
     require(Const::isSmallSoldier(order.code) && row.exists, ErrorId::BadData);
     require(Const::inRange(order.count, 1, kLongestOrder), ErrorId::BadData);
+    require(Research::isOpen(offers(call.player, false), order.code), ErrorId::BadData);
+    Queue queue(call.player, barrack);
+    // The client's countdown may have let a soldier go a moment before this one's.
+    const int queued = queue.spaceAt(engine::Clock::milliseconds() + int64_t{kClockSlack} * 1000);
+    require(ArmySpace::queueTakes(queued, order.count * row.housingSpace, rowOf(barrack).unitProduction),
+            ErrorId::NoSpace);
     spend(call.world, call.player, {row.training.resource, row.training.amount * order.count});
-    Queue(call.player, barrack).add(order.code, order.count);
+    queue.add(order.code, order.count);
 }
 
 // The server's queue may be a moment ahead of the client's, so what was cancelled may have joined the army already.
@@ -146,8 +177,15 @@ void produceSpell(Call& call, const request::ProduceSpell& order) {
     Building& forge = call.building(order.uid, Code::SpellForge);
     const UnitRow row = rowFor(call.player, order.code);
     require(Const::isSpellBullet(order.code) && row.exists, ErrorId::BadData);
+    require(Research::isOpen(offers(call.player, true), order.code), ErrorId::BadData);
+    Queue queue(call.player, forge);
+    int used = queue.space();
+    for (const auto& [code, count] : call.player.troops) {
+        if (Const::isSpellBullet(code)) used += count;
+    }
+    require(ArmySpace::forgeTakes(used, rowOf(forge).housingSpace), ErrorId::NoSpace);
     spend(call.world, call.player, row.training);
-    Queue(call.player, forge).add(order.code, 1);
+    queue.add(order.code, 1);
 }
 
 void cancelSpell(Call& call, const request::CancelSpell& order) {
@@ -161,10 +199,19 @@ void cancelSpell(Call& call, const request::CancelSpell& order) {
     gain(call.player, ResourceType::Food, rowFor(call.player, order.code).training.amount / 2);
 }
 
+// A barracks delivers its whole queue at once only into camps that hold it; a spell forge's queue fits its room
+// already.
+void requireRoomForAll(Player& player, Building& building) {
+    if (building.code != Code::Barrack) return;
+    const int queued = Queue(player, building).space();
+    require(ArmySpace::campsHold(armySpaceUsed(player), queued, armyCapacity(player)), ErrorId::NoSpace);
+}
+
 // The price goes by the seconds that the client showed.
 template <class Order, int kBuildingCode>
 void finishNow(Call& call, const Order& order) {
     Building& building = call.building(order.uid, kBuildingCode);
+    requireRoomForAll(call.player, building);
     payForTime(call.world, call.player, order.secondsLeft);
     Queue(call.player, building).finishAll(call.world);
 }

@@ -6,6 +6,7 @@
 #include "data/rules/Parse.h"
 #include "data/rules/Stamina.h"
 #include "data/tables/Infos.h"
+#include "server/campaign/Progress.h"
 #include "server/campaign/StageTowns.h"
 #include "server/raid/Raids.h"
 #include "server/session/AllFeatures.h"
@@ -41,23 +42,29 @@ bool isOpen(const Player& player, int stageId) {
     return false;
 }
 
-reply::CampaignProgress campaignProgress(World&, Player& player) {
-    reply::CampaignProgress progress;
+std::vector<_PVEDtoServerDataExceptBuilding> progressOf(const Player& player) {
+    std::vector<_PVEDtoServerDataExceptBuilding> progress;
     for (const int id : stagesInPlayOrder()) {
         // The guide's last stage is never won, so that the client finds it as the guide's first open stage.
-        progress.items.push_back({.stageId = id,
-                                  .stars = id == Campaign::kLastGuideStage ? 0 : countOf(player.stageStars, id),
-                                  .stageType = typeOf(id),
-                                  .challengeCount = countOf(player.campaign.fightsToday, id),
-                                  .resetCount = countOf(player.campaign.resetsToday, id),
-                                  .sweepExp = stageRow(id).heroexp});
+        progress.push_back({.stageId = id,
+                            .stars = id == Campaign::kLastGuideStage ? 0 : countOf(player.stageStars, id),
+                            .stageType = typeOf(id),
+                            .challengeCount = countOf(player.campaign.fightsToday, id),
+                            .resetCount = countOf(player.campaign.resetsToday, id),
+                            .sweepExp = stageRow(id).heroexp});
     }
     return progress;
 }
 
+reply::CampaignProgress campaignProgress(World&, Player& player) {
+    return {progressOf(player)};
+}
+
+// A stage's town comes before each of its battles.
 void sendTown(Call& call, const request::Stage& stage) {
     call.ifRefused(reply::Stage{});
     call.reply(reply::Stage{stageTown(stageRow(stage.value))});
+    call.player.campaign.stageBegun = stage.value;
 }
 
 // What the stage's heroes share when every building falls: their combat power, times the activity's factor.
@@ -95,10 +102,15 @@ void endStage(Call& call, const request::EndStage& request) {
     Player& player = call.player;
     // Level designers may try any stage, but win nothing by it.
     if (!isOpen(player, stage.ID)) return;
+    require(std::exchange(player.campaign.stageBegun, 0) == stage.ID, ErrorId::BadBattleResult);
+    const bool elite = typeOf(stage.ID) == Campaign::EliteStage;
+    require(!elite || countOf(player.campaign.fightsToday, stage.ID) < Campaign::kEliteFightsPerDay,
+            ErrorId::BadBattleResult);
     // The guide lends its army, and nobody is hurt in its battles; what its heroes learn there they keep.
     const Learning most = fightLearning(stageExp(stage), std::clamp(result.stars, 0, Campaign::kAllStars),
                                         stage.chapterID, player.townHallLevel());
-    if (typeOf(stage.ID) != Campaign::GuideStage) {
+    if (typeOf(stage.ID) != Campaign::GuideStage || player.guide.finished) {
+        requireStamina(player, stage.strength);
         changeStamina(player, -stage.strength);
         applyDeaths(player, result.deadSoldiers);
         applyHeroResults(player, result.heroes, {}, player.heroes, most);
@@ -118,9 +130,12 @@ void sweep(Call& call, const request::SweepStage& request) {
     const bool elite = typeOf(stage.ID) == Campaign::EliteStage;
     const int longestRun = Campaign::sweepsInRun(elite, countOf(player.campaign.fightsToday, stage.ID));
     require(countOf(player.stageStars, stage.ID) == Campaign::kAllStars && longestRun > 0, ErrorId::BadData);
-    const int sweeps = result.sweepKind != 0 ? longestRun : 1;
-    // The client's clock may have counted a point that is just about to come.
-    require(player.stamina + 1 >= sweeps * stage.strength, ErrorId::NoResources);
+    const bool run = result.sweepKind != 0;
+    const int vip = vipOf(player).level;
+    require(run ? Campaign::maySweepRun(vip) : Campaign::maySweepOnce(vip, player.campaign.sweepTickets),
+            ErrorId::VipOnly);
+    const int sweeps = run ? longestRun : 1;
+    requireStamina(player, sweeps * stage.strength);
     if (player.campaign.sweepTickets >= sweeps) {
         player.campaign.sweepTickets -= sweeps;
     } else {
@@ -163,6 +178,10 @@ void beginDay(World&, Player& player) {
 }
 
 }  // namespace
+
+int currentStage(const Player& player) {
+    return Campaign::currentStage(progressOf(player));
+}
 
 void addStages(Features& features) {
     features.state(campaignProgress);

@@ -128,6 +128,7 @@ void search(Call& call, const request::SearchCity&) {
 void startFight(Call& call, const request::StartCityFight& town) {
     Holdings& holdings = call.player.holdings;
     require(town.uid != 0 && holdings.found.id == town.uid, ErrorId::NoOpponent);
+    requireStamina(call.player, Territory::kLeastStamina);
     changeStamina(call.player, -constant("powerCostPerFight"));
     holdings.attacking = true;
 }

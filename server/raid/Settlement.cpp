@@ -311,6 +311,7 @@ void beginBattle(World& world, Player& raider) {
     Raid& raid = raider.raid;
     raid.open = true;
     if (raid.battleId != 0) return;
+    if (!raider.computer) requireStamina(raider, constant("pvp.strength.cost"));
     const Player& victim = world.edit(raid.victimId);
     // The client counts the cool-down on its own clock, which may be a little ahead.
     if (raid.revenge) {

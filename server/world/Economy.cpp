@@ -18,6 +18,7 @@ namespace server {
 namespace {
 
 constexpr int kMaxStamina = Stamina::kCeiling;
+constexpr int kStaminaClockLead = 1;
 
 int minutesPerStamina() {
     return std::max(1, constant("perPhysicalAdd"));
@@ -109,6 +110,11 @@ void regainStamina(Player& player) {
     if (player.staminaFullTime == 0) return;
     player.stamina = std::max(0, Stamina::at(now(), player.staminaFullTime, minutesPerStamina()));
     if (player.stamina >= kFullStamina) player.staminaFullTime = 0;
+}
+
+void requireStamina(Player& player, int cost) {
+    regainStamina(player);
+    require(player.stamina + kStaminaClockLead >= cost, ErrorId::NoResources);
 }
 
 void setGlory(Player& player, int glory) {

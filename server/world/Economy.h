@@ -30,6 +30,9 @@ void payForTime(World& world, Player& player, int seconds);
 // Stays within 0 to 999, and keeps the time at which stamina is full again.
 void changeStamina(Player& player, int amount);
 void regainStamina(Player& player);
+// Refuses the request when stamina falls short of a cost by more than the point that the client's clock may have
+// counted already.
+void requireStamina(Player& player, int cost);
 // Moves the glory rank up or down as the new glory demands.
 void setGlory(Player& player, int glory);
 

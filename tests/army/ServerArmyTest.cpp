@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/rules/FormulaUtil.h"
 #include "support/game/WireClient.h"
 
@@ -24,7 +26,9 @@ protected:
         server.addBuilding("ann", Code::FoodStorage, 14);
         server.addBuilding("ann", Code::SilverStorage, 14);
         server.addBuilding("ann", Code::Lab, 3);
-        server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0}}})", kRich));
+        server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0},
+                                             "lab": {{"unlocked": {{"21001": 1, "31001": 1}}}}}})",
+                                        kRich));
     }
 
     reply::BarrackQueue queue() { return client.current<reply::BarrackQueues>().items.at(0); }
@@ -134,6 +138,60 @@ TEST_F(ServerArmy, ResearchIsPricedByThePresentLevelAndRaisesItOnce) {
               paid.m_fightingPower + soldier(Code::Knifer, 2).combatPower - first.combatPower);
 }
 
+// Each order is one that the client's barracks, spell forge or laboratory would not offer.
+TEST_F(ServerArmy, RefusesWhatTheBuildingsWouldNotOfferAndChangesNothing) {
+    const int queueRoom = row(Code::Barrack, 3).unitProduction;
+    const int campRoom = row(Code::Camp, 1).housingSpace;
+    const auto send = [&](const auto& order) { return [&, order] { return client.send(order); }; };
+    client.send(request::TrainSoldiers{barrack, Code::Shooter, 1});
+    const struct {
+        std::string state;
+        std::function<int()> order;
+        int error;
+    } kRefused[] = {
+        {"{}", send(request::TrainSoldiers{barrack, Code::Thiefer, 1}), ErrorId::BadData},
+        {"{}", send(request::TrainSoldiers{barrack, Code::Shooter, queueRoom}), ErrorId::NoSpace},
+        {"{}", send(request::ProduceSpell{forge, Code::RageSpell}), ErrorId::BadData},
+        {fmt::format(R"({{"troops": {{"31000": {}}}}})", row(Code::SpellForge, 4).housingSpace),
+         send(request::ProduceSpell{forge, Code::RockSpell}), ErrorId::NoSpace},
+        {"{}", send(request::StartResearch{Code::Thiefer}), ErrorId::BadData},
+        {R"({"lab": {"levels": {"21000": 4}, "researching": 0}})", send(request::StartResearch{Code::Knifer}),
+         ErrorId::BadData},
+        {fmt::format(R"({{"troops": {{"21000": {}}}}})", campRoom), send(request::FastTrainSoldiers{barrack, 1}),
+         ErrorId::NoSpace},
+    };
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.state);
+        server.patch("ann", refused.state);
+        const PlayerDto before = client.player();
+        const reply::BarrackQueue queued = queue();
+        EXPECT_EQ(refused.order(), refused.error);
+        EXPECT_EQ(client.player().m_food, before.m_food);
+        EXPECT_EQ(client.player().m_gold, before.m_gold);
+        EXPECT_EQ(queue().slots, queued.slots);
+        EXPECT_EQ(client.latest<reply::SpellQueue>().codes.size(), 0u);
+        EXPECT_EQ(research(Code::Knifer).researching, 0);
+    }
+
+    // The camps may be filled exactly, and a stage won opens its soldier.
+    server.patch("ann", fmt::format(R"({{"troops": {{"21000": {}}}, "stageStars": {{"71004": 1, "75000": 1, "71005": 1,
+                                         "75001": 1, "71006": 1, "75002": 1}}}})",
+                                    campRoom - 1));
+    EXPECT_EQ(client.send(request::FastTrainSoldiers{barrack, 1}), ErrorId::None);
+    EXPECT_EQ(client.troops(Code::Shooter), 1);
+    EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Thiefer, 1}), ErrorId::None);
+}
+
+// The client's countdown, begun before the server heard of the order, may let a soldier go a little sooner.
+TEST_F(ServerArmy, AFullQueueTakesOneMoreWhenItsFirstSoldierIsAboutToLeave) {
+    const int queueRoom = row(Code::Barrack, 3).unitProduction;
+    client.send(request::TrainSoldiers{barrack, Code::Shooter, queueRoom});
+    EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Shooter, 1}), ErrorId::NoSpace);
+    server.advance(bowTime - 3);
+    EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Shooter, 1}), ErrorId::None);
+    EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Shooter, 1}), ErrorId::NoSpace);
+}
+
 TEST_F(ServerArmy, ALockedSoldierIsUnlockedForItsPrice) {
     const int power = client.player().m_fightingPower;
     EXPECT_EQ(client.latest<reply::ResearchLevels>().items.size(), 14u);
@@ -142,6 +200,7 @@ TEST_F(ServerArmy, ALockedSoldierIsUnlockedForItsPrice) {
     EXPECT_EQ(research(Code::Pikka).unlockedLevel, 1);
     EXPECT_EQ(client.player().m_gold, kRich - soldier(Code::Pikka).unlockCost);
     EXPECT_EQ(client.player().m_fightingPower, power + soldier(Code::Pikka).combatPower);
+    EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Pikka, 1}), ErrorId::None);
 }
 
 }  // namespace

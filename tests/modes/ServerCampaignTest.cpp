@@ -1,3 +1,4 @@
+#include "data/rules/Campaign.h"
 #include "data/rules/Footprint.h"
 #include "data/rules/HeroGrowth.h"
 #include "support/game/WireClient.h"
@@ -13,7 +14,9 @@ protected:
         server.patch("ann", R"({"silver": 0, "guide": {"finished": true}, "troops": {"21000": 10}})");
     }
 
+    // As the client fights a stage: its town first, then the result.
     void finish(int stage, int stars, int silver, std::string drops, std::string heroes = "") {
+        ann.send(request::Stage{stage});
         ann.send(request::EndStage{{.stageId = stage,
                                     .stars = stars,
                                     .silver = silver,
@@ -47,13 +50,70 @@ TEST_F(ServerCampaign, OnlyAWonOpenStagePaysAndNoMoreThanItHolds) {
     EXPECT_EQ(ann.send(request::SweepStage{{.stageId = kFirstStage}}), ErrorId::BadData);
 }
 
+// A result that the client could not have sent wins, spends and loses nothing.
+TEST_F(ServerCampaign, AResultCountsOnlyAfterItsTownWithItsStaminaAndAnEliteFightLeft) {
+    const int cost = stage(kFirstStage).strength;
+    const struct {
+        std::string state;
+        int stageId;
+        bool townFirst;
+        int error;
+    } kRefused[] = {
+        {"{}", kFirstStage, false, ErrorId::BadBattleResult},
+        {fmt::format(R"({{"stamina": {}}})", cost - 2), kFirstStage, true, ErrorId::NoResources},
+        {R"({"stamina": 120, "stageStars": {"71004": 3}, "campaign": {"fightsToday": {"75000": 5}}})", kSecondStage,
+         true, ErrorId::BadBattleResult},
+    };
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.state);
+        server.patch("ann", refused.state);
+        const int stamina = ann.player().m_physicalPower;
+        if (refused.townFirst) ann.send(request::Stage{refused.stageId});
+        EXPECT_EQ(ann.send(request::EndStage{{.stageId = refused.stageId, .stars = 3, .deadSoldiers = "21000,2;"}}),
+                  refused.error);
+        EXPECT_EQ(ann.troops(Code::Knifer), 10);
+        EXPECT_EQ(ann.player().m_physicalPower, stamina);
+        const auto stages = ann.latest<reply::CampaignProgress>().items;
+        EXPECT_EQ(std::ranges::find(stages, refused.stageId, &_PVEDtoServerDataExceptBuilding::stageId)->stars, 0);
+    }
+
+    // The client's clock may be a point ahead.
+    server.patch("ann", fmt::format(R"({{"stamina": {}, "stageStars": {{"71004": 0}}}})", cost - 1));
+    finish(kFirstStage, 3, 0, "");
+    EXPECT_EQ(ann.player().m_physicalPower, 0);
+    EXPECT_EQ(ann.latest<reply::CampaignProgress>().items.at(3).stars, 3);
+}
+
+TEST_F(ServerCampaign, ASweepWithoutATicketAndARunOfSweepsWaitForTheirVipLevels) {
+    server.patch("ann", R"({"gold": 100, "stageStars": {"71004": 3}})");
+    const request::SweepStage once{{.stageId = kFirstStage}}, run{{.stageId = kFirstStage, .sweepKind = 1}};
+    EXPECT_EQ(ann.send(once), ErrorId::VipOnly);
+    server.patch("ann", R"({"campaign": {"sweepTickets": 1}})");
+    EXPECT_EQ(ann.send(run), ErrorId::VipOnly);
+    EXPECT_EQ(ann.player().m_gold, 100);
+    EXPECT_EQ(ann.player().m_physicalPower, 120);
+
+    EXPECT_EQ(ann.send(once), ErrorId::None);
+    server.patch("ann", R"({"vipExp": 300})");
+    ASSERT_EQ(ann.player().m_vipLevel, Campaign::kVipForRunsAndResets);
+    EXPECT_EQ(ann.send(run), ErrorId::None);
+    EXPECT_EQ(ann.player().m_gold, 100 - Campaign::kFullSweepRun);
+}
+
 TEST_F(ServerCampaign, TheGuidesStagesHurtNobodyAndTheirHeroesKeepWhatTheyLearnt) {
-    server.patch("ann", R"({"heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
+    server.patch("ann", R"({"guide": {"finished": false},
+                            "heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
     finish(kGuideStage, 3, 0, "", "20000001,6,2,0;");
     EXPECT_EQ(ann.troops(Code::Knifer), 10);
     EXPECT_EQ(ann.latest<reply::CampaignProgress>().items.front().stars, 3);
     const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
     EXPECT_EQ(std::tuple(hero.level, hero.exp, hero.healEndTime), std::tuple(2, 6, 0));
+
+    // Once the guide is over, its stages lend nothing.
+    server.finishGuide("ann");
+    finish(kGuideStage, 3, 0, "", "20000001,6,2,0;");
+    EXPECT_EQ(ann.troops(Code::Knifer), 8);
+    EXPECT_NE(ann.current<reply::Heroes>().items.at(0).healEndTime, 0);
 }
 
 // Each claims the top level; the hero gets what the stage's whole town, or a sweep, teaches at that many stars.
@@ -76,7 +136,7 @@ TEST_F(ServerCampaign, AHeroLearnsNoMoreThanTheFightTeaches) {
         {[&] { finish(kGuideStage, 3, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kGuideStage), 3, 1))},
         {[&] { finish(kFirstStage, 1, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kFirstStage), 1, 1))},
         {[&] {
-             server.patch("ann", R"({"gold": 10, "stageStars": {"71004": 3}})");
+             server.patch("ann", R"({"gold": 10, "stageStars": {"71004": 3}, "campaign": {"sweepTickets": 1}})");
              ann.send(request::SweepStage{{.stageId = kFirstStage, .heroes = topLevel}});
          },
          learnt(stage(kFirstStage).heroexp)},

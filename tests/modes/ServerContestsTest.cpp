@@ -128,4 +128,18 @@ TEST_F(ServerContests, ATownPassesFromOnePlayerToAnotherOnlyByAWonFight) {
     EXPECT_EQ(bob.current<reply::Cities>().items.at(0).cityId, id);
 }
 
+TEST_F(ServerContests, AnAttackOnATownWaitsForItsStamina) {
+    ann.send(request::SearchCity{});
+    const uint64_t id = ann.latest<reply::CityFound>().value.cityId;
+    server.patch("ann", fmt::format(R"({{"stamina": {}}})", Territory::kLeastStamina - 2));
+    EXPECT_EQ(ann.send(request::StartCityFight{id}), ErrorId::NoResources);
+    ann.send(request::EndCityFight{.cityId = id, .win = true, .stars = 3});
+    EXPECT_TRUE(ann.current<reply::Cities>().items.empty());
+
+    // The client's clock may be a point ahead.
+    server.patch("ann", fmt::format(R"({{"stamina": {}}})", Territory::kLeastStamina - 1));
+    EXPECT_EQ(ann.send(request::StartCityFight{id}), ErrorId::None);
+    EXPECT_EQ(ann.player().m_physicalPower, 0);
+}
+
 }  // namespace

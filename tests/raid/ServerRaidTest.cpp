@@ -102,6 +102,19 @@ TEST_F(ServerRaid, ASearchCostsSilverAndFindsAnotherTownOfLikeStrength) {
     EXPECT_EQ(ann.player().m_physicalPower, 120);
 }
 
+TEST_F(ServerRaid, ABattleBeginsOnlyWithTheStaminaOfARaid) {
+    const int cost = infos().vrlConst->getConstValue("pvp.strength.cost");
+    server.patch("ann", fmt::format(R"({{"stamina": {}}})", cost - 2));
+    ASSERT_EQ(ann.send(request::SearchOpponent{}), ErrorId::None);
+    const int victim = ann.latest<reply::Opponent>().value.playerId;
+    EXPECT_EQ(ann.send(request::StartRaid{victim}), ErrorId::NoResources);
+
+    // The client's clock may be a point ahead.
+    server.patch("ann", fmt::format(R"({{"stamina": {}}})", cost - 1));
+    EXPECT_EQ(ann.send(request::StartRaid{victim}), ErrorId::None);
+    EXPECT_EQ(ann.player().m_physicalPower, 0);
+}
+
 TEST_F(ServerRaid, AWonRaidMovesLootAndGloryAndLeavesAReportThatReplays) {
     // One more point of experience takes the hero up a level.
     server.patch("ann", fmt::format(R"({{"shieldEndTime": {}, "heroes": [{{"id": 20000001, "code": 25001, "level": 3,

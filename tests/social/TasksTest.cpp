@@ -240,8 +240,12 @@ TEST_F(TaskServer, OnlyTheMapsStagesCountAsCampaignStarsAndWins) {
     {
         WireClient ann(server, "ann");
         // As the guide plays them: won with all their stars, and the last one never.
-        for (const int guideStage : {71001, 71002}) ann.send(request::EndStage{{.stageId = guideStage, .stars = 3}});
-        ann.send(request::EndStage{{.stageId = kFirstStage, .stars = 2}});
+        const auto fight = [&](int stage, int stars) {
+            ann.send(request::Stage{stage});
+            ann.send(request::EndStage{{.stageId = stage, .stars = stars}});
+        };
+        for (const int guideStage : {71001, 71002}) fight(guideStage, 3);
+        fight(kFirstStage, 2);
         // The guide still finds its stages won.
         const auto stages = ann.current<reply::CampaignProgress>().items;
         EXPECT_EQ(std::tuple(stages.at(0).stars, stages.at(1).stars), std::tuple(3, 3));

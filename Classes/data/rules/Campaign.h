@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "data/rules/Conf.h"
+
+struct _PVEDtoServerDataExceptBuilding;
 
 // The campaign's numbers that the client and the server must agree on.
 namespace Campaign {
@@ -13,6 +17,14 @@ inline constexpr int kFullSweepRun = 10;
 // The VIP levels from which one may sweep without a ticket, and sweep in a run or reset an elite stage.
 inline constexpr int kVipForPaidSweep = 1;
 inline constexpr int kVipForRunsAndResets = 2;
+
+// A sweep without a ticket, and a run of sweeps, are privileges of VIP.
+constexpr bool maySweepOnce(int vipLevel, int tickets) {
+    return tickets > 0 || vipLevel >= kVipForPaidSweep;
+}
+constexpr bool maySweepRun(int vipLevel) {
+    return vipLevel >= kVipForRunsAndResets;
+}
 
 // As in a stage's progress record.
 enum StageType : int { GuideStage, OrdinaryStage, EliteStage };
@@ -31,6 +43,10 @@ constexpr int chapterOf(int position) {
 constexpr int firstPosition(int chapter) {
     return chapter * 1000 + 1;
 }
+
+// The stage that the player is at, which opens soldiers and spells: the first in the list, in the order of play, that
+// is not won, leaving out the guide's; the last stage when all are won.
+int currentStage(const std::vector<_PVEDtoServerDataExceptBuilding>& progress);
 
 // How many sweeps a run is. Each takes a ticket; with too few for the whole run, each takes one yuanbao instead.
 constexpr int sweepsInRun(bool elite, int fightsToday) {

@@ -8,6 +8,8 @@ namespace Territory {
 
 // How long a searched town may be viewed or attacked.
 inline constexpr int kReadySeconds = 540;
+// The stamina without which a searched town is not attacked.
+inline constexpr int kLeastStamina = 6;
 
 // The produce of an occupied town, which stops growing at its deadline.
 int produce(const _CityData& town, int moment);

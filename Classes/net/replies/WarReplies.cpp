@@ -1,5 +1,6 @@
 // Raids, visits, replays, the campaign, territory towns, the arena, rankings and the reports on them.
 #include "data/Vars.h"
+#include "data/rules/Campaign.h"
 #include "data/rules/Parse.h"
 #include "data/rules/Territory.h"
 #include "data/tables/Infos.h"
@@ -100,17 +101,15 @@ void checkpointsInfoExceptBuildingReturn(const reply::CampaignProgress& progress
     database().pveServerDatas.clear();
     database().pveStageIds.clear();
     int firstUnopened = 0;
-    int current = 0;
     for (auto stage : progress.items) {
         stage.dailyCount = fragmentDropsToday(stage.stageId);
-        int& first = stage.stageType == 0 ? firstUnopened : current;
-        if (stage.stars == 0 && first == 0) first = stage.stageId;
+        if (stage.stageType == Campaign::GuideStage && stage.stars == 0 && firstUnopened == 0)
+            firstUnopened = stage.stageId;
         database().pveServerDatas.emplace(stage.stageId, stage);
         database().pveStageIds.push_back(stage.stageId);
     }
-    if (current == 0 && !progress.items.empty()) current = progress.items.back().stageId;
     playerDto().m_firstOpenCheckpoint = firstUnopened;
-    playerDto().m_passingCheckpoint = current;
+    playerDto().m_passingCheckpoint = Campaign::currentStage(progress.items);
     reachLoadState(LoadState::Campaign);
 }
 

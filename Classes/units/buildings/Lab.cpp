@@ -5,6 +5,7 @@
 #include "army/LabPanel.h"
 #include "data/PlayerTables.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/Research.h"
 #include "data/rules/SpeedBonus.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
@@ -13,21 +14,6 @@
 #include "scene/Navigator.h"
 #include "ui/ShowUtil.h"
 #include "units/Surroundings.h"
-
-namespace {
-
-// Whether the next level is open, by the campaign or by payment; nothing for a kind that the player does not have.
-std::optional<bool> isReachable(const _SoldierSpellLevel& research) {
-    const int next = research.level + 1;
-    const auto chapterOf = [](int stage) { return infos().pveCheckpointsInfo->getChapterIdById(stage); };
-    if (research.code == Code::Knifer && research.level == 1) return true;
-    if (chapterOf(unitRow(research.code, next).unlockStage) < chapterOf(playerDto().m_passingCheckpoint)) return true;
-    const bool givenAtStart = research.code == Code::Knifer || research.code == Code::RockSpell;
-    if (research.unlockedLevel < 1 && !givenAtStart) return std::nullopt;
-    return next <= research.unlockedLevel;
-}
-
-}  // namespace
 
 bool Lab::init(int level) {
     return Building::init(Code::Lab, level, 4);
@@ -55,25 +41,14 @@ void Lab::upgradeSoldierSpell(int code) {
     Util::setSoldierSpellLevel(code, Util::getLevelBySoldierSpellCode(code) + 1);
 }
 
-int Lab::levelCap(int code) const {
-    const bool spell = Const::isSpellBullet(code);
-    if (spell && !troopsLayer().getFirstBuilding(Code::SpellForge)) return 0;
-    const auto caps =
-        spell ? infos().spellInfo->getSpellsByLabLv(m_level) : infos().soldierInfo->getSoldiersByLabLv(m_level);
-    const auto cap = std::ranges::find(caps, code, &ValuePair::first);
-    return cap == caps.end() ? 0 : cap->second;
-}
-
 void Lab::initCanTrainQueue() {
-    m_researchList.clear();
-    for (const auto& research : Database::getInstance()->soldierSpellLevels) {
-        if (research.level >= levelCap(research.code)) continue;
-        if (const auto reachable = isReachable(research)) m_researchList.push_back({research.code, *reachable});
-    }
+    const bool hasSpellForge = troopsLayer().getFirstBuilding(Code::SpellForge) != nullptr;
+    m_researchList = Research::choices(Database::getInstance()->soldierSpellLevels, playerDto().m_passingCheckpoint,
+                                       m_level, hasSpellForge);
 }
 
 bool Lab::isLocked(int code) const {
-    return std::ranges::count(m_researchList, ValuePair{code, 1}) == 0;
+    return !Research::isOpen(m_researchList, code);
 }
 
 std::string_view Lab::statusKey() const {

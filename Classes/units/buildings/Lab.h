@@ -41,7 +41,6 @@ private:
     std::string_view statusKey() const override;
     void trainningtimeloop() override;
 
-    int levelCap(int code) const;
     void startUpgrading(int code, int level, int seconds);
     void finishResearch();
 };

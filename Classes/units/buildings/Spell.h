@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rules/ArmySpace.h"
 #include "data/rules/ValuePair.h"
 #include "units/buildings/TrainingBuilding.h"
 
@@ -14,7 +15,7 @@ public:
     static int getTrainingSpeedX(int code);
     int getLeftTrainTimeExceptTheFirst() const;
     int finishedCount() const;
-    bool hasRoom() const { return m_spellSpace < m_spellCapacity; }
+    bool hasRoom() const { return ArmySpace::forgeTakes(m_spellSpace, m_spellCapacity); }
     void refreshSpellQueue();
 
     // Queues the spell of the pending action, which has been paid for.
