@@ -79,14 +79,14 @@ bool isFighting(const Player& player) {
     return player.arena.opponentId != 0 && now() < player.arena.coolDownEnd - kCoolDown + kLongestFight;
 }
 
-// Only an opponent on one of the cards that the player was shown may be challenged.
 int challengeStatus(const Player& player, const Player* opponent) {
-    if (!opponent || opponent == &player || opponent->arena.rank == 0 || player.arena.rank == 0 ||
-        std::ranges::count(player.arena.offered, opponent->id) == 0)
+    if (!opponent || opponent == &player || opponent->arena.rank == 0 || player.arena.rank == 0)
         return ChallengeStatus::NoSuchOpponent;
     if (teamOf(player).empty()) return ChallengeStatus::NoTeam;
     if (player.arena.challengesToday >= Arena::kDailyChallenges) return ChallengeStatus::NoChallengesLeft;
     if (player.arena.coolDownEnd > now()) return ChallengeStatus::CoolingDown;
+    // Only an opponent on one of the cards that the player was shown.
+    if (std::ranges::count(player.arena.offered, opponent->id) == 0) return ChallengeStatus::NoSuchOpponent;
     return isFighting(*opponent) ? ChallengeStatus::OpponentBusy : ChallengeStatus::Accepted;
 }
 

@@ -35,6 +35,7 @@ TEST_F(ServerArena, OnlyAnOpponentOnTheCardsShownMayBeChallenged) {
     EXPECT_EQ(ann.player().m_competitionCount, 0);
     EXPECT_EQ(challenge(cards[0].playerId), ChallengeStatus::Accepted);
     // The next challenge needs cards of its own.
+    server.patch("ann", R"({"arena": {"coolDownEnd": 0}})");
     EXPECT_EQ(challenge(cards[1].playerId), ChallengeStatus::NoSuchOpponent);
     EXPECT_EQ(ann.player().m_competitionCount, 1);
 }
