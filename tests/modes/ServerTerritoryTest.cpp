@@ -12,7 +12,7 @@ protected:
     ServerTerritory() {
         server.finishGuide("ann");
         camp = server.addBuilding("ann", Code::HeroCamp, 1);
-        server.patch("ann", R"({"gold": 100000})");
+        server.patch("ann", R"({"gold": 100000, "stamina": 999})");
         giveHero(camp, 0);
     }
 
@@ -59,7 +59,6 @@ TEST_F(ServerTerritory, TheBeaconTowerBoundsTheTownsSearchedAndTaken) {
 
 TEST_F(ServerTerritory, AFoundTownIsAttackedWithinItsReadyTimeAndByAHealedHeroFromACamp) {
     server.addBuilding("ann", Code::Fenghuotai, 1);
-    server.patch("ann", R"({"stamina": 999})");
     const struct {
         uint64_t camp;
         int healsIn;
