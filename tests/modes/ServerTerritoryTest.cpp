@@ -41,7 +41,7 @@ TEST_F(ServerTerritory, TheBeaconTowerBoundsTheTownsSearchedAndTaken) {
     const uint64_t tower = server.addBuilding("ann", Code::Fenghuotai, 1);
     ASSERT_EQ(Territory::townsAllowed(1), 1);
 
-    // The search of a player who holds none; the town is then taken while another fell to her meanwhile.
+    // She searches while she holds none, and is given another town before she takes the one found.
     const uint64_t found = search();
     giveTown();
     const int gold = ann.player().m_gold;
