@@ -47,7 +47,7 @@ int coolDownLeft() {
 }
 
 bool isOutOfChallenges() {
-    return playerDto().m_competitionCount >= Arena::kDailyChallenges;
+    return Arena::isOutOfChallenges(playerDto().m_competitionCount);
 }
 
 StrokeLabel* columnCaption(const char* key, float size) {

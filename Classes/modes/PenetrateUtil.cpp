@@ -35,12 +35,13 @@ bool isFit(const _HeroDtoData& hero) {
     return hero.cityId == 0 && hero.healEndTime < now();
 }
 
-int townsAllowed() {
-    if (Fenghuotai* tower = PenetrateUtil::beaconTower()) return tower->getModel().unitProduction;
+// Of the row that the one on the map shows (the first while it is first built), else of the player's record of it; 0
+// without one.
+int beaconTowerLevel() {
+    if (Fenghuotai* tower = PenetrateUtil::beaconTower()) return tower->getModel().lv;
     const BuildingRecords& buildings = Database::getInstance()->buildingDtoDatas;
     const auto tower = std::ranges::find(buildings, int{Code::Fenghuotai}, &_BuildingDtoData::code);
-    if (tower == buildings.end()) return 0;
-    return infos().buildingsInfo->getBuildingModelData(tower->code, tower->level).unitProduction;
+    return tower == buildings.end() ? 0 : tower->level;
 }
 
 Node* board(Sprite* icon, StrokeLabel* label) {
@@ -113,7 +114,7 @@ int PenetrateUtil::beaconTowerKeeps(int resourceType, int amount) {
 }
 
 bool PenetrateUtil::isCanSearchCity() {
-    return std::ssize(towns()) < townsAllowed();
+    return Territory::hasRoom(static_cast<int>(towns().size()), beaconTowerLevel());
 }
 
 bool PenetrateUtil::cityIsCanHavest() {
@@ -134,7 +135,7 @@ bool PenetrateUtil::isPowerEnough() {
 }
 
 bool PenetrateUtil::isAvailableHero() {
-    return std::ranges::any_of(heroes(), [](const _HeroDtoData& hero) { return hero.campId != 0 && isFit(hero); });
+    return Territory::hasLeader(heroes(), now());
 }
 
 bool PenetrateUtil::isRedundantHero() {

@@ -67,6 +67,7 @@ void opponents(Call& call, const request::ArenaOpponents& skipsCoolDown) {
     enrol(call.world, call.player);
     reply::ArenaOpponents offer{arena.rank};
     for (const Player* other : drawOpponents(call.world, call.player)) {
+        if (std::ranges::count(arena.offered, other->id) == 0) arena.offered.push_back(other->id);
         const std::vector<Hero> team = teamOf(*other);
         offer.opponents.push_back(
             {other->id, other->shownName(), other->arena.rank, powerOf(team), other->townHallLevel(), recordsOf(team)});
@@ -84,6 +85,8 @@ int challengeStatus(const Player& player, const Player* opponent) {
     if (teamOf(player).empty()) return ChallengeStatus::NoTeam;
     if (player.arena.challengesToday >= Arena::kDailyChallenges) return ChallengeStatus::NoChallengesLeft;
     if (player.arena.coolDownEnd > now()) return ChallengeStatus::CoolingDown;
+    // Only an opponent on one of the cards that the player was shown.
+    if (std::ranges::count(player.arena.offered, opponent->id) == 0) return ChallengeStatus::NoSuchOpponent;
     return isFighting(*opponent) ? ChallengeStatus::OpponentBusy : ChallengeStatus::Accepted;
 }
 
@@ -95,6 +98,7 @@ void challenge(Call& call, const request::StartArenaFight& opponent) {
         ++arena.challengesToday;
         arena.coolDownEnd = now() + kCoolDown;
         arena.opponentId = opponent.playerId;
+        arena.offered.clear();
     }
     call.reply(reply::ArenaStatus{static_cast<int16_t>(status)});
 }
@@ -139,6 +143,9 @@ void leaveFight(Call& call, const request::CancelArenaFight&) {
 
 void buyChallenges(Call& call, const request::ResetArena&) {
     ArenaStanding& arena = call.player.arena;
+    // A page left open across midnight still offers yesterday's purchase, which then gives what the new day gave.
+    const bool newDay = arena.challengesToday == 0 && arena.resetsToday == 0;
+    require(Arena::isOutOfChallenges(arena.challengesToday) || newDay, ErrorId::NotForSale);
     spend(call.world, call.player, {ResourceType::Yuanbao, Arena::resetPrice(arena.resetsToday++)});
     arena.challengesToday = arena.coolDownEnd = 0;
 }
@@ -155,6 +162,7 @@ void setLineUp(Call& call, const request::SetArenaLineUp& lineUp) {
                 ErrorId::BadData);
         hero->linePosition = static_cast<int>(position);
     }
+    require(!taken.empty(), ErrorId::BadData);
 }
 
 reply::ArenaReports reports(World&, Player& player) {

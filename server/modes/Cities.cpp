@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "server/session/AllFeatures.h"
 #include "server/town/Layout.h"
+#include "server/town/Town.h"
 #include "server/world/Call.h"
 #include "server/world/Rows.h"
 
@@ -51,6 +52,10 @@ void station(Call& call, const request::PutCityHero& order) {
         return building.id == order.campId && building.code == Code::HeroCamp;
     };
     require(hero && (order.campId == 0 || std::ranges::any_of(mapOf(*city), isTheCamp)), ErrorId::BadData);
+    // The client offers only a healed hero from no camp, and the one already there, which it takes out.
+    const bool alreadyThere = hero->cityId == city->id && hero->campId == order.campId;
+    require(order.campId == 0 || alreadyThere || Territory::mayGarrison(recordOf(*hero), now() + kClockSlack),
+            ErrorId::BadData);
     for (Hero& other : call.player.heroes) {
         if (other.cityId == city->id && other.campId == order.campId) other.cityId = other.campId = 0;
     }
@@ -125,6 +130,14 @@ std::vector<Building> mapOf(const City& city) {
 _CityData recordOf(const City& city) {
     return {city.id, city.code, city.baseAmount, city.productionStart,
             city.productionStart + cityRow(city.code).resourceTotalTime};
+}
+
+bool mayTakeAnother(const Player& player) {
+    // Only a beacon tower opens the territory pages. The client's map shows one under its first construction at its
+    // first level.
+    const Building* tower = player.firstBuilding(Code::Fenghuotai);
+    return tower &&
+           Territory::mayTakeAnother(static_cast<int>(player.holdings.cities.size()), std::max(tower->level, 1));
 }
 
 City* heldCity(Player& player, uint64_t cityId) {

@@ -21,6 +21,9 @@ City newCity(Player& finder, int code);
 std::vector<Building> mapOf(const City& city);
 _CityData recordOf(const City& city);
 
+// Whether the beacon tower leaves room for another town, as the client's territory pages reckon it.
+bool mayTakeAnother(const Player& player);
+
 // Null when the player does not hold it.
 City* heldCity(Player& player, uint64_t cityId);
 std::vector<Hero> garrisonOf(const Player& holder, uint64_t cityId);

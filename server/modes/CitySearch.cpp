@@ -9,6 +9,7 @@
 #include "server/modes/Cities.h"
 #include "server/raid/Raids.h"
 #include "server/session/AllFeatures.h"
+#include "server/town/Town.h"
 #include "server/world/Call.h"
 #include "server/world/Rows.h"
 
@@ -110,9 +111,11 @@ _PenetrateData foundRecord(const World& world, const Holdings& holdings) {
 void search(Call& call, const request::SearchCity&) {
     call.ifRefused(reply::CityFound{});
     Holdings& holdings = call.player.holdings;
+    require(mayTakeAnother(call.player), ErrorId::NoSpace);
     if (now() < holdings.freeSearchTime)
         spend(call.world, call.player, {ResourceType::Yuanbao, constant("searchCityCost")});
     holdings.freeSearchTime = now() + kFreeSearchInterval;
+    holdings.foundTime = now();
     holdings.attacking = false;
     findCity(call.world, call.player);
 
@@ -128,6 +131,9 @@ void search(Call& call, const request::SearchCity&) {
 void startFight(Call& call, const request::StartCityFight& town) {
     Holdings& holdings = call.player.holdings;
     require(town.uid != 0 && holdings.found.id == town.uid, ErrorId::NoOpponent);
+    // The client counts the town's ready time from the search's reply, on a clock of its own.
+    require(now() <= holdings.foundTime + Territory::kReadySeconds + kClockSlack, ErrorId::NoOpponent);
+    require(Territory::hasLeader(recordsOf(call.player.heroes), now() + kClockSlack), ErrorId::BadData);
     requireStamina(call.player, Territory::kLeastStamina);
     changeStamina(call.player, -constant("powerCostPerFight"));
     holdings.attacking = true;
@@ -147,6 +153,7 @@ void endFight(Call& call, const request::EndCityFight& result) {
                             {result.cityId, stars, result.troopsUsed, now()});
     }
     if (stars == 0) return;
+    require(mayTakeAnother(call.player), ErrorId::NoSpace);
     City city = std::exchange(holdings.found, {});
     // Its holder may have lost it to a third player meanwhile, who keeps it under the old id.
     const bool takenByAnother = std::ranges::any_of(call.world.players(), [&](const auto& entry) {

@@ -41,13 +41,14 @@ struct CityReport {
 
 struct Holdings {
     std::vector<City> cities;
-    City found;        // by the last search; id 0 for none
-    int holderId = 0;  // of the found town
+    City found;         // by the last search; id 0 for none
+    int foundTime = 0;  // of the last search
+    int holderId = 0;   // of the found town
     bool attacking = false;
     int freeSearchTime = 0;
     std::vector<CityReport> reports;  // newest first
 
-    STORED_FIELDS(cities, found, holderId, attacking, freeSearchTime, reports)
+    STORED_FIELDS(cities, found, foundTime, holderId, attacking, freeSearchTime, reports)
 };
 
 struct ArenaReport {
@@ -68,11 +69,12 @@ struct ArenaStanding {
     int challengesToday = 0;
     int resetsToday = 0;
     int coolDownEnd = 0;
-    int opponentId = 0;  // of the fight under way
+    int opponentId = 0;        // of the fight under way
+    std::vector<int> offered;  // the opponents drawn since the last challenge
     int nextRivalTime = 0;
     std::vector<ArenaReport> reports;  // newest first
 
-    STORED_FIELDS(rank, wins, challengesToday, resetsToday, coolDownEnd, opponentId, nextRivalTime, reports)
+    STORED_FIELDS(rank, wins, challengesToday, resetsToday, coolDownEnd, opponentId, offered, nextRivalTime, reports)
 };
 
 // The rankings' day runs from one reward to the next.

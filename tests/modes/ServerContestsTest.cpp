@@ -105,7 +105,10 @@ TEST_F(ServerContests, AComputerPlayerTakesAnUngarrisonedTownAtItsAppointedTime)
 TEST_F(ServerContests, ATownPassesFromOnePlayerToAnotherOnlyByAWonFight) {
     const uint64_t id = giveAnnATown(0);
     const uint64_t beacon = server.addBuilding("bob", Code::Fenghuotai, 1);
-    server.patch("bob", R"({"yuanbao": 100000})");
+    const uint64_t camp = server.addBuilding("bob", Code::HeroCamp, 1);
+    server.patch("bob", fmt::format(R"({{"yuanbao": 100000,
+        "heroes": [{{"id": 77, "code": 25001, "level": 1, "star": 1, "campId": {}}}]}})",
+                                    camp));
     WireClient bob(server, "bob");
     server.advance(kHour);
     EXPECT_EQ(searchFor(bob, id).ownerId, ann.player().m_playerId);

@@ -7,6 +7,10 @@ inline constexpr int kTeamSize = 5;
 
 // The yuanbao that buy another day's worth of challenges, after so many such purchases today.
 int resetPrice(int resetsBought);
+// Only then are more challenges for sale.
+inline bool isOutOfChallenges(int challengesUsed) {
+    return challengesUsed >= kDailyChallenges;
+}
 
 }  // namespace Arena
 

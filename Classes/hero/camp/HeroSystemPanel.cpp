@@ -4,6 +4,7 @@
 
 #include "data/Vars.h"
 #include "data/rules/StringUtil.h"
+#include "data/rules/Territory.h"
 #include "hero/HeroPanel.h"
 #include "hero/HeroUtil.h"
 #include "hero/camp/HeroInfoDisplay.h"
@@ -72,10 +73,10 @@ bool HeroSystemPanel::init(HeroCamp* camp) {
 }
 
 bool HeroSystemPanel::isGray(const _HeroDtoData& hero) const {
-    if (isInCity() && isRecovering(hero)) return true;
-    if (m_camp && m_camp->holds(hero)) return false;
-    if (isInCity()) return hero.cityId != 0 || hero.campId != 0;
-    return haveSameCodeHeroOnCamp(hero.code);
+    const bool holds = m_camp && m_camp->holds(hero);
+    if (isInCity())
+        return holds ? isRecovering(hero) : !Territory::mayGarrison(hero, StringUtil::getSecondsServerCurrentTime());
+    return !holds && haveSameCodeHeroOnCamp(hero.code);
 }
 
 bool HeroSystemPanel::haveSameCodeHeroOnCamp(int code) {
