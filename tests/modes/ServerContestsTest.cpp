@@ -132,6 +132,11 @@ TEST_F(ServerContests, ATownPassesFromOnePlayerToAnotherOnlyByAWonFight) {
 }
 
 TEST_F(ServerContests, AnAttackOnATownWaitsForItsStamina) {
+    server.addBuilding("ann", Code::Fenghuotai, 1);
+    const uint64_t camp = server.addBuilding("ann", Code::HeroCamp, 1);
+    server.patch(
+        "ann",
+        fmt::format(R"({{"heroes": [{{"id": 77, "code": 25001, "level": 1, "star": 1, "campId": {}}}]}})", camp));
     ann.send(request::SearchCity{});
     const uint64_t id = ann.latest<reply::CityFound>().value.cityId;
     server.patch("ann", fmt::format(R"({{"stamina": {}}})", Territory::kLeastStamina - 2));
