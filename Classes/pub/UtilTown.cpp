@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "data/Vars.h"
+#include "data/rules/Builders.h"
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Storage.h"
@@ -26,7 +27,7 @@ constexpr int kDebugMarkTag = 111;
 std::vector<Building*> buildingsWithWorker() {
     auto buildings = troopsLayer().getChildrenBuilding();
     std::erase_if(buildings, [](const Building* building) {
-        return Const::isTrapsBuilding(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
+        return !Builders::keepsBusy(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
     });
     return buildings;
 }
@@ -42,7 +43,7 @@ namespace Util {
 
 int getMaxWorkers() {
     const Building* house = troopsLayer().getFirstBuilding(Code::WomanHouse);
-    return house ? house->getLv() : 1;
+    return Builders::total(house ? std::optional(house->getLv()) : std::nullopt);
 }
 
 int freeWorkers() {
