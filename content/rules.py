@@ -37,7 +37,7 @@ CONSTANTS = [
 # A reply with one of these errors ends the session with a prompt.
 FATAL_ERRORS = ["账号错误", "账号在线", "时间同步错误", "返回建筑ID错误", "数据库错误", "消息包错误", "服务器维护中", "禁登录", "数据异常",
                 # The client has already acted on a request that gets one of these, so only a new login puts it right.
-                "缺少资源", "缺少空间", "非卖品", "建筑数目超额", "建筑不在建造中"]
+                "缺少资源", "缺少空间", "非卖品", "建筑数目超额", "建筑不在建造中", "缺少工人"]
 
 RESOURCE_NAMES = {
     1: glossary.EXPERIENCE, 2: glossary.YUANBAO, 3: glossary.SILVER, 4: glossary.FOOD, 5: glossary.plural(glossary.WORKER),

@@ -1,5 +1,6 @@
 #include "army/UpgradePanel.h"
 
+#include "data/rules/Builders.h"
 #include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -55,7 +56,7 @@ void UpgradePanel::pay() {
     if (Navigator::hasValidateBoxing() || isClosing()) return;
     ResourceUsingForm* form = ResourceUsingForm::getInstance();
     const Callback paid{this, &UpgradePanel::doUpdate};
-    if (m_code == Code::WomanHouse) {
+    if (!Builders::needed(m_code)) {
         form->useResource(m_next.buildResource, m_next.buildCost, paid);
     } else {
         form->useWorkerAndResource(m_next.buildResource, m_next.buildCost, paid);

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "data/Vars.h"
+#include "data/rules/Builders.h"
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Storage.h"
@@ -23,12 +24,21 @@ namespace {
 
 constexpr int kDebugMarkTag = 111;
 
-std::vector<Building*> buildingsWithWorker() {
+std::vector<Building*> buildingsAtWork() {
     auto buildings = troopsLayer().getChildrenBuilding();
-    std::erase_if(buildings, [](const Building* building) {
-        return Const::isTrapsBuilding(building->getCode()) || building->getUpgradeFinishedTime() <= 0;
-    });
+    std::erase_if(buildings, [](const Building* building) { return building->getUpgradeFinishedTime() <= 0; });
     return buildings;
+}
+
+std::vector<Building*> buildingsWithWorker() {
+    auto buildings = buildingsAtWork();
+    std::erase_if(buildings, [](const Building* building) { return !Builders::keepsBusy(building->getCode()); });
+    return buildings;
+}
+
+std::optional<int> houseLevel() {
+    const Building* house = troopsLayer().getFirstBuilding(Code::WomanHouse);
+    return house ? std::optional(house->getLv()) : std::nullopt;
 }
 
 int& knownCapacity(int resourceType) {
@@ -41,12 +51,11 @@ int& knownCapacity(int resourceType) {
 namespace Util {
 
 int getMaxWorkers() {
-    const Building* house = troopsLayer().getFirstBuilding(Code::WomanHouse);
-    return house ? house->getLv() : 1;
+    return Builders::total(houseLevel());
 }
 
 int freeWorkers() {
-    return getMaxWorkers() - static_cast<int>(buildingsWithWorker().size());
+    return Builders::free(houseLevel(), buildingsAtWork() | std::views::transform(&Building::getCode));
 }
 
 Building* getShortestTimeBuilding() {

@@ -1,6 +1,7 @@
 #include "units/BuildingOptUI.h"
 
 #include "data/PlayerTables.h"
+#include "data/rules/Builders.h"
 #include "data/rules/Conf.h"
 #include "data/rules/ResourceType.h"
 #include "data/rules/StringUtil.h"
@@ -33,10 +34,6 @@ constexpr std::pair<int, const char*> kTrapPresentations[] = {
     {Code::FireyGrogn, "firstFireyGrogn"},
     {Code::PageryMandarin, "firstPageryMandarin"},
 };
-
-bool needsWorker(int code) {
-    return !Const::isTrapsBuilding(code) && !Const::isDecorationBuilding(code) && code != Code::WomanHouse;
-}
 
 int countOnMap(int code) {
     return static_cast<int>(troopsLayer().getBuildingsByCode(code).size());
@@ -153,7 +150,7 @@ void BuildingOptUI::setInField(bool pay) {
     setNewBuild(false);
     if (pay) {
         building()->touchEnded(nullptr);
-        if (Util::freeWorkers() > 0 || !needsWorker(building()->getCode())) {
+        if (Util::freeWorkers() > 0 || !Builders::needed(building()->getCode())) {
             askForPrice();
         } else {
             askFor(ResourceType::Worker, 1, &BuildingOptUI::setInfieldSuccess0);

@@ -1,4 +1,5 @@
 // Placing, moving, upgrading and selling buildings.
+#include "data/rules/Builders.h"
 #include "data/rules/Const.h"
 #include "data/rules/Footprint.h"
 #include "data/rules/FormulaUtil.h"
@@ -63,6 +64,9 @@ void place(Call& call, const request::PlaceBuilding& order) {
     require(footprint(order.code) > 0 && !Const::isObstaclesBuilding(order.code), ErrorId::NotForSale);
     require(order.localId >= kLowestBuildingId && !player.findBuilding(order.localId), ErrorId::BadBuildingId);
     requireBuildable(order.code, order.column, order.row);
+    // Below its VIP level the town may have none of it.
+    require(vipOf(player).level >= infos().vipInfo->getBuildingAvailableLevel(order.code), ErrorId::TooManyBuildings);
+    requireFreeBuilder(player, order.code);
     if (const auto gift = player.giftBuildings.find(order.code); gift != player.giftBuildings.end()) {
         if (--gift->second <= 0) player.giftBuildings.erase(gift);
     } else {
@@ -95,6 +99,7 @@ void upgrade(Call& call, const request::UpgradeBuilding& order) {
     const buildingModelData& next = buildingRow(building.code, building.level + 1);
     require(building.finishTime == 0 && next.code != 0, ErrorId::BadData);
     require(building.code == Code::TownHall || next.townHallLevel <= call.player.townHallLevel(), ErrorId::BadData);
+    requireFreeBuilder(call.player, building.code);
     spend(call.world, call.player, {next.buildResource, next.buildCost});
     // The client collects only after it has sent this request.
     if (isProducer(building)) takeProduce(call.player, building, 0);
@@ -161,6 +166,15 @@ void finishJob(World& world, Player& player, Building& building, int moment) {
     ++building.level;
     if (isProducer(building)) building.collectedAt = building.level == 1 ? kFullFromTheStart : moment;
     world.emit(player, {Event::BuildingFinished, code, building.level});
+}
+
+void requireFreeBuilder(const Player& player, int code) {
+    if (!Builders::needed(code)) return;
+    const Building* house = player.firstBuilding(Code::WomanHouse);
+    auto atWork = player.buildings |
+                  std::views::filter([](const Building& building) { return building.finishTime != 0; }) |
+                  std::views::transform(&Building::code);
+    require(Builders::free(house ? std::optional(house->level) : std::nullopt, atWork) > 0, ErrorId::NoWorker);
 }
 
 void finishDueJob(World& world, Player& player, uint64_t buildingId) {

@@ -29,6 +29,7 @@ void startRemoval(Call& call, const request::StartObstacleRemoval& order) {
     call.ifRefused(reply::ObstacleRemovalStarted{});
     Building& target = obstacle(call, order.uid);
     require(target.finishTime == 0, ErrorId::BadData);
+    requireFreeBuilder(call.player, target.code);
     spend(call.world, call.player, buildPrice(target.code, 1));
     target.finishTime = now() + rowOf(target).buildTime;
     call.reply(reply::ObstacleRemovalStarted{});

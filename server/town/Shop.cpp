@@ -2,6 +2,7 @@
 #include "data/rules/Const.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Parse.h"
+#include "data/rules/Shields.h"
 #include "data/tables/Infos.h"
 #include "server/session/AllFeatures.h"
 #include "server/world/Call.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kShieldPrices[] = {20, 30, 60, 100};
 constexpr int kFirstShieldGoods = 10600;
-constexpr int kShieldsPerDay = 5;
 constexpr int kPaidWithMoney = 1;
 
 // A pack's amount includes its bonus, which is not paid for.
@@ -31,11 +31,15 @@ void buyResource(Call& call, const request::BuyResource& order) {
     Player& player = call.player;
     const int resource = order.resourceType;
     require(resource == ResourceType::Silver || resource == ResourceType::Food, ErrorId::NotForSale);
-    require(Const::inRange(order.amount, 0, 2 * capacity(player, resource)), ErrorId::BadData);
+    const int room = capacity(player, resource);
     const int paidFor = order.amount - (order.fromShop ? packBonus(player, resource, order.amount) : 0);
+    // The client buys at most a full store: a pack fills the room left, and a larger shortfall is not offered.
+    require(order.amount >= 0 && Const::inRange(paidFor, 0, room), ErrorId::BadData);
+    // Past the capacity if need be: the request that uses it up comes next, perhaps after a batch of earlier ones.
+    // Each of those spends what it bought, so no more than a store's worth ever waits beyond the capacity.
+    require(order.fromShop || stock(player, resource) + order.amount <= 2 * room, ErrorId::BadData);
     spend(call.world, player, {ResourceType::Yuanbao, FormulaUtil::resouce2Yuanbao(paidFor)});
     if (order.fromShop) return gain(player, resource, order.amount);
-    // Past the capacity if need be: the request that uses it up comes next, perhaps after a batch of earlier ones.
     stock(player, resource) += order.amount;
 }
 
@@ -45,6 +49,9 @@ void buyShield(Call& call, const request::BuyShield& order) {
     call.ifRefused(reply::ShieldBought{0, player.shieldEndTime});
     const int index = order.value - 1;
     require(Const::inRange(index, 0, std::ssize(kShieldPrices) - 1), ErrorId::NotForSale);
+    require(Shields::refusal(player.townHallLevel(), Shields::leftToday(player.shieldsBoughtToday)) ==
+                Shields::Refusal::None,
+            ErrorId::NotForSale);
     spend(call.world, player, {ResourceType::Yuanbao, kShieldPrices[index]});
     const float hours = infos().shopInfo->getShopModelData(kFirstShieldGoods + index).quantity;
     player.shieldEndTime = std::max(player.shieldEndTime, now()) + static_cast<int>(hours * kHour);
@@ -108,7 +115,7 @@ void addShop(Features& features) {
     features.web["/sdk/android_qx/PayCallbackNotify.php"] = notifyPayment;
     features.newDay.add([](World&, Player& player) { player.shieldsBoughtToday = 0; });
     features.playerRecord.add([](World&, Player& player, PlayerDto& dto) {
-        dto.m_guardBuyCount = std::max(0, kShieldsPerDay - player.shieldsBoughtToday);
+        dto.m_guardBuyCount = Shields::leftToday(player.shieldsBoughtToday);
     });
 }
 

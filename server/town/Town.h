@@ -17,6 +17,8 @@ void finishJob(World& world, Player& player, Building& building, int moment);
 // For a client whose countdown has run out; the building may be gone, or idle already.
 void finishDueJob(World& world, Player& player, uint64_t buildingId);
 void finishJobNow(World& world, Player& player, uint64_t buildingId);
+// Work on a building of that code waits for a builder whom no other work keeps busy.
+void requireFreeBuilder(const Player& player, int code);
 void refundHalf(Player& player, Price price);
 void removeBuilding(Player& player, uint64_t buildingId);
 // The record's `lastActionTime`: when a producer counts from, or the seconds that a queue has left.

@@ -105,7 +105,7 @@ TEST_F(Replies, ACallbackRunsOnceWithItsOwnCopyEvenAfterAnError) {
     db.buildingDtoDatas = {{.uid = 5}};
     requests.upgrageOneBuilding(5, listener());
     requests.reGetPlayerData(listener());
-    receive(reply::UpgradeStarted{}, kFirstRequest, ErrorId::NoWorker);
+    receive(reply::UpgradeStarted{}, kFirstRequest, ErrorId::PlayerShielded);
     receive(reply::UpgradeStarted{}, kFirstRequest);
     receive(reply::Buildings{});
     receive(reply::Player{}, kFirstRequest + 1);
@@ -114,7 +114,7 @@ TEST_F(Replies, ACallbackRunsOnceWithItsOwnCopyEvenAfterAnError) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(std::any_cast<_BuildingDtoData>(heard[0]).uid, 5u);
     EXPECT_EQ(std::any_cast<_BuildingDtoData>(heard[1]).uid, 0u) << "the list was empty by then";
-    EXPECT_EQ(vars.m_head.m_errorId, ErrorId::NoWorker);
+    EXPECT_EQ(vars.m_head.m_errorId, ErrorId::PlayerShielded);
     EXPECT_EQ(Network::getInstance()->getDataLoadState(), LoadState::Buildings) << "a reload is no loading step";
 }
 

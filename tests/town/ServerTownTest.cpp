@@ -1,24 +1,15 @@
+#include "RichTown.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/ResourceType.h"
-#include "support/game/WireClient.h"
 
 namespace {
 
 using testing::ElementsAre;
 
 constexpr uint64_t kLocalId = uint64_t{1'718'762'400} << 32 | 0x1'0001;
-constexpr int kRich = 20'000;
 
-class ServerTown : public ServerTest {
+class ServerTown : public RichTown {
 protected:
-    ServerTown() {
-        server.finishGuide("ann");
-        server.setLevel("ann", Code::TownHall, 8);
-        server.addBuilding("ann", Code::SilverStorage, 8, 10, 10);
-        server.addBuilding("ann", Code::FoodStorage, 8, 10, 14);
-        server.patch("ann", fmt::format(R"({{"silver": {0}, "food": {0}, "gold": {0}}})", kRich));
-    }
-
     // Of the resource in which a level is paid.
     int spent(const buildingModelData& level) {
         const PlayerDto player = client.player();
@@ -27,8 +18,6 @@ protected:
                         : resource == ResourceType::Food ? player.m_food
                                                          : player.m_gold);
     }
-
-    WireClient client{server, "ann"};
 };
 
 TEST_F(ServerTown, ANewMineIsPaidForBuiltAndFullAtOnce) {
@@ -168,7 +157,7 @@ TEST_F(ServerTown, YuanbaoBuyAShortfallAFullStoreAndShields) {
     EXPECT_EQ(client.send(request::UpgradeBuilding{tower}), ErrorId::None);
     EXPECT_EQ(client.player().m_silver, 0);
 
-    const int capacity = 1000 + row(Code::SilverStorage, 8).maxStoredGold;
+    const int capacity = silverCapacity();
     client.send(request::BuyResource{0, 1, ResourceType::Silver, capacity});
     EXPECT_EQ(client.player().m_silver, capacity);
 

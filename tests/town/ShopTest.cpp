@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kFirstShield = 10600;
+constexpr int kFirstShieldPrice = 20;
 
 class Shop : public StagedTown {
 protected:
@@ -116,6 +117,30 @@ TEST_F(Shop, ShieldsAreSoldFromOneTownHallLevelAtTheHudAndInTheShop) {
         Navigator::closeAll();
         advance(1);
     }
+}
+
+// The page stays open between purchases, and its card counts each one: the sixth of the day asks nothing and sends
+// nothing.
+TEST_F(Shop, TheSixthShieldOfTheDayIsRefusedOnTheOpenPage) {
+    server.patch(kPlayer, R"({"gold":500})");
+    logInWith({}, 0, 0, Shields::townHallLevel());
+    buyFromShop(kFirstShield);
+    confirm();
+    const auto tapShield = [this] { tap(centreOf(shop()->getShopDetailLayer()->getItemByCode(kFirstShield))); };
+    for (int bought = 1; bought < Shields::kPerDay; ++bought) {
+        tapShield();
+        confirm();
+    }
+    await("the fifth shield", [this] { return server.requestCount(20700) == Shields::kPerDay; });
+    advance(1);
+    tapShield();
+    advance(0.5f);
+    saveShot("shop-sixth-shield");
+    EXPECT_FALSE(find<ValidateBox>());
+    EXPECT_TRUE(findText(Shields::words(Shields::Refusal::NoneLeftToday)));
+    EXPECT_EQ(server.requestCount(20700), Shields::kPerDay);
+    EXPECT_EQ(player().m_gold, 500 - Shields::kPerDay * kFirstShieldPrice);
+    expectSameAfterLogin();
 }
 
 TEST_F(Shop, ATapOnAFlippedCardOnlyTurnsItBack) {

@@ -14,6 +14,7 @@
 #include "social/NewGuideTouchHandle.h"
 #include "social/ShopMainDisplay.h"
 #include "social/ShopUtil.h"
+#include "social/shop/Shields.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/Ui.h"
@@ -136,9 +137,14 @@ std::string_view ShopGoodsItem::refusalKey() const {
     return {};
 }
 
+std::string ShopGoodsItem::shieldRefusal() const {
+    return m_row.resourceType == kShield ? Shields::words(Shields::refusal()) : std::string();
+}
+
 void ShopGoodsItem::buyTreasureOrProtection() {
     NewGuideTouchHandle::removeAchivementGuiderView();
     if (isGray()) return ui::toast(tr(refusalKey()));
+    if (const std::string refusal = shieldRefusal(); !refusal.empty()) return ui::toast(refusal);
     std::string title, text;
     if (const auto* question = std::ranges::find(kQuestions, m_row.resourceType, &Question::resourceType);
         question != std::end(kQuestions)) {
@@ -157,6 +163,9 @@ void ShopGoodsItem::buyTreasureOrProtectionCallBack() {
     if (m_row.costType != ResourceType::Yuanbao) return;
     if (!resIsEnough()) return ui::toast(tr("shop.yuanbao.notenough"));
     if (m_row.resourceType == kShield) {
+        if (const std::string refusal = shieldRefusal(); !refusal.empty()) return ui::toast(refusal);
+        // Counted at once, so that taps quicker than the reply cannot pass the day's limit.
+        --playerDto().m_guardBuyCount;
         DataInteraction::getInstance()->buyGood(m_code - kFirstShield + 1,
                                                 Callback::unbound([] { buyShopItemCallBack(); }));
     } else if (m_row.resourceType == kMaterial || m_row.resourceType == kExpPill) {
@@ -189,10 +198,12 @@ void ShopGoodsItem::buyShopItemCallBack() {
     const Database* database = Database::getInstance();
     const int kind = database->m_buyGoodsCode;
     playerDto().guradTime = database->m_buyGoodsSeconds;
-    // A refusal comes back as kind 0.
-    if (kind < 1 || kind > std::ssize(kShieldPrices)) return;
+    // A refusal comes back as kind 0, and the purchase counted at the tap did not happen.
+    if (kind < 1 || kind > std::ssize(kShieldPrices)) {
+        ++playerDto().m_guardBuyCount;
+        return;
+    }
     book(ResourceType::Yuanbao, -kShieldPrices[kind - 1]);
-    --playerDto().m_guardBuyCount;
     MainUILayer* hud = MainScene::Instance()->mainUI();
     hud->setGuardTime();
     hud->startGuardCountdown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/tables/ShopInfo.h"
 #include "social/shop/ShopMenuItem.h"
 
@@ -21,6 +23,8 @@ private:
     int vipLevelNeeded() const;
     // The text that says why it cannot be bought; empty when it can.
     std::string_view refusalKey() const;
+    // Shields are never greyed, but the town hall and the day's purchases may refuse them; empty when they do not.
+    std::string shieldRefusal() const;
     void dressShield(Node* face);
     void dressGoods(Node* face);
 
