@@ -78,8 +78,8 @@ std::vector<std::map<int, int>> Barrack::queueAsRecord() const {
 
 int Barrack::getTrainingSpeedX(int code) {
     const int age = StringUtil::getSecondsServerCurrentTime() - playerDto().m_newbieTime;
-    return addedUp({SpeedBonus::newcomer(age), PlayerTables::getSpeedX(SpeedBonus::kBarrack),
-                    PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code)});
+    return SpeedBonus::barrack(age, PlayerTables::getSpeedX(SpeedBonus::kBarrack),
+                               PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
 }
 
 int Barrack::leftTrainTimeExceptTheFirst() const {
