@@ -103,7 +103,10 @@ std::string_view Barrack::statusKey() const {
 void Barrack::trainningtimeloop() {
     m_trainLeftTime = std::max(0, m_trainLeftTime - 1);
     // Research can change the training times under a running queue.
-    if (m_trainLeftTime <= leftTrainTimeExceptTheFirst()) finishHead();
+    if (m_trainLeftTime > leftTrainTimeExceptTheFirst()) return;
+    // A burst still held back would find the server's queue run empty, and its countdown behind this one.
+    sendSoldier();
+    finishHead();
 }
 
 bool Barrack::headFits() const {
