@@ -13,8 +13,9 @@ namespace server {
 namespace {
 
 int researchSpeed(const Player& player) {
-    return addedUp({infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)),
-                    activitySpeed(SpeedBonus::kLab)});
+    return SpeedBonus::workshop(
+        activitySpeed(SpeedBonus::kLab),
+        infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)));
 }
 
 std::vector<_SoldierSpellLevel> records(const Player& player) {
@@ -66,9 +67,15 @@ void startResearch(Call& call, const request::StartResearch& order) {
     call.reply(reply::ResearchStarted{code});
 }
 
+// The research may have ended here a moment before the client's countdown.
 void finishNow(Call& call, const request::FastFinishResearch& order) {
-    payForTime(call.world, call.player, order.secondsLeft);
-    if (order.code != 0 && call.player.lab.researching == order.code) finishResearch(call.world, call.player);
+    Player& player = call.player;
+    const bool running = order.code != 0 && player.lab.researching == order.code;
+    payForTime(call.world, player,
+               {.secondsLeft = running ? player.lab.work.secondsLeft : 0,
+                .speed = researchSpeed(player),
+                .named = order.secondsLeft});
+    if (running) finishResearch(call.world, player);
 }
 
 void unlock(Call& call, const request::UnlockResearch& order) {

@@ -26,6 +26,16 @@ public:
 
     bool empty() const { return m_batches.empty(); }
     int headCode() const { return m_batches.front().code; }
+    int secondsLeft() const { return empty() ? 0 : work().secondsLeft; }
+
+    // Seconds of work counted each second.
+    int speed() const {
+        if (empty()) return 1;
+        const int vip = infos().vipInfo->getVipSpeedXbyType(VipSpeed::Training, headCode(), vipOf(m_player));
+        if (!isBarrack()) return SpeedBonus::workshop(activitySpeed(SpeedBonus::kSpellForge), vip);
+        const int64_t age = work().countedUntil / 1000 - m_player.createdAt;
+        return SpeedBonus::barrack(age, activitySpeed(SpeedBonus::kBarrack), vip);
+    }
 
     int space() const {
         int space = 0;
@@ -110,13 +120,6 @@ private:
         int seconds = -timeOf(headCode());
         for (const Batch& batch : m_batches) seconds += batch.count * timeOf(batch.code);
         return seconds;
-    }
-
-    int speed() const {
-        const int vip = infos().vipInfo->getVipSpeedXbyType(VipSpeed::Training, headCode(), vipOf(m_player));
-        if (!isBarrack()) return addedUp({vip, activitySpeed(SpeedBonus::kSpellForge)});
-        const int newcomer = SpeedBonus::newcomer(work().countedUntil / 1000 - m_player.createdAt);
-        return addedUp({vip, activitySpeed(SpeedBonus::kBarrack), newcomer});
     }
 
     bool headFits() const {
@@ -207,13 +210,15 @@ void requireRoomForAll(Player& player, Building& building) {
     require(ArmySpace::campsHold(armySpaceUsed(player), queued, armyCapacity(player)), ErrorId::NoSpace);
 }
 
-// The price goes by the seconds that the client showed.
+// The price goes by the seconds that the client showed, which its countdown counts as the server's does.
 template <class Order, int kBuildingCode>
 void finishNow(Call& call, const Order& order) {
     Building& building = call.building(order.uid, kBuildingCode);
     requireRoomForAll(call.player, building);
-    payForTime(call.world, call.player, order.secondsLeft);
-    Queue(call.player, building).finishAll(call.world);
+    Queue queue(call.player, building);
+    payForTime(call.world, call.player,
+               {.secondsLeft = queue.secondsLeft(), .speed = queue.speed(), .named = order.secondsLeft});
+    queue.finishAll(call.world);
 }
 
 std::vector<CodeCount> troopsOfKind(const Player& player, bool (*isOfKind)(int)) {

@@ -25,7 +25,7 @@ void announceFirst(World&, Player& player) {
 void begin(Call& call, const request::InvasionStart&) {
     CampaignState& state = call.player.campaign;
     require(state.invasionTime != 0, ErrorId::BadData);
-    if (state.invasionTime > now()) payForTime(call.world, call.player, state.invasionTime - now());
+    if (state.invasionTime > now()) payForTime(call.world, call.player, {.secondsLeft = state.invasionTime - now()});
     state.invasionTime = now();
     state.invasionBegun = true;
 }

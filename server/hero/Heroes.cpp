@@ -35,7 +35,7 @@ Hero& ownHero(Call& call, uint64_t id) {
 void cure(Call& call, const request::CureHero& order) {
     Hero& hero = ownHero(call, order.uid);
     // The client has paid, even if the hero got well on this clock a moment ago.
-    payForTime(call.world, call.player, std::max(1, hero.healEndTime - now()));
+    payForTime(call.world, call.player, {.secondsLeft = hero.healEndTime - now()});
     hero.healEndTime = 0;
 }
 

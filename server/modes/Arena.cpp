@@ -61,7 +61,7 @@ std::vector<const Player*> drawOpponents(const World& world, const Player& playe
 void opponents(Call& call, const request::ArenaOpponents& skipsCoolDown) {
     ArenaStanding& arena = call.player.arena;
     if (skipsCoolDown.value == 1 && arena.coolDownEnd > now()) {
-        payForTime(call.world, call.player, arena.coolDownEnd - now());
+        payForTime(call.world, call.player, {.secondsLeft = arena.coolDownEnd - now()});
         arena.coolDownEnd = 0;
     }
     enrol(call.world, call.player);

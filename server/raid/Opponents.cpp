@@ -59,7 +59,9 @@ void searchByName(Call& call, const request::SearchPlayer& name) {
 }
 
 void skipCoolDown(Call& call, const request::FastRevenge& order) {
-    payForTime(call.world, call.player, order.secondsLeft);
+    const auto lock = call.player.revengeLocks.find(order.playerId);
+    const int left = lock == call.player.revengeLocks.end() ? 0 : lock->second - now();
+    payForTime(call.world, call.player, {.secondsLeft = left, .named = order.secondsLeft});
     call.player.revengeLocks.erase(order.playerId);
     call.world.pushState(call.player, Reply::RevengeLocks);
 }

@@ -90,10 +90,18 @@ void setName(Call& call, const request::SetPlayerName& name) {
     call.reply(reply::PlayerNameSet{});
 }
 
+// The guide only moves on: a finished one stays finished, and an earlier task than the one saved is not kept (the
+// client rebuilds its task from the town, and reads none of this back).
 void saveGuide(Call& call, const request::SaveGuide& progress) {
     Guide& guide = call.player.guide;
-    if (!guide.finished && progress.finished != 0) call.player.guideGraves = GuideAttack::kGraves;
-    guide = {guide.finished || progress.finished != 0, progress.task, progress.step, progress.note};
+    if (guide.finished) return;
+    guide.finished = progress.finished != 0;
+    // The guide's last battle lays its graves once it is over.
+    if (guide.finished) call.player.guideGraves = GuideAttack::kGraves;
+    guide.note = progress.note;
+    if (progress.task < guide.task) return;
+    guide.task = progress.task;
+    guide.step = progress.step;
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ void finishJobNow(World& world, Player& player, uint64_t buildingId) {
     Building* building = player.findBuilding(buildingId);
     const bool running = building && building->finishTime != 0;
     // The client has paid even if the job has just ended here.
-    payForTime(world, player, running ? building->finishTime - now() : 0);
+    payForTime(world, player, {.secondsLeft = running ? building->finishTime - now() : 0});
     if (running) finishJob(world, player, *building, now());
 }
 

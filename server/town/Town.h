@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rules/TimePrice.h"
 #include "net/wire/TownRecords.h"
 #include "server/world/Economy.h"
 #include "server/world/Player.h"
@@ -7,8 +8,7 @@
 // What the files of the town share with each other and with other features.
 namespace server {
 
-// How far a client's countdown may run ahead of the server's clock, or behind it.
-inline constexpr int kClockSlack = 5;
+using ::kClockSlack;
 
 // Construction.cpp
 

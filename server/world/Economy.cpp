@@ -9,6 +9,7 @@
 #include "data/rules/GuideAllowance.h"
 #include "data/rules/HeroPower.h"
 #include "data/rules/Storage.h"
+#include "data/rules/TimePrice.h"
 #include "data/tables/Infos.h"
 #include "server/world/Refusal.h"
 #include "server/world/Rows.h"
@@ -81,15 +82,20 @@ void gainItem(Player& player, int code, int count) {
 void spend(World& world, Player& player, Price price) {
     require(price.amount >= 0, ErrorId::BadData);
     if (price.amount == 0) return;
-    require(stock(player, price.resource) >= price.amount || !player.guide.finished, ErrorId::NoResources);
+    const bool guided = !player.guide.finished;
+    const int held = stock(player, price.resource);
+    const bool lent = guided && GuideAllowance::lends(price.resource);
+    require((lent ? GuideAllowance::available(held) : held) >= price.amount, ErrorId::NoResources);
     gain(player, price.resource, -price.amount);
-    if (!player.guide.finished) GuideAllowance::topUp(player.silver, player.food);
+    if (guided) GuideAllowance::topUp(player.silver, player.food);
     world.emit(player, {Event::Spent, price.resource, price.amount});
 }
 
-void payForTime(World& world, Player& player, int seconds) {
-    spend(world, player,
-          {ResourceType::Yuanbao, std::min(player.gold, FormulaUtil::time2Yuanbao(std::max(seconds, 0)))});
+void payForTime(World& world, Player& player, const Wait& wait) {
+    if (wait.named) require(*wait.named >= wait.secondsLeft - TimePrice::slack(wait.speed), ErrorId::ClockOutOfStep);
+    const int asked = FormulaUtil::time2Yuanbao(std::max(wait.named.value_or(wait.secondsLeft), 0));
+    require(player.gold >= std::min(asked, TimePrice::least(wait.secondsLeft, wait.speed)), ErrorId::NoResources);
+    spend(world, player, {ResourceType::Yuanbao, std::min(asked, player.gold)});
 }
 
 void changeStamina(Player& player, int amount) {

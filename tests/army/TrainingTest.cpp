@@ -236,4 +236,19 @@ TEST_F(Training, NoHudButtonTakesATouchFromASoldier) {
     }
 }
 
+// Presses a little apart go out as one request, but no later than the end of the soldier in training: the server's
+// queue would otherwise stand empty while this one counts on, and price a finish by more time than the client shows.
+TEST_F(Training, ALongBurstIsSentWhenTheSoldierInTrainingEnds) {
+    enter();
+    open(Code::Barrack);
+    const int requests = server.requestCount(static_cast<int>(Request::TrainSoldiers));
+    while (held(Code::Knifer) == 0) {
+        tap(tile(Code::Knifer));
+        advance(0.3f);
+    }
+    // In the time of the network, not of the game, so that no burst ends meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(server.requestCount(static_cast<int>(Request::TrainSoldiers)), requests + 2);
+}
+
 }  // namespace

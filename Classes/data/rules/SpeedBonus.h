@@ -21,4 +21,15 @@ constexpr int kLab = 4;
 // The training factor of a player's first two days.
 int newcomer(int64_t secondsSinceStart);
 
+// How many seconds a barracks' countdown counts each second, from the player's age in seconds and the factors of the
+// activity and of the VIP level. Both ends count and price a queue by it.
+inline int barrack(int64_t secondsSinceStart, int activity, int vip) {
+    return addedUp({newcomer(secondsSinceStart), activity, vip});
+}
+
+// The same for the spell forge and the laboratory, which have no newcomer's factor.
+inline int workshop(int activity, int vip) {
+    return addedUp({activity, vip});
+}
+
 }  // namespace SpeedBonus

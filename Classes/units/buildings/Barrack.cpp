@@ -78,8 +78,8 @@ std::vector<std::map<int, int>> Barrack::queueAsRecord() const {
 
 int Barrack::getTrainingSpeedX(int code) {
     const int age = StringUtil::getSecondsServerCurrentTime() - playerDto().m_newbieTime;
-    return addedUp({SpeedBonus::newcomer(age), PlayerTables::getSpeedX(SpeedBonus::kBarrack),
-                    PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code)});
+    return SpeedBonus::barrack(age, PlayerTables::getSpeedX(SpeedBonus::kBarrack),
+                               PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
 }
 
 int Barrack::leftTrainTimeExceptTheFirst() const {
@@ -103,7 +103,10 @@ std::string_view Barrack::statusKey() const {
 void Barrack::trainningtimeloop() {
     m_trainLeftTime = std::max(0, m_trainLeftTime - 1);
     // Research can change the training times under a running queue.
-    if (m_trainLeftTime <= leftTrainTimeExceptTheFirst()) finishHead();
+    if (m_trainLeftTime > leftTrainTimeExceptTheFirst()) return;
+    // A burst still held back would find the server's queue run empty, and its countdown behind this one.
+    sendSoldier();
+    finishHead();
 }
 
 bool Barrack::headFits() const {

@@ -33,8 +33,8 @@ std::optional<TrainingBuilding::Job> Lab::currentJob() const {
 }
 
 int Lab::getUpgradingSpeedX(int code) {
-    return addedUp(
-        {PlayerTables::getSpeedX(SpeedBonus::kLab), PlayerTables::getVipSpeedXbyType(VipSpeed::Research, code)});
+    return SpeedBonus::workshop(PlayerTables::getSpeedX(SpeedBonus::kLab),
+                                PlayerTables::getVipSpeedXbyType(VipSpeed::Research, code));
 }
 
 void Lab::upgradeSoldierSpell(int code) {

@@ -59,8 +59,8 @@ std::vector<std::map<int, int>> Spell::queueAsRecord() const {
 }
 
 int Spell::getTrainingSpeedX(int code) {
-    return addedUp(
-        {PlayerTables::getSpeedX(SpeedBonus::kSpellForge), PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code)});
+    return SpeedBonus::workshop(PlayerTables::getSpeedX(SpeedBonus::kSpellForge),
+                                PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
 }
 
 int Spell::getLeftTrainTimeExceptTheFirst() const {
