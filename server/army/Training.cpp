@@ -82,7 +82,7 @@ public:
     }
 
     void finishAll(World& world) {
-        while (!empty()) deliverHead(world, engine::Clock::milliseconds());
+        while (!empty()) deliverHead(world);
     }
 
     // When the head is finished, or was; nothing for an empty queue, or one that is held and still has no room.
@@ -94,7 +94,11 @@ public:
     void finishHead(World& world, int64_t moment) {
         work() = {std::min(work().secondsLeft, timeAfterHead()), moment};
         m_building.held = !headFits();
-        if (!m_building.held) deliverHead(world, moment);
+        if (m_building.held) return;
+        // The client's own countdown may still show it queued.
+        forgetDeliveriesBefore(m_building, moment - kSlackMs);
+        m_building.delivered.push_back({headCode(), moment});
+        deliverHead(world);
     }
 
     // No head may finish before that moment.
@@ -129,13 +133,11 @@ private:
                armySpaceUsed(m_player) + rowFor(m_player, headCode()).housingSpace <= armyCapacity(m_player);
     }
 
-    void deliverHead(World& world, int64_t moment) {
+    void deliverHead(World& world) {
         const int code = headCode();
         ++m_player.troops[code];
         m_building.held = false;
         removeOne(0);
-        forgetDeliveriesBefore(m_building, moment - kSlackMs);
-        m_building.delivered.push_back({code, moment});
         world.emit(m_player, {Event::UnitsMade, code});
     }
 
