@@ -7,6 +7,7 @@
 #include "army/LabQuickJumpBox.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Parse.h"
+#include "data/rules/Research.h"
 #include "data/rules/StringUtil.h"
 #include "engine/services/Settings.h"
 #include "pub/AudioUtils.h"
@@ -184,8 +185,8 @@ void LabPanel::releaseItem() {
 void LabPanel::handleSoldierTouch(Arm* item) {
     const int code = item->getCode();
     if (!m_lab->isLocked(code)) return showLabInfoPanel(code);
-    auto* box =
-        LabQuickJumpBox::create(code, Util::getLevelBySoldierSpellCode(code) + 1, {this, [this, code] { buy(code); }});
+    auto* box = LabQuickJumpBox::create(code, Research::nextLevel(Util::getLevelBySoldierSpellCode(code)),
+                                        {this, [this, code] { buy(code); }});
     const Vec2 middle = convertToNodeSpace(item->worldBox().centre());
     showJumpBox(box, middle + Vec2(0, (item->height() + box->height()) / 2));
 }
@@ -205,7 +206,7 @@ void LabPanel::immediatelyCompleteTrainCallback() {
 void LabPanel::buy(int code) {
     removeJumpBox();
     if (!isBound()) return;
-    const int level = Util::getLevelBySoldierSpellCode(code) + 1;
+    const int level = Research::nextLevel(Util::getLevelBySoldierSpellCode(code));
     const auto [resource, amount] = unitRow(code, level).unlock;
     setPendingAction(DataPacket::CancelOrUnlock, code, level);
     ResourceUsingForm::getInstance()->useResource(resource, amount, {this, &LabPanel::doBuy});

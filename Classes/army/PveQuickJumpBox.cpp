@@ -2,26 +2,21 @@
 
 #include "army/QueueWindow.h"
 #include "data/rules/Const.h"
+#include "data/rules/Research.h"
 #include "scene/TopLayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/Ui.h"
 #include "units/buildings/TrainingBuilding.h"
 
-namespace {
-
-constexpr int kFirstLevel = 1;
-
-}  // namespace
-
 bool PveQuickJumpBox::init(int index, int code, bool below) {
     m_index = index;
     m_code = code;
-    return UnlockBox::init(code, kFirstLevel, below, {this, &PveQuickJumpBox::buy});
+    return UnlockBox::init(code, Research::kFirstLevel, below, {this, &PveQuickJumpBox::buy});
 }
 
 void PveQuickJumpBox::buy() {
     setVisible(false);
-    const auto [resource, amount] = unitRow(m_code, kFirstLevel).unlock;
+    const auto [resource, amount] = unitRow(m_code, Research::kFirstLevel).unlock;
     // Once paid for, no touch may take the box away before its callback.
     if (ResourceUsingForm::getInstance()->useResource(resource, amount, {this, &PveQuickJumpBox::doBuy})) {
         ui::lockScreen(true);
@@ -29,8 +24,8 @@ void PveQuickJumpBox::buy() {
 }
 
 void PveQuickJumpBox::doBuy() {
-    const UnitRow row = unitRow(m_code, kFirstLevel);
-    recordUnlock(m_code, kFirstLevel);
+    const UnitRow row = unitRow(m_code, Research::kFirstLevel);
+    recordUnlock(m_code, Research::kFirstLevel);
     ArmyWindow::reportPurchase("yuanbao.unlockSoldierEtc", row.unlock.amount);
     TrainingBuilding::addFightingPower(row.combatPower);
     if (Node* window = getParent()) {

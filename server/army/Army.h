@@ -20,6 +20,10 @@ void runQueues(World& world, Player& player, int64_t until);
 // The soldiers (or spells) that the barracks (or the spell forge) offer, as (code, 1 open or 0 locked).
 std::vector<ValuePair> offers(const Player& player, bool spells);
 
+// The barracks, the spell forge and the laboratory offer their work only while no construction of their own runs; the
+// client reports the end of one before it offers the work again.
+void requireIdle(const Building& building);
+
 int armyCapacity(const Player& player);
 int armySpaceUsed(const Player& player);
 // Never takes more than there is.

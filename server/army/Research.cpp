@@ -44,22 +44,32 @@ void finishResearch(World& world, Player& player) {
     world.emit(player, {Event::Researched, code, level});
 }
 
+// The client may have finished the running research a moment sooner.
+void finishIfEndingNow(World& world, Player& player) {
+    const Laboratory& lab = player.lab;
+    if (lab.researching == 0) return;
+    require(lab.work.secondsLeft <= kClockSlack * researchSpeed(player), ErrorId::BadData);
+    finishResearch(world, player);
+}
+
+// What the laboratory lists, as the client's laboratory panel does; nothing without a laboratory.
+std::vector<ValuePair> labChoices(const Player& player) {
+    const Building* lab = player.firstBuilding(Code::Lab);
+    if (!lab) return {};
+    const bool hasSpellForge = player.firstBuilding(Code::SpellForge) != nullptr;
+    return Research::choices(records(player), currentStage(player), lab->level, hasSpellForge);
+}
+
 void startResearch(Call& call, const request::StartResearch& order) {
     Player& player = call.player;
     Laboratory& lab = player.lab;
     const int code = order.value;
     call.ifRefused(reply::ResearchStarted{code});
-    // The client may have finished the last one a moment sooner.
-    if (lab.researching != 0) {
-        require(lab.work.secondsLeft <= kClockSlack * researchSpeed(player), ErrorId::BadData);
-        finishResearch(call.world, player);
-    }
+    finishIfEndingNow(call.world, player);
     const Building* building = player.firstBuilding(Code::Lab);
     require(isResearchable(code) && building, ErrorId::BadData);
-    const bool hasSpellForge = player.firstBuilding(Code::SpellForge) != nullptr;
-    require(Research::isOpen(Research::choices(records(player), currentStage(player), building->level, hasSpellForge),
-                             code),
-            ErrorId::BadData);
+    requireIdle(*building);
+    require(Research::isOpen(labChoices(player), code), ErrorId::BadData);
     const UnitRow row = unitRow(code, player.levelOf(code));
     spend(call.world, player, row.research);
     lab.researching = code;
@@ -78,13 +88,22 @@ void finishNow(Call& call, const request::FastFinishResearch& order) {
     if (running) finishResearch(call.world, player);
 }
 
+// The barracks and the spell forge unlock a kind's first level, the laboratory the next level of what it lists.
 void unlock(Call& call, const request::UnlockResearch& order) {
     call.ifRefused(reply::ResearchUnlocked{});
+    require(isResearchable(order.code), ErrorId::BadData);
+    // Its own research may have ended a moment sooner on the client, which then unlocks the level after.
+    if (call.player.lab.researching == order.code &&
+        order.level == Research::nextLevel(call.player.levelOf(order.code) + 1)) {
+        finishIfEndingNow(call.world, call.player);
+    }
     const UnitRow row = unitRow(order.code, order.level);
-    require(isResearchable(order.code) && row.exists, ErrorId::BadData);
+    require(row.exists &&
+                Research::mayUnlock(labChoices(call.player), order.code, call.player.levelOf(order.code), order.level),
+            ErrorId::BadData);
     spend(call.world, call.player, row.unlock);
     int& unlocked = call.player.lab.unlocked[order.code];
-    if (unlocked == 0 && order.level == 1) call.player.lab.bought.push_back(order.code);
+    if (unlocked == 0 && order.level == Research::kFirstLevel) call.player.lab.bought.push_back(order.code);
     unlocked = std::max(unlocked, order.level);
     call.reply(reply::ResearchUnlocked{});
 }

@@ -14,6 +14,11 @@ namespace server {
 namespace {
 
 constexpr int kLongestOrder = 1000;
+constexpr int64_t kSlackMs = int64_t{kClockSlack} * 1000;
+
+void forgetDeliveriesBefore(Building& building, int64_t moment) {
+    std::erase_if(building.delivered, [moment](const Delivery& delivery) { return delivery.at < moment; });
+}
 
 UnitRow rowFor(const Player& player, int code) {
     return unitRow(code, player.levelOf(code));
@@ -99,7 +104,11 @@ public:
     void finishHead(World& world, int64_t moment) {
         work() = {std::min(work().secondsLeft, timeAfterHead()), moment};
         m_building.held = !headFits();
-        if (!m_building.held) deliverHead(world);
+        if (m_building.held) return;
+        // The client's own countdown may still show it queued.
+        forgetDeliveriesBefore(m_building, moment - kSlackMs);
+        m_building.delivered.push_back({headCode(), moment});
+        deliverHead(world);
     }
 
     // No head may finish before that moment.
@@ -147,23 +156,28 @@ private:
 
 void train(Call& call, const request::TrainSoldiers& order) {
     Building& barrack = call.building(order.uid, Code::Barrack);
+    requireIdle(barrack);
     const UnitRow row = rowFor(call.player, order.code);
     require(Const::isSmallSoldier(order.code) && row.exists, ErrorId::BadData);
     require(Const::inRange(order.count, 1, kLongestOrder), ErrorId::BadData);
     require(Research::isOpen(offers(call.player, false), order.code), ErrorId::BadData);
     Queue queue(call.player, barrack);
     // The client's countdown may have let a soldier go a moment before this one's.
-    const int queued = queue.spaceAt(engine::Clock::milliseconds() + int64_t{kClockSlack} * 1000);
+    const int queued = queue.spaceAt(engine::Clock::milliseconds() + kSlackMs);
     require(ArmySpace::queueTakes(queued, order.count * row.housingSpace, rowOf(barrack).unitProduction),
             ErrorId::NoSpace);
     spend(call.world, call.player, {row.training.resource, row.training.amount * order.count});
     queue.add(order.code, order.count);
 }
 
-// The server's queue may be a moment ahead of the client's, so what was cancelled may have joined the army already.
+// The server's queue may be a moment ahead of the client's, so what was cancelled may have joined the army already:
+// only what this building delivered within the clock's slack, and each of those once.
 void cancel(Call& call, Building& building, size_t index, int code) {
     if (index < building.queue.size()) return Queue(call.player, building).cancelOne(index);
-    require(call.player.troops.contains(code), ErrorId::BadData);
+    forgetDeliveriesBefore(building, engine::Clock::milliseconds() - kSlackMs);
+    const auto delivery = std::ranges::find(building.delivered, code, &Delivery::code);
+    require(delivery != building.delivered.end() && call.player.troops.contains(code), ErrorId::BadData);
+    building.delivered.erase(delivery);
     loseTroops(call.player, code, 1);
 }
 
@@ -178,6 +192,7 @@ void cancelSoldiers(Call& call, const request::CancelSoldiers& order) {
 
 void produceSpell(Call& call, const request::ProduceSpell& order) {
     Building& forge = call.building(order.uid, Code::SpellForge);
+    requireIdle(forge);
     const UnitRow row = rowFor(call.player, order.code);
     require(Const::isSpellBullet(order.code) && row.exists, ErrorId::BadData);
     require(Research::isOpen(offers(call.player, true), order.code), ErrorId::BadData);
@@ -259,6 +274,10 @@ reply::SpellQueue spellQueue(World&, Player& player) {
 }
 
 }  // namespace
+
+void requireIdle(const Building& building) {
+    require(building.finishTime == 0, ErrorId::BadData);
+}
 
 void runQueues(World& world, Player& player, int64_t until) {
     std::vector<Queue> queues;

@@ -32,6 +32,14 @@ struct Work {
     STORED_FIELDS(secondsLeft, countedUntil)
 };
 
+// A unit that a queue has just delivered, which a client whose countdown is a moment behind may still cancel.
+struct Delivery {
+    int code = 0;
+    int64_t at = 0;  // in milliseconds
+
+    STORED_FIELDS(code, at)
+};
+
 struct Building {
     uint64_t id = 0;
     int code = 0;
@@ -48,12 +56,13 @@ struct Building {
     bool ruined = false;
     int ammunition = 0;
     int mode = 0;
-    std::vector<Batch> queue;  // of a barrack or spell forge
-    std::vector<Work> work;    // one entry, for the whole queue, while there is a queue
-    bool held = false;         // the queue's first soldier is trained and waits for room
+    std::vector<Batch> queue;         // of a barrack or spell forge
+    std::vector<Work> work;           // one entry, for the whole queue, while there is a queue
+    bool held = false;                // the queue's first soldier is trained and waits for room
+    std::vector<Delivery> delivered;  // within the clock's slack
 
     STORED_FIELDS(id, code, level, column, row, finishTime, collectedAt, silver, food, owed, gemReward, expReward,
-                  ruined, ammunition, mode, queue, work, held)
+                  ruined, ammunition, mode, queue, work, held, delivered)
 };
 
 struct Hero {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "data/rules/FormulaUtil.h"
+#include "server/town/Town.h"
 #include "support/game/WireClient.h"
 
 namespace {
@@ -201,6 +202,101 @@ TEST_F(ServerArmy, ALockedSoldierIsUnlockedForItsPrice) {
     EXPECT_EQ(client.player().m_gold, kRich - soldier(Code::Pikka).unlockCost);
     EXPECT_EQ(client.player().m_fightingPower, power + soldier(Code::Pikka).combatPower);
     EXPECT_EQ(client.send(request::TrainSoldiers{barrack, Code::Pikka, 1}), ErrorId::None);
+}
+
+// A cancel that no queue entry answers may take back only what its own building delivered within the clock's slack,
+// and each unit once.
+TEST_F(ServerArmy, ACancelTakesFromTheArmyOnlyWhatItsBuildingHasJustDelivered) {
+    server.patch("ann", R"({"troops": {"21001": 5}})");
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
+    client.send(request::ProduceSpell{forge, Code::RockSpell});
+    server.advance(std::max(swordTime, spell(Code::RockSpell).trainingTime) + server::kClockSlack + 1);
+    const struct {
+        const char* what;
+        std::function<int()> order;
+    } kRefused[] = {
+        {"delivered too long ago",
+         [&] {
+             return client.send(request::CancelSoldiers{barrack, Code::Knifer, 1});
+         }},
+        {"never queued",
+         [&] {
+             return client.send(request::CancelSoldiers{barrack, Code::Shooter, 1});
+         }},
+        {"made too long ago",
+         [&] {
+             return client.send(request::CancelSpell{forge, Code::RockSpell, 1});
+         }},
+    };
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.what);
+        const int food = client.player().m_food;
+        EXPECT_EQ(refused.order(), ErrorId::BadData);
+        EXPECT_EQ(client.player().m_food, food);
+        EXPECT_EQ(client.troops(Code::Knifer), 1);
+        EXPECT_EQ(client.troops(Code::Shooter), 5);
+        EXPECT_EQ(client.troops(Code::RockSpell), 1);
+    }
+
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
+    server.advance(swordTime + 2);
+    EXPECT_EQ(client.send(request::CancelSoldiers{barrack, Code::Knifer, 1}), ErrorId::None);
+    EXPECT_EQ(client.send(request::CancelSoldiers{barrack, Code::Knifer, 1}), ErrorId::BadData);
+    EXPECT_EQ(client.troops(Code::Knifer), 1);
+}
+
+// The barracks and the spell forge unlock a kind's first level, the laboratory the level after the present one of
+// what it lists.
+TEST_F(ServerArmy, AnUnlockOutOfTurnIsRefused) {
+    const struct {
+        int code;
+        int level;
+    } kRefused[] = {{Code::Pikka, 2}, {Code::Shooter, 3}, {Code::HealSpell, 4}};
+    for (const auto [code, level] : kRefused) {
+        SCOPED_TRACE(code);
+        const int unlocked = research(code).unlockedLevel;
+        EXPECT_EQ(client.send(request::UnlockResearch{code, level}), ErrorId::BadData);
+        EXPECT_EQ(research(code).unlockedLevel, unlocked);
+        EXPECT_EQ(client.player().m_gold, kRich);
+    }
+
+    EXPECT_EQ(client.send(request::UnlockResearch{Code::Shooter, 2}), ErrorId::None);
+    EXPECT_EQ(research(Code::Shooter).unlockedLevel, 2);
+    // A client whose research of the kind has just ended unlocks the level after that.
+    client.send(request::StartResearch{Code::Knifer});
+    server.advance(soldier(Code::Knifer).upgradeTimeS - 2);
+    EXPECT_EQ(client.send(request::UnlockResearch{Code::Knifer, 3}), ErrorId::None);
+    EXPECT_EQ(research(Code::Knifer), (_SoldierSpellLevel{Code::Knifer, 2, 3, 0, 0}));
+}
+
+// The client offers no training and no research in a building while it is being upgraded.
+TEST_F(ServerArmy, ABuildingUnderUpgradeTakesNoOrders) {
+    const uint64_t lab = client.building(Code::Lab).uid;
+    server.setLevel("ann", Code::SpellForge, 1);
+    const struct {
+        uint64_t building;
+        std::function<int()> order;
+    } kBusy[] = {
+        {barrack,
+         [&] {
+             return client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
+         }},
+        {forge,
+         [&] {
+             return client.send(request::ProduceSpell{forge, Code::RockSpell});
+         }},
+        {lab, [&] { return client.send(request::StartResearch{Code::Knifer}); }},
+    };
+    for (const auto& busy : kBusy) {
+        SCOPED_TRACE(busy.building);
+        ASSERT_EQ(client.send(request::UpgradeBuilding{busy.building}), ErrorId::None);
+        const PlayerDto before = client.player();
+        EXPECT_EQ(busy.order(), ErrorId::BadData);
+        EXPECT_EQ(client.player().m_food, before.m_food);
+        EXPECT_EQ(client.player().m_silver, before.m_silver);
+        EXPECT_EQ(client.send(request::FastFinishBuilding{busy.building}), ErrorId::None);
+        EXPECT_EQ(busy.order(), ErrorId::None);
+    }
 }
 
 }  // namespace

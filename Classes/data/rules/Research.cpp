@@ -58,4 +58,13 @@ bool isOpen(const std::vector<ValuePair>& list, int code) {
     return std::ranges::count(list, ValuePair{code, 1}) > 0;
 }
 
+int nextLevel(int presentLevel) {
+    return presentLevel + 1;
+}
+
+bool mayUnlock(const std::vector<ValuePair>& labChoices, int code, int presentLevel, int level) {
+    const bool listed = std::ranges::find(labChoices, code, &ValuePair::first) != labChoices.end();
+    return level == kFirstLevel || (level == nextLevel(presentLevel) && listed);
+}
+
 }  // namespace Research

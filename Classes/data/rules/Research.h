@@ -19,4 +19,10 @@ std::vector<ValuePair> choices(const std::vector<_SoldierSpellLevel>& levels, in
                                bool hasSpellForge);
 bool isOpen(const std::vector<ValuePair>& list, int code);
 
+// The barracks and the spell forge unlock a kind at its first level, the laboratory the level after the present one.
+inline constexpr int kFirstLevel = 1;
+int nextLevel(int presentLevel);
+// Whether an unlock is one of those, given what the laboratory lists (`choices`).
+bool mayUnlock(const std::vector<ValuePair>& labChoices, int code, int presentLevel, int level);
+
 }  // namespace Research
