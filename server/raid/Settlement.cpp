@@ -57,12 +57,6 @@ struct Lootable {
     int silverInStores = 0;
     int foodInStores = 0;
     std::map<std::pair<uint64_t, int64_t>, int> held;
-
-    int inAll(int resource) const {
-        int sum = resource == ResourceType::Silver ? silverInStores : foodInStores;
-        for (const auto& [source, amount] : held) sum += source.second == resource ? amount : 0;
-        return sum;
-    }
 };
 
 Lootable lootableIn(const Battle& battle, const Standing& victim, int townHallLevel, float rate) {
@@ -138,8 +132,28 @@ private:
         m_lootable = lootableIn(m_battle, m_raid.victim, townHallLevel, rate);
         m_tally.storeSilver = std::clamp(m_tally.storeSilver, 0, m_lootable.silverInStores);
         m_tally.storeFood = std::clamp(m_tally.storeFood, 0, m_lootable.foodInStores);
-        m_tally.silver = std::clamp(m_tally.silver, 0, m_lootable.inAll(ResourceType::Silver));
-        m_tally.food = std::clamp(m_tally.food, 0, m_lootable.inAll(ResourceType::Food));
+        // The raider gets no more than the victim gives: the storages' share and what the producers give.
+        m_tally.silver = std::clamp(m_tally.silver, 0, m_tally.storeSilver + fromProducers(ResourceType::Silver));
+        m_tally.food = std::clamp(m_tally.food, 0, m_tally.storeFood + fromProducers(ResourceType::Food));
+    }
+
+    // What the producers that the robbed list names give of a resource, each within its share; while the battle has no
+    // list yet, the share of every mine or farm, among which the thefts are then guessed.
+    int fromProducers(int resource) const {
+        const std::string& list = !m_tally.robbedList.empty() ? m_tally.robbedList : m_before.robbedList;
+        int64_t sum = 0;
+        if (list.empty()) {
+            const int code = resource == ResourceType::Silver ? Code::SilverMine : Code::Farm;
+            for (const Building& building : m_battle.buildings) {
+                if (building.code == code) sum += m_lootable.held.at({building.id, resource});
+            }
+        }
+        for (const auto& [source, total] : largestThefts(list)) {
+            const auto held = m_lootable.held.find(source);
+            if (source.second == resource && held != m_lootable.held.end())
+                sum += std::min<int64_t>(total, held->second);
+        }
+        return static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
     }
 
     // The combat power of what fell, times the activity's factor. The walls are not named among the fallen.

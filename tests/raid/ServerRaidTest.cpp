@@ -233,6 +233,20 @@ TEST_F(ServerRaid, AReportGetsNoMoreThanWhatFellAndWhatTheTownHeld) {
     EXPECT_EQ(bob.building(mine).silverStorage, produce - fromMine);
 }
 
+// The total claimed is what the town could lose, but the storages and the mine named give nothing of it.
+TEST_F(ServerRaid, ARaiderGetsOnlyWhatTheVictimLoses) {
+    findBob(ann);
+    const int all = FormulaUtil::lootInStorages(kStock, 5, 1) +
+                    FormulaUtil::lootInProducer(row(Code::SilverMine, 5).resourceMax, 1);
+    ann.send(request::EndRaid{{.opponentId = bobId,
+                               .robbedSilver = all,
+                               .robbedStoreSilver = 0,
+                               .damageList = fmt::format("{},11011,1,100;", crossbow),
+                               .robbedList = fmt::format("{},3,0;", mine)}});
+    EXPECT_EQ(ann.player().m_silver, kStock);
+    EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock);
+}
+
 TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
     const int64_t start = server.now();
     std::optional<WireClient> raider(std::in_place, server, "ann");
