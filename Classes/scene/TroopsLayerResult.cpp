@@ -1,7 +1,6 @@
 #include "data/TownFormulas.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/tables/Infos.h"
-#include "hero/HeroUtil.h"
 #include "modes/RankUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"

@@ -1,10 +1,10 @@
 #include "data/rules/Territory.h"
+#include "data/rules/TimePrice.h"
 #include "support/game/WireClient.h"
 
 namespace {
 
 constexpr int kSilverTown = 101;
-constexpr int kClockSlack = 5;
 constexpr uint64_t kHeroId = 77;
 
 class ServerTerritory : public ServerTest {

@@ -1,10 +1,10 @@
 #include "RichTown.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/ResourceType.h"
+#include "data/rules/Shields.h"
 
 namespace {
 
-constexpr int kShieldsPerDay = 5;
 constexpr int kSmallestShieldPrice = 20;
 
 class ServerShop : public RichTown {
@@ -18,7 +18,7 @@ TEST_F(ServerShop, ShieldsAreSoldFromTheirTownHallLevelAndFiveADay) {
     EXPECT_EQ(client.latest<reply::ShieldBought>().kind, 0);
 
     server.setLevel("ann", Code::TownHall, 5);
-    for (int bought = 0; bought < kShieldsPerDay; ++bought)
+    for (int bought = 0; bought < Shields::kPerDay; ++bought)
         EXPECT_EQ(client.send(request::BuyShield{1}), ErrorId::None);
     const PlayerDto before = client.player();
     EXPECT_EQ(before.m_guardBuyCount, 0);
@@ -26,7 +26,7 @@ TEST_F(ServerShop, ShieldsAreSoldFromTheirTownHallLevelAndFiveADay) {
     EXPECT_EQ(client.latest<reply::ShieldBought>().kind, 0);
     EXPECT_EQ(client.player().m_gold, before.m_gold);
     EXPECT_EQ(client.player().guradTime, before.guradTime);
-    EXPECT_EQ(before.m_gold, kRich - kShieldsPerDay * kSmallestShieldPrice);
+    EXPECT_EQ(before.m_gold, kRich - Shields::kPerDay * kSmallestShieldPrice);
 }
 
 // A shortfall is bought just before the request that spends it, so it may pass the capacity, but never by more than
