@@ -117,7 +117,8 @@ void endStage(Call& call, const request::EndStage& request) {
     } else {
         applyHeroExperience(player, result.heroes, player.heroes, most);
     }
-    if (result.stars <= 0) return;
+    // After the guide its stages, which the campaign no longer shows, are the level designers' to try.
+    if (result.stars <= 0 || (typeOf(stage.ID) == Campaign::GuideStage && player.guide.finished)) return;
     int& best = player.stageStars[stage.ID];
     best = std::clamp(result.stars, best, Campaign::kAllStars);
     creditWins(call, stage, result, 1);

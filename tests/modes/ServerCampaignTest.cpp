@@ -109,9 +109,11 @@ TEST_F(ServerCampaign, TheGuidesStagesHurtNobodyAndTheirHeroesKeepWhatTheyLearnt
     const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
     EXPECT_EQ(std::tuple(hero.level, hero.exp, hero.healEndTime), std::tuple(2, 6, 0));
 
-    // Once the guide is over, its stages lend nothing.
+    // Once the guide is over, its stages lend nothing, and pay nothing.
     server.finishGuide("ann");
-    finish(kGuideStage, 3, 0, "", "20000001,6,2,0;");
+    const int silver = ann.player().m_silver;
+    finish(kGuideStage, 3, stage(kGuideStage).silver, "", "20000001,6,2,0;");
+    EXPECT_EQ(ann.player().m_silver, silver);
     EXPECT_EQ(ann.troops(Code::Knifer), 8);
     EXPECT_NE(ann.current<reply::Heroes>().items.at(0).healEndTime, 0);
 }
