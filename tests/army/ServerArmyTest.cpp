@@ -3,6 +3,7 @@
 #include "data/rules/FormulaUtil.h"
 #include "server/town/Town.h"
 #include "support/game/WireClient.h"
+#include "town/RichTown.h"
 
 namespace {
 
@@ -22,14 +23,9 @@ const spellModelData& spell(int code) {
 class ServerArmy : public ServerTest {
 protected:
     ServerArmy() {
-        server.finishGuide("ann");
-        server.setLevel("ann", Code::TownHall, 12);
-        server.addBuilding("ann", Code::FoodStorage, 14);
-        server.addBuilding("ann", Code::SilverStorage, 14);
+        stageGrownTown(server, kRich);
         server.addBuilding("ann", Code::Lab, 3);
-        server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0},
-                                             "lab": {{"unlocked": {{"21001": 1, "31001": 1}}}}}})",
-                                        kRich));
+        server.patch("ann", R"({"lab": {"unlocked": {"21001": 1, "31001": 1}}})");
     }
 
     reply::BarrackQueue queue() { return client.current<reply::BarrackQueues>().items.at(0); }

@@ -42,6 +42,15 @@ protected:
     }
     bool shows(std::string_view key) { return findText(tr(key)) != nullptr; }
 
+    // Signs in on Wednesday, the day the tests begin on, from the sign-in page, which stays open.
+    void signWednesday() {
+        logIn();
+        open("btn.MRFL");
+        press("everydayRewar.week.3");
+        confirm();  // the food does not fit
+        ASSERT_EQ(player().m_signCount, 1);
+    }
+
     void answerAfterMidnight(int day, std::string_view question, int hoursLater) {
         logIn();
         const int gold = player().m_gold;
@@ -241,11 +250,8 @@ TEST_F(ActivityCentre, AMissedDaysPriceAgreedToOnANewWeeksMondaySignsInNothing) 
 
 // A week later the weekday is the same, but the week's signs and counts start afresh.
 TEST_F(ActivityCentre, APageLeftOpenIntoTheNextWeekShowsThatWeek) {
-    logIn();
-    open("btn.MRFL");
-    press("everydayRewar.week.3");
-    confirm();  // the food does not fit
-    ASSERT_EQ(player().m_signCount, 1);
+    signWednesday();
+    if (HasFatalFailure()) return;
     const int gold = player().m_gold;
     press("everydayRewar.week.2");
     ASSERT_TRUE(shows("messagePanel.signUp.title")) << shownTexts();
@@ -262,11 +268,8 @@ TEST_F(ActivityCentre, APageLeftOpenIntoTheNextWeekShowsThatWeek) {
 
 // The signs came at login; a week later, in the same session, they are last week's.
 TEST_F(ActivityCentre, APageFirstOpenedInALaterWeekShowsThatWeek) {
-    logIn();
-    open("btn.MRFL");
-    press("everydayRewar.week.3");
-    confirm();  // the food does not fit
-    ASSERT_EQ(player().m_signCount, 1);
+    signWednesday();
+    if (HasFatalFailure()) return;
     closePanel();
     jumpClock(7 * 24 * 3600);
     open("btn.MRFL");

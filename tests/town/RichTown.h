@@ -19,3 +19,13 @@ protected:
 
     WireClient client{server, "ann"};
 };
+
+// Stages a town past the guide at town hall 12, with level-14 storages, holding `stock` of silver, food and yuanbao,
+// for a player who began long ago (so no newcomer's speed-up counts).
+inline void stageGrownTown(LocalServer& server, int stock) {
+    server.finishGuide("ann");
+    server.setLevel("ann", Code::TownHall, 12);
+    server.addBuilding("ann", Code::FoodStorage, 14);
+    server.addBuilding("ann", Code::SilverStorage, 14);
+    server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0}}})", stock));
+}

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "RichTown.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/TimePrice.h"
 #include "support/game/WireClient.h"
@@ -26,13 +27,9 @@ struct Skip {
 class ServerFinishNow : public ServerTest {
 protected:
     ServerFinishNow() {
-        server.finishGuide("ann");
-        server.setLevel("ann", Code::TownHall, 12);
-        server.addBuilding("ann", Code::FoodStorage, 14);
-        server.addBuilding("ann", Code::SilverStorage, 14);
-        server.patch("ann", fmt::format(R"({{"createdAt": 1, "silver": {0}, "food": {0}, "gold": {0},
-            "heroes": [{{"id": {1}, "code": 25001, "level": 1, "star": 1}}]}})",
-                                        kRich, kHurtHero));
+        stageGrownTown(server, kRich);
+        server.patch("ann",
+                     fmt::format(R"({{"heroes": [{{"id": {}, "code": 25001, "level": 1, "star": 1}}]}})", kHurtHero));
     }
 
     void setGold(int gold) { server.patch("ann", fmt::format(R"({{"gold": {}}})", gold)); }
