@@ -104,7 +104,8 @@ void AppDelegate::onBackground() {
 
     // A battle cannot be paused, so leaving gives it up.
     if (TroopsLayer* war = MainScene::Instance()->m_troopsLayer; war->m_inWar) {
-        // What was sent into a raid is lost with it, also what the server has not heard of yet.
+        // What was sent into a raid is lost with it, also what the server has not heard of yet. A raid still scouting
+        // sends no tally: it ends as the search's alone.
         war->realTimeUploadBattleData();
         DataInteraction::getInstance()->forceExitWhenInWar();
         waitForPendingRequests();

@@ -135,6 +135,7 @@ public:
     void countDown();
     void beginBattle();
     void doSendSkill(int code, Vec2 position, int level);
+    // In a raid whose battle has begun, the tally so far.
     void realTimeUploadBattleData();
     // Ends the battle, once. An invasion ignores the ends that count for an attacker, which pass true.
     void battleRestult(bool byAttackerRule);

@@ -160,7 +160,8 @@ _EndFightingStatisticsData TroopsLayer::raidStatistics() {
 }
 
 void TroopsLayer::realTimeUploadBattleData() {
-    if (m_warType != WarType::Raid) return;
+    // The first tally begins the battle on the server, which takes the stamina.
+    if (m_warType != WarType::Raid || !m_battleBegun) return;
     _EndFightingStatisticsData raid = raidStatistics();
     raid.troopsUsed = troopsUsed(false);
     m_reportedLosses = lossesToReport();

@@ -214,6 +214,37 @@ TEST_F(Raid, LeavingWhileScoutingCostsOnlyTheSearch) {
     expectSameAfterLogin();
 }
 
+// Nothing was sent into the battle, so leaving the game gives up only the search: no battle begins on the way out.
+class RaidLeftWhileScouting : public Raid {
+protected:
+    std::filesystem::path staminaNote() const { return tempDir() / "stamina.txt"; }
+
+    [[noreturn]] void scoutAndLeave() {
+        logIn();
+        search();
+        advance(1.2f);
+        if (!Files::writeAtomically(staminaNote(), std::to_string(player().m_physicalPower))) std::_Exit(2);
+        Director::get().enterBackground();
+        std::_Exit(1);
+    }
+};
+
+TEST_F(RaidLeftWhileScouting, TakesNoStaminaAndFilesNoDefeat) {
+    ASSERT_EXIT(scoutAndLeave(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(requests(Request::AbandonBattle), 1);
+    EXPECT_EQ(requests(Request::RaidProgress), 0);
+    EXPECT_EQ(requests(Request::StartRaid), 0);
+    logIn();
+    EXPECT_FALSE(troops().m_inWar);
+    EXPECT_EQ(player().m_physicalPower, std::stoi(Files::read(staminaNote()).value_or("-1")));
+    EXPECT_EQ(player().m_glory, 100);
+    expectSameAfterLogin();
+
+    logIn(kVictim);
+    EXPECT_TRUE(database().defendRecords.empty());
+    EXPECT_EQ(player().m_glory, 100);
+}
+
 TEST_F(Raid, SurrenderLosesGloryAndNoRankIsGained) {
     logIn();
     const int glory = player().m_glory;
