@@ -148,6 +148,7 @@ void Network::onPeerClosed() {
     Vars& vars = *Vars::getInstance();
     if (vars.m_inGame) {
         Log::line("进入autoConnect 000");
+        NetworkCallBack::onConnectionLost();
         vars.m_autoReconnect = true;
         doAutoConnect(0);
     } else {

@@ -5,6 +5,8 @@
 #include "net/NotificationLayer.h"
 #include "net/replies/Handlers.h"
 #include "net/socket/SocketException.h"
+#include "scene/MainScene.h"
+#include "scene/TroopsLayer.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ void NetworkCallBack::messageErrorCheck(const Message& message) {
 
 void NetworkCallBack::doHandleException() {
     endSession(&NotificationLayer::netExceptionPrompt);
+}
+
+void NetworkCallBack::onConnectionLost() {
+    if (MainScene* scene = MainScene::existing()) scene->m_troopsLayer->connectionLost();
 }
 
 void NetworkCallBack::doHandleSigpipeException() {

@@ -15,5 +15,7 @@ void onException(int state, const char* where, const SocketException& exception)
 void messageErrorCheck(const Message& message);
 void doHandleException();
 void doHandleSigpipeException();
+// The connection was lost in the town or a battle, and is being made again; the login's answer says when it is back.
+void onConnectionLost();
 
 }  // namespace NetworkCallBack

@@ -143,6 +143,10 @@ public:
     void safeSwift(WarType warType);
     // Makes a battle one to watch rather than to play.
     void stopDeployTouches();
+    // The server settles a raid when the connection is lost. One that was still scouting is then over; a raid whose
+    // battle has begun goes on.
+    void connectionLost();
+    void connectionRestored();
 
     void update(float dt) override;
     bool onTouchBegan(const Touch& touch) override;
@@ -159,6 +163,9 @@ public:
     bool m_rankUp = false;         // the promotion box opens once the town is back
     int m_scoutDeadline = 0;       // milliseconds; 0 once passed
     int m_battleDeadline = 0;
+    // A raid still scouting when the connection was lost waits for it, and then goes home, where the player is told.
+    enum class BrokenOffRaid { None, AwaitingConnection, GoingHome };
+    BrokenOffRaid m_brokenOffRaid = BrokenOffRaid::None;
 
     int m_buildingTotal = 0;
     int m_destruction = 0;  // per cent

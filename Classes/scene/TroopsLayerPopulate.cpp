@@ -13,6 +13,7 @@
 #include "scene/AllWarLayer.h"
 #include "scene/EffectLayer.h"
 #include "scene/MainScene.h"
+#include "scene/TopLayer.h"
 #include "scene/TroopsLayer.h"
 #include "ui/ShowUtil.h"
 #include "units/AIFactory.h"
@@ -80,6 +81,8 @@ void TroopsLayer::populateHome() {
             HeroCamp::showRecovering(hero, record.healEndTime);
     }
     if (std::exchange(m_rankUp, false)) ShowUtil::showHeroCompositionStars(ShowHeroCompositionStars::GloryRank, 0);
+    if (std::exchange(m_brokenOffRaid, BrokenOffRaid::None) == BrokenOffRaid::GoingHome)
+        TopLayer::warnYou(tr("war.raid.brokenOff"));
 }
 
 void TroopsLayer::populateStage(_PVEDtoData& stage) {

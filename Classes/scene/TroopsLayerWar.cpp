@@ -41,6 +41,7 @@ FightingInterface& overlay() {
 void TroopsLayer::warStart() {
     m_inWar = true;
     m_battleBegun = m_deployBlocked = m_deployStarted = false;
+    m_brokenOffRaid = BrokenOffRaid::None;
     listenToTouch(TouchPriority::kDeploy, false);
     unschedule(&TroopsLayer::waitLogicThinkStopThink);
     schedule(&TroopsLayer::countDown, 1);
@@ -93,6 +94,21 @@ void TroopsLayer::warStop() {
     m_scoutDeadline = m_battleDeadline = 0;
     m_deployBlocked = m_deployStarted = false;
     Log::line("warstop .... m_clickResearchBtn = false");
+}
+
+// Neither a soldier nor the end of scouting may begin the battle afterwards, against the town as it stands by then.
+void TroopsLayer::connectionLost() {
+    if (!m_inWar || m_warType != WarType::Raid || m_battleBegun) return;
+    m_brokenOffRaid = BrokenOffRaid::AwaitingConnection;
+    stopDeployTouches();
+    unschedule(&TroopsLayer::countDown);
+    overlay().hideSearchButton();
+}
+
+void TroopsLayer::connectionRestored() {
+    if (std::exchange(m_brokenOffRaid, BrokenOffRaid::None) != BrokenOffRaid::AwaitingConnection || !m_inWar) return;
+    m_brokenOffRaid = BrokenOffRaid::GoingHome;
+    safeSwift(WarType::Home);
 }
 
 void TroopsLayer::countDown() {

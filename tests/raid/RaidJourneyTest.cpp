@@ -371,6 +371,7 @@ TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
     settle();
     server.dropConnections();
     const BarrackResultLayer::Outcome outcome = waitForResult()->outcome();
+    EXPECT_EQ(findText(tr("war.raid.brokenOff")), nullptr);
     goHome();
     EXPECT_EQ(requests(Request::Login), 2);
     EXPECT_EQ(outcome.stars, 3);
@@ -382,6 +383,34 @@ TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
     logInAsVictim();
     ASSERT_EQ(database().defendRecords.size(), 1u);
     EXPECT_EQ(database().defendRecords[0].silverTaken, outcome.silver);
+}
+
+// The server settles a raid at a lost connection; one that was only scouted is over, and no soldier may begin it again
+// against the town as it stands by the time the connection is back.
+TEST_F(Raid, AConnectionLostWhileScoutingBreaksTheRaidOff) {
+    logIn();
+    search();
+    const int stamina = player().m_physicalPower, glory = player().m_glory;
+    server.kill();
+    advance(0.5f);
+    send(Code::Knifer, 1);
+    EXPECT_EQ(held(Code::Knifer), 30);
+    skipSeconds(8);
+    EXPECT_FALSE(troops().m_battleBegun);
+    server.start();
+    waitUntilHome();
+    EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
+    saveShot("raid-broken-off");
+    // Counted since the server started again.
+    EXPECT_EQ(requests(Request::Login), 1);
+    EXPECT_EQ(requests(Request::StartRaid), 0);
+    EXPECT_EQ(requests(Request::RaidProgress), 0);
+    EXPECT_EQ(player().m_physicalPower, stamina);
+    EXPECT_EQ(player().m_glory, glory);
+    expectSameAfterLogin();
+
+    logIn(kVictim);
+    EXPECT_TRUE(database().defendRecords.empty());
 }
 
 TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {

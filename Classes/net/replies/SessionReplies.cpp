@@ -43,6 +43,10 @@ void loginReturn(Message& message) {
     Network::getInstance()->setLoginState(true);
     if (message.getHead().m_errorId == ErrorId::Banned) recordBan(wire::decode<reply::Login>(message));
     NetworkCallBack::messageErrorCheck(message);
+    // In the town, this is the answer to logging in again after a lost connection.
+    if (Vars::getInstance()->m_inGame && message.getHead().m_errorId == ErrorId::None) {
+        if (MainScene* scene = MainScene::existing()) scene->m_troopsLayer->connectionRestored();
+    }
 }
 
 void setVipState(int received) {
