@@ -87,7 +87,7 @@ struct RankingDay {
     STORED_FIELDS(end, gloryAtStart, gainBefore, bestGain)
 };
 
-// Of the attacks on a player's towns and arena place, each.
+// The reports that a player keeps on attacks on the towns held, and likewise on the arena place.
 inline constexpr size_t kReportsKept = 20;
 
 // Puts a report first, and forgets the oldest of too many.
