@@ -94,8 +94,14 @@ int sufferAttack(World& world, Player& holder, const Player& attacker, const Cit
     const City* city = heldCity(holder, attack.cityId);
     if (!city) return 0;
     const bool lost = attack.stars > 0;
-    CityReport report{holder.newId(), attack.moment, attacker.id, attacker.shownName(),
-                      attack.troops,  city->id,      city->code,  attack.stars};
+    CityReport report{.id = holder.newId(),
+                      .time = attack.moment,
+                      .attackerId = attacker.id,
+                      .attackerName = attacker.shownName(),
+                      .troops = attack.troops.substr(0, kLongestTroopsText),
+                      .cityId = city->id,
+                      .cityCode = city->code,
+                      .stars = attack.stars};
     report.stamina = lost ? kStaminaForLosing : kStaminaForHolding;
     if (lost) {
         const int resource = cityRow(city->code).resourceType;

@@ -87,12 +87,14 @@ struct RankingDay {
     STORED_FIELDS(end, gloryAtStart, gainBefore, bestGain)
 };
 
+// The reports that a player keeps on attacks on the towns held, and likewise on the arena place.
+inline constexpr size_t kReportsKept = 20;
+
 // Puts a report first, and forgets the oldest of too many.
 template <class Report>
 void fileReport(std::vector<Report>& reports, const Report& report) {
-    constexpr size_t kKept = 20;
     reports.insert(reports.begin(), report);
-    if (reports.size() > kKept) reports.pop_back();
+    if (reports.size() > kReportsKept) reports.pop_back();
 }
 
 }  // namespace server

@@ -15,7 +15,6 @@ namespace {
 // Scouting, the battle and its result take less than half of this.
 constexpr int kLongestRaid = 10 * kMinute;
 constexpr size_t kMostTombstones = 150;
-constexpr size_t kLongestTroopsText = 1000;
 constexpr int kFoodPerTombstone = 20;
 
 void requireOpponent(const Call& call, int opponentId) {

@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "data/tables/Infos.h"
+#include "net/wire/FrameCutter.h"
 #include "server/hero/Heroes.h"
 #include "server/session/AllFeatures.h"
 #include "server/social/Gifts.h"
@@ -37,14 +38,34 @@ _SystemMessage messageOf(const Letter& letter) {
             .heroCoin = letter.arenaCoins};
 }
 
-// Letters leave the box only here, so that one that a client lists can always be claimed.
-reply::Mail mailbox(World&, Player& player) {
+size_t frameSize(const reply::Mail& list) {
+    return wire::encode(list).enpacket().size();
+}
+
+// Letters leave the box only here, so that one that a client lists can always be claimed. The box has no bound, and
+// comes in as many parts as the client's frames need; each opens with the notice, by which the client knows a part of
+// the box and counts its unread letters with those of the parts before.
+std::vector<Message> mailbox(World&, Player& player) {
     std::erase_if(player.mail, [](const Letter& letter) {
         return letter.expiresAt == 0 ? letter.claimed : letter.expiresAt <= now();
     });
-    reply::Mail list{{{.type = MailType::Notice, .title = "notice.title", .content = "notice.text"}}};
-    for (const Letter& letter : player.mail) list.items.push_back(messageOf(letter));
-    return list;
+    const reply::Mail opening{{{.type = MailType::Notice, .title = "notice.title", .content = "notice.text"}}};
+    const size_t empty = frameSize({});
+    std::vector<Message> parts;
+    reply::Mail part = opening;
+    size_t size = frameSize(part);
+    for (const Letter& letter : player.mail) {
+        reply::Mail one{{messageOf(letter)}};
+        const size_t more = frameSize(one) - empty;
+        if (size + more > FrameCutter::kMaxFrameSize && part.items.size() > opening.items.size()) {
+            parts.push_back(wire::encode(std::exchange(part, opening)));
+            size = frameSize(part);
+        }
+        part.items.push_back(std::move(one.items.front()));
+        size += more;
+    }
+    parts.push_back(wire::encode(part));
+    return parts;
 }
 
 void claim(Player& player, int id) {
@@ -104,7 +125,7 @@ void sendMail(World& world, Player& player, Letter letter) {
 }
 
 void addMail(Features& features) {
-    features.state(mailbox);
+    features.state(Reply::Mail, mailbox);
     features.on(claimMail);
     features.on(claimActivityReward);
     features.created.add(welcome);

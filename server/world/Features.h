@@ -58,11 +58,15 @@ struct Features {
     // session/Session.cpp lists those that a login and a reload send, and World::pushState sends one at any time.
     template <class Body>
     void state(Body (*describe)(World&, Player&)) {
-        states[Body::kId] = [describe](World& world, Player& player) { return wire::encode(describe(world, player)); };
+        states[Body::kId] = [describe](World& world, Player& player) {
+            return std::vector{wire::encode(describe(world, player))};
+        };
     }
+    // Likewise for a state that may take several messages, which the client adds together.
+    void state(Reply id, std::vector<Message> (*describe)(World&, Player&)) { states[id] = describe; }
 
     std::map<int, std::function<void(Call&, Message&)>> requests;
-    std::map<Reply, std::function<Message(World&, Player&)>> states;
+    std::map<Reply, std::function<std::vector<Message>(World&, Player&)>> states;
     // Web services by the start of their path.
     std::map<std::string, std::function<HttpResponse(World&, const HttpRequest&)>> web;
     // Commands of the control channel that take an account; the stream holds the rest of the line.

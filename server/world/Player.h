@@ -165,6 +165,9 @@ struct Raid {
     STORED_FIELDS(victimId, open, openedAt, revenge, battleId, own, victim, reported, settled)
 };
 
+// The most of an attacker's troops list that a report keeps for its defender to read.
+inline constexpr size_t kLongestTroopsText = 1000;
+
 // A raid that the player has suffered.
 struct DefenceReport {
     int64_t battleId = 0;

@@ -115,11 +115,12 @@ Session* World::session(const Player& player) {
 
 void World::pushState(Player& player, Reply id, int32_t seqId) {
     if (!session(player)) return;
-    Message message = features.states.at(id)(*this, player);
-    MessageHead head = message.getHead();
-    head.m_seqId = seqId;
-    message.setPacketHead(head);
-    send(player, message);
+    for (Message& message : features.states.at(id)(*this, player)) {
+        MessageHead head = message.getHead();
+        head.m_seqId = seqId;
+        message.setPacketHead(head);
+        send(player, message);
+    }
 }
 
 void World::send(const Player& player, const Message& message) {

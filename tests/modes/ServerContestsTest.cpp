@@ -1,4 +1,5 @@
 #include "data/rules/Territory.h"
+#include "server/world/Player.h"
 #include "support/game/WireClient.h"
 
 namespace {
@@ -148,6 +149,41 @@ TEST_F(ServerContests, AnAttackOnATownWaitsForItsStamina) {
     server.patch("ann", fmt::format(R"({{"stamina": {}}})", Territory::kLeastStamina - 1));
     EXPECT_EQ(ann.send(request::StartCityFight{id}), ErrorId::None);
     EXPECT_EQ(ann.player().m_physicalPower, 0);
+}
+
+// A report on a town is among the messages of its holder's every login, so what the attacker wrote into it is cut.
+TEST_F(ServerContests, AFailedAttackersLongTroopsListLeavesTheHolderReachable) {
+    const uint64_t id = giveAnnATown(0);
+    server.addBuilding("bob", Code::Fenghuotai, 1);
+    const uint64_t camp = server.addBuilding("bob", Code::HeroCamp, 1);
+    server.patch(
+        "bob",
+        fmt::format(R"({{"heroes": [{{"id": 77, "code": 25001, "level": 1, "star": 1, "campId": {}}}]}})", camp));
+    std::string troops;
+    while (troops.size() < 110'000) troops += "21000,1,1;";
+    const std::string kept = troops.substr(0, server::kLongestTroopsText);
+    const auto attack = [&](WireClient& attacker) {
+        EXPECT_EQ(attacker.send(request::StartCityFight{id}), ErrorId::None);
+        EXPECT_EQ(attacker.send(request::EndCityFight{.cityId = id, .troopsUsed = troops}), ErrorId::None);
+    };
+
+    // Online, she has the report at once.
+    WireClient bob(server, "bob");
+    searchFor(bob, id);
+    attack(bob);
+    ann.receive();
+    EXPECT_EQ(ann.latest<reply::NewCityReport>().value.troops, kept);
+
+    // Away, she finds it and the next at her login.
+    server.dropConnections();
+    WireClient bobAgain(server, "bob");
+    attack(bobAgain);
+    WireClient later(server, "ann");
+    for (const MessageHead& head : later.heads()) EXPECT_EQ(head.m_errorId, ErrorId::None) << head.m_msgId;
+    ASSERT_EQ(later.ids().back(), static_cast<int>(Reply::DefenceReports));
+    const auto reports = later.latest<reply::CityReports>().items;
+    ASSERT_EQ(reports.size(), 2u);
+    for (const _CityDefendData& report : reports) EXPECT_EQ(report.troops, kept);
 }
 
 }  // namespace

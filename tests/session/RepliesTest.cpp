@@ -270,6 +270,16 @@ TEST_F(Replies, MailIsAppendedAndCountedWhenItHoldsAReward) {
     EXPECT_EQ(db.systemMessages.size(), 6u);
 }
 
+TEST_F(Replies, TheLoginsMailboxInPartsIsCountedWhole) {
+    const _SystemMessage notice{.type = MailType::Notice, .title = "news"}, reward{.type = 1, .silver = 5},
+        claimed{.status = 1, .type = MailType::Expiring, .gold = 5};
+    receive(reply::Mail{{notice, reward, reward}});
+    receive(reply::Mail{{notice, claimed}});
+    receive(reply::Mail{{notice, reward, {.type = 1}, reward}});
+    EXPECT_EQ(db.m_unreadMessageCount, 4);
+    EXPECT_EQ(db.systemMessages.size(), 6u);
+}
+
 TEST_F(Replies, AchievementsKeepTheirOrdinalWhenReplaced) {
     receive(reply::Achievements{{{1, 1}, {2, 1}}});
     receive(reply::AchievementsReplaced{{{2, 1, 30}, {3, 1, 40}}});

@@ -325,6 +325,29 @@ TEST_F(ActivityCentre, MailWarnsOfOverflowAndOnlyCountedMailLowersTheCount) {
     EXPECT_EQ(database().m_unreadMessageCount, 0);
 }
 
+// The server sends a box too large for one frame in parts.
+TEST_F(ActivityCentre, AMailboxLargerThanAFrameIsListedAndCountedWhole) {
+    constexpr int kLetters = 1200, kPillGift = 2;
+    std::string letters;
+    for (int id = 1; id <= kLetters; ++id) {
+        letters += fmt::format(R"({}{{"id": {}, "type": {}, "giftId": {}, "title": "mail.gift.title",
+            "text": "mail.coupon.text"}})",
+                               id == 1 ? "" : ",", id, +MailType::Gift, kPillGift);
+    }
+    server.patch(kPlayer, fmt::format(R"({{"mail": [{}], "lastSerial": {}}})", letters, kLetters));
+    logIn();
+    EXPECT_EQ(database().systemMessages.size(), size_t{kLetters});
+    EXPECT_EQ(database().m_unreadMessageCount, kLetters);
+    open("message.email");
+    saveShot("activities-mail-many");
+    const int pills = database().itemCount(24100);
+    tap(findText(tr("btn.getReward"), findAll([](Node* node) { return dynamic_cast<EmailCell*>(node); }).front()));
+    EXPECT_EQ(database().itemCount(24100), pills + 10);
+    EXPECT_EQ(database().m_unreadMessageCount, kLetters - 1);
+    expectSameAfterLogin();
+    EXPECT_EQ(database().systemMessages.size(), size_t{kLetters - 1});
+}
+
 TEST_F(ActivityCentre, AReachedActivityIsRewardedOnce) {
     server.setLevel(kPlayer, Code::TownHall, 6);
     logIn();

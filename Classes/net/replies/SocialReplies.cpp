@@ -60,7 +60,10 @@ void achivementChangeState(const reply::AchievementChanged& change) {
 
 void messagesReturn(const reply::Mail& received) {
     int& storedUnread = database().m_unreadMessageCount;
-    int unread = 0;
+    // The login's box opens with the notice, and a box too large for one frame comes in parts that each open with it:
+    // a part counts on from those before.
+    const bool partOfBox = !received.items.empty() && received.items.front().type == MailType::Notice;
+    int unread = partOfBox ? storedUnread : 0;
     for (const auto& mail : received.items) {
         if (mail.type == MailType::Notice) {
             database().noticeMessage = mail;
@@ -68,8 +71,8 @@ void messagesReturn(const reply::Mail& received) {
         }
         database().systemMessages.push_back(mail);
         if (mail.status != 0) continue;
-        // On top of a count that already stands, a batch adds one at most.
-        if (storedUnread > 0) unread = storedUnread;
+        // On top of a count that already stands, another batch adds one at most.
+        if (!partOfBox && storedUnread > 0) unread = storedUnread;
         if (Activities::countsAsUnread(mail)) ++unread;
     }
     storedUnread = unread;

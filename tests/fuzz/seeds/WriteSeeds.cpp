@@ -48,7 +48,8 @@ void writeReplies(SeededWorld& seeded, Corpus corpus) {
         for (const auto& [id, describe] : seeded.features.states) {
             const auto found = std::ranges::find(ids, id);
             if (found == ids.end()) continue;
-            corpus.add(choice(found - ids.begin()) + kNoError + describe(seeded.world, veteran).getBody());
+            for (const Message& message : describe(seeded.world, veteran))
+                corpus.add(choice(found - ids.begin()) + kNoError + message.getBody());
         }
     });
 }

@@ -60,8 +60,10 @@ void WireClient::receive() {
     m_closed = readAll(m_socket, MSG_DONTWAIT, bytes);
     m_cutter.append(bytes);
     m_heads.clear();
+    m_received.clear();
     while (auto message = m_cutter.next()) {
         m_heads.push_back(message->getHead());
+        m_received.push_back(*message);
         m_latest[message->getHead().m_msgId] = std::move(*message);
     }
 }

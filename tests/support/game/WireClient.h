@@ -49,6 +49,15 @@ public:
     Body latest() {
         return wire::decode<Body>(m_latest.at(static_cast<int>(Body::kId)));
     }
+    // Every message of a kind in the last exchange, in order.
+    template <class Body>
+    std::vector<Body> each() {
+        std::vector<Body> bodies;
+        for (Message& message : m_received) {
+            if (message.is(Body::kId)) bodies.push_back(wire::decode<Body>(message));
+        }
+        return bodies;
+    }
 
     // These reload first, so they tell the server's present state.
     template <class Body>
@@ -72,6 +81,7 @@ private:
     bool m_closed = false;
     FrameCutter m_cutter;
     std::vector<MessageHead> m_heads;
+    std::vector<Message> m_received;
     std::map<int, Message> m_latest;
 };
 
