@@ -41,6 +41,24 @@ TEST_F(Hud, CountersRollToTheStockAndLoseWhatTheStoragesCannotHold) {
     EXPECT_TRUE(findText("1000", widget(HudTag::kSilver)));
 }
 
+// A player who comes back sees the stocks that the login brought at once, while the town that holds them is still being
+// put on the map: nothing rolls up to them, as though the storages had been robbed.
+TEST_F(Hud, TheStocksShowFromTheTownsFirstPicture) {
+    launch(kVeteran);
+    waitForFirstPage();
+    pressStart();
+    await("the town's first picture", [] { return vars().m_inGame && scene().isRunning(); });
+    ASSERT_LT(troops().getChildrenBuilding().size(), database().buildingDtoDatas.size());
+    saveShot("town-first-picture");
+    const auto stocksShown = [this] {
+        return findText(std::to_string(player().m_silver), widget(HudTag::kSilver)) &&
+               findText(std::to_string(player().m_food), widget(HudTag::kFood));
+    };
+    EXPECT_TRUE(stocksShown()) << shownTexts();
+    waitForTown();
+    EXPECT_TRUE(stocksShown()) << shownTexts();
+}
+
 TEST_F(Hud, TheTownHallOpensFeaturesLevelByLevel) {
     using namespace HudTag;
     logIn();
