@@ -106,8 +106,21 @@ bool BarrackPanel::canFinishNow() const {
 void BarrackPanel::countdownAndLeftTimeUpdate() {
     QueueWindow::countdownAndLeftTimeUpdate();
     if (!finishButton()) return;
-    finishButton()->setGrey(!canFinishNow());
+    greyFinishButton(!canFinishNow());
     if (isGuided() && canFinishNow() && !std::exchange(m_guidePointerShown, true)) pointAtFinishButton();
+}
+
+// As every greyed button, so that its yuanbao stays yuanbao, dimmed, and reads as no silver.
+void BarrackPanel::greyFinishButton(bool grey) {
+    SimpleButton* button = finishButton();
+    if (CommponentGen::buttonStatus(button) == grey) return;
+    auto* amount = button->getChildByTag<StrokeLabel>(ButtonTag::kLabel);
+    if (grey) {
+        m_payableAmountColour = amount->getColor();
+        return CommponentGen::changeGray(button);
+    }
+    CommponentGen::changeNormal(button);
+    amount->setFontColor(m_payableAmountColour);
 }
 
 // The pointer goes with the button when the queue runs out.
