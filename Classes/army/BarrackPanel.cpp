@@ -110,7 +110,8 @@ void BarrackPanel::countdownAndLeftTimeUpdate() {
     if (isGuided() && canFinishNow() && !std::exchange(m_guidePointerShown, true)) pointAtFinishButton();
 }
 
-// As every greyed button, so that its yuanbao stays yuanbao, dimmed, and reads as no silver.
+// Greyed as the other buttons are, under a grey face with its yuanbao dimmed: drawn grey, the yuanbao would read as a
+// silver ingot.
 void BarrackPanel::greyFinishButton(bool grey) {
     SimpleButton* button = finishButton();
     if (CommponentGen::buttonStatus(button) == grey) return;

@@ -3,7 +3,6 @@
 #include "engine/services/Settings.h"
 #include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
-#include "pub/Util.h"
 #include "scene/AllWarLayer.h"
 #include "scene/Navigator.h"
 #include "social/shop/Shields.h"
