@@ -106,8 +106,22 @@ bool BarrackPanel::canFinishNow() const {
 void BarrackPanel::countdownAndLeftTimeUpdate() {
     QueueWindow::countdownAndLeftTimeUpdate();
     if (!finishButton()) return;
-    finishButton()->setGrey(!canFinishNow());
+    greyFinishButton(!canFinishNow());
     if (isGuided() && canFinishNow() && !std::exchange(m_guidePointerShown, true)) pointAtFinishButton();
+}
+
+// Greyed as the other buttons are, under a grey face with its yuanbao dimmed: drawn grey, the yuanbao would read as a
+// silver ingot.
+void BarrackPanel::greyFinishButton(bool grey) {
+    SimpleButton* button = finishButton();
+    if (CommponentGen::buttonStatus(button) == grey) return;
+    auto* amount = button->getChildByTag<StrokeLabel>(ButtonTag::kLabel);
+    if (grey) {
+        m_payableAmountColour = amount->getColor();
+        return CommponentGen::changeGray(button);
+    }
+    CommponentGen::changeNormal(button);
+    amount->setFontColor(m_payableAmountColour);
 }
 
 // The pointer goes with the button when the queue runs out.

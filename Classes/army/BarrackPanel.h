@@ -43,11 +43,13 @@ private:
     void finishAll() override;
 
     bool canFinishNow() const;
+    void greyFinishButton(bool grey);
     void pointAtFinishButton();
 
     Barrack* m_barrack = nullptr;  // only while bound
     StrokeLabel* m_armyLine = nullptr;
     StrokeLabel* m_stoppedLabel = nullptr;
+    Color m_payableAmountColour;  // of the finish-now price while the button is grey
     bool m_guidePointerShown = false;
     bool m_guideAdvanced = false;
 };

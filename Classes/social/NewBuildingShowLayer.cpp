@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int kScenePriority = -132;
-constexpr int kButtonPriority = -133;
+// Drawn over every panel and question, a scene takes a tap before their buttons do.
+constexpr int kScenePriority = TouchPriority::kDialogButton - 1;
+constexpr int kButtonPriority = kScenePriority - 1;
 constexpr float kTitleHeight = 410;
 constexpr float kTuckedBesideBoard = 34;
 constexpr float kButtonWakesAfter = 0.1f;

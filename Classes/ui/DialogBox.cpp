@@ -4,8 +4,8 @@
 
 namespace {
 constexpr float kTextWidth = 480;
-// Where the lines of a warning stand: above the buttons, whose tops are at 117, and below the title.
-constexpr float kWarningBottom = 120;
+// Where the lines of a warning stand: clear above the buttons, whose tops are at 117, and below the text.
+constexpr float kWarningBottom = 127;
 constexpr float kWarningLine = 28;
 constexpr float kWarningGap = 4;
 constexpr float kTextTop = 266;

@@ -214,12 +214,17 @@ Button* MainUILayer::getButton(int tag) const {
 }
 
 bool MainUILayer::touchInsideButtons(const Touch& touch) const {
-    const auto onBuyButton = [&](int tag) {
-        return getChildByTag(tag)->getChildByTag(HudTag::kBuyButton)->containsWorldPoint(touch.location);
-    };
     const auto onFeature = [&](const Node* widget) {
         return Const::inRange(widget->getTag(), HudTag::kWar, HudTag::kFirstCharge) &&
                widget->containsWorldPoint(touch.location);
     };
-    return std::ranges::any_of(kResourceWidgets, onBuyButton) || std::ranges::any_of(getChildren(), onFeature);
+    return buyButtonAt(touch.location) || std::ranges::any_of(getChildren(), onFeature);
+}
+
+const Node* MainUILayer::buyButtonAt(Vec2 point) const {
+    for (const int tag : kResourceWidgets) {
+        const Node* button = getChildByTag(tag)->getChildByTag(HudTag::kBuyButton);
+        if (button->containsWorldPoint(point)) return button;
+    }
+    return nullptr;
 }

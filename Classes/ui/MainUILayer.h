@@ -41,8 +41,11 @@ public:
     void refreshMakeStrongerBtn();
     void refreshCompetitionBtn();
     void updateShopBtState();
-    // Whether the touch is on a button; always false unless the barracks panel is open.
+    // Whether the touch is on a button of the HUD, shown or not. The barracks panel asks it.
     bool touchInsideButtons(const Touch& touch) const;
+    // The buy button of the yuanbao, the shield, the food or the silver under a point of the window, shown or not;
+    // null when there is none.
+    const Node* buyButtonAt(Vec2 point) const;
     // The control button of the widget with a HudTag.
     Button* getButton(int tag) const;
     // The frame that the server's notices roll through, one line at a time.

@@ -160,8 +160,8 @@ MainUILayer::StockBar MainUILayer::addStockBar(int tag, const char* fill, const 
     SimpleX9ProcessBar* bar = widget.bar =
         place(SimpleX9ProcessBar::create(look, stock, capacity), {.at = centre, .tag = tag, .scale = ui::scale()});
     bar->setSize(kBarSize.width, kBarSize.height);
-    // The first refresh rolls from here to the real amount.
-    widget.amount = bar->place(figure("1000", 20, 140), {.at = {82, middle}, .z = 4});
+    // The stock that the login brought, so that the refresh once the town stands on the map has nothing to roll.
+    widget.amount = bar->place(figure(std::to_string(stock), 20, 140), {.at = {82, middle}, .z = 4});
     widget.capacity = bar->place(figure(tr("mainLayer.maxLabelStr", capacity), 16, 160),
                                  {.at = {82, kBarSize.height}, .anchor = Anchor::Bottom});
     widget.icon = bar->place(ui::fitted(icon, {52, 52}), {.at = {181, middle + 2}, .z = 5});

@@ -85,6 +85,10 @@ Building* chooseBuilding(int code, int kind) {
 }
 
 void suggestBuilding(int code) {
+    if (code == Code::Wall) {
+        ui::toast(tr("task.nowall.tobuild"));
+        return jumpToShopItemByCode(code);
+    }
     if (!Const::isCanAtkBuilding(code)) return ui::toast(tr("task.nosuch.obstack"));
     ui::toast(tr("task.nobuilding.tobuild.one", Util::aiCode2Name(code)));
     jumpToShopItemByCode(code);

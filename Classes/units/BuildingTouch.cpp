@@ -32,8 +32,10 @@ constexpr std::pair<int, int> kGuidedCommands[] = {
 };
 
 bool hitsHudButton(const Touch& touch) {
+    const MainUILayer* hud = mainScene().mainUI();
+    if (const Node* buy = hud->buyButtonAt(touch.location); buy && buy->isShown()) return true;
     for (int tag = HudTag::kWar; tag <= HudTag::kFirstCharge; ++tag) {
-        const Node* button = mainScene().mainUI()->getChildByTag(tag);
+        const Node* button = hud->getChildByTag(tag);
         if (button && button->isShown() && button->worldBox().contains(touch.location)) return true;
     }
     return false;

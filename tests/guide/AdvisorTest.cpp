@@ -4,10 +4,14 @@
 #include "hero/HeroPanel.h"
 #include "hero/souls/HeroFragInfoBox.h"
 #include "hero/souls/HeroFragItem.h"
+#include "modes/GameStages.h"
 #include "pub/Tags.h"
 #include "scene/Navigator.h"
+#include "scene/TopLayer.h"
 #include "social/AchievementsReached.h"
 #include "support/game/RaidJourney.h"
+#include "ui/ResourceUsingForm.h"
+#include "ui/ValidateBox.h"
 #include "units/Building.h"
 
 namespace {
@@ -140,6 +144,37 @@ TEST_F(Advisor, AClickOnHerWordsOverTheSoulsOpensNoCardAndKeepsTheArrow) {
         EXPECT_FALSE(Navigator::find<HeroFragInfoBox>());
         EXPECT_EQ(Navigator::panels().size(), 1u);
         EXPECT_EQ(find<NewGuideTouchHandle>(), arrow);
+    }
+}
+
+// Her words on a feature that the town hall opens may come over a question that follows them: the Town Hall finished
+// by a paid builder, and then the silver that the job lacks. The first tap on her words only ends them.
+TEST_F(Advisor, ATapOnHerWordsOverAQuestionAnswersNothing) {
+    for (const bool onPrice : {true, false}) {
+        SCOPED_TRACE(onPrice ? "over the price" : "over the raid");
+        server.patch(kPlayer, R"({"gold": 500, "silver": 600})");
+        logIn();
+        const std::string words = tr("firstOpenEvilInvade.xiaoju");
+        TopLayer::get()->showXiaojuSpeechLayer(words, 8);
+        ResourceUsingForm::getInstance()->useResource(ResourceType::Silver, player().m_silver + 50,
+                                                      Callback::unbound([] {}));
+        advance(2);
+        auto* question = Navigator::find<ValidateBox>();
+        ASSERT_TRUE(question && findText(words));
+        Node* beneath = onPrice ? question->getMainButton() : findText(tr("btn.res.pvp"), question);
+        saveShot(onPrice ? "advisor-over-price" : "advisor-over-raid");
+
+        tap(beneath);
+        advance(1);
+        EXPECT_FALSE(findText(words));
+        EXPECT_EQ(player().m_gold, 500);
+        EXPECT_EQ(Navigator::find<ValidateBox>(), question);
+        EXPECT_FALSE(Navigator::find<GameStages>());
+
+        tap(beneath);
+        advance(1);
+        EXPECT_EQ(player().m_gold, onPrice ? 499 : 500);
+        EXPECT_EQ(Navigator::find<GameStages>() != nullptr, !onPrice);
     }
 }
 

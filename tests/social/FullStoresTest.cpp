@@ -25,6 +25,8 @@ constexpr const char* kFoodLetter = "Grain from the south";
 constexpr uint64_t kStagedId = 9000;
 constexpr int kHoursOfWork = 10;
 constexpr int kWarDrum = 15006;  // sold for a tenth of its 5,000 silver
+// Between a question's lowest line and the tops of its buttons, in the box's points.
+constexpr float kClearGap = 8;
 
 int capacityOf(int resource) {
     return Util::getTotalStroageAmount(resource == ResourceType::Silver ? Code::SilverStorage : Code::FoodStorage,
@@ -138,7 +140,7 @@ public:
     }
 
     // The open question's lines in the colour of a loss, from the top down, each checked to be drawn at a size that
-    // reads and clear of the box's other texts and buttons.
+    // reads, clear of the box's other texts and buttons, and a clear gap above the buttons.
     std::vector<std::string> lossLinesShown() {
         auto* box = Navigator::find<ValidateBox>();
         const auto drawn = [](const Node* node) {
@@ -166,6 +168,9 @@ public:
             for (const Node* other : others) {
                 EXPECT_FALSE(drawn(line).intersects(drawn(other)))
                     << label->getText() << " over " << other->visibleText();
+                const bool buttonBelow = dynamic_cast<const Button*>(other) && drawn(other).top() < drawn(line).y;
+                if (buttonBelow)
+                    EXPECT_GE(drawn(line).y - drawn(other).top(), kClearGap * ui::scale()) << label->getText();
             }
         }
         return words;

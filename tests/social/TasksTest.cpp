@@ -10,8 +10,10 @@
 #include "social/AchievementsReached.h"
 #include "social/BeStronger.h"
 #include "social/NewBuildingShowLayer.h"
+#include "social/NewGuideTouchHandle.h"
 #include "social/ShopMainDisplay.h"
 #include "social/tasks/AchievementItem.h"
+#include "social/tasks/BeStrongerItem.h"
 #include "support/game/Journey.h"
 #include "support/game/WireClient.h"
 #include "ui/MainUILayer.h"
@@ -177,6 +179,24 @@ TEST_F(TaskJourney, AdviceLeadsToAWindowOrToABuilding) {
     EXPECT_TRUE(Navigator::panels().empty());
     ASSERT_TRUE(Util::getBuildingSelected(true));
     EXPECT_EQ(Util::getBuildingSelected(true)->getCode(), 11000);
+}
+
+TEST_F(TaskJourney, TheWallsAdviceInATownWithoutWallsSaysSoAndShowsThemInTheShop) {
+    logIn();
+    ASSERT_TRUE(troops().getBuildingsByCode(Code::Wall).empty());
+    Navigator::show(BeStronger::create(2));
+    advance(0.6f);
+    const std::string title = tr("advice.3.2.title");
+    Node* row = findAll([&](Node* node) { return dynamic_cast<BeStrongerItem*>(node) && findText(title, node); }).at(0);
+    tap(findText(tr("beStronger.go"), row));
+    advance(0.6f);
+    saveShot("advice-no-walls");
+    EXPECT_TRUE(findText(tr("task.nowall.tobuild"))) << shownTexts();
+    EXPECT_FALSE(findText(tr("task.nosuch.obstack")));
+    ASSERT_TRUE(Navigator::find<ShopMainDisplay>());
+    const Node* pointer = find<NewGuideTouchHandle>();
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(findText(Util::aiCode2Name(Code::Wall), pointer->getParent()));
 }
 
 TEST_F(TaskJourney, AGoButtonHalfUnderTheHeaderDoesNothing) {

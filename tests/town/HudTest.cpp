@@ -3,12 +3,14 @@
 #include "engine/services/Settings.h"
 #include "net/wire/MessageIds.h"
 #include "pub/Tags.h"
+#include "scene/AllWarLayer.h"
 #include "scene/Navigator.h"
 #include "social/shop/Shields.h"
 #include "support/game/Journey.h"
 #include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/MenuSettingPanel.h"
+#include "units/Building.h"
 
 namespace {
 
@@ -39,6 +41,24 @@ TEST_F(Hud, CountersRollToTheStockAndLoseWhatTheStoragesCannotHold) {
     advance(1.5f);
     EXPECT_EQ(player().m_silver, 1000);
     EXPECT_TRUE(findText("1000", widget(HudTag::kSilver)));
+}
+
+// A player who comes back sees the stocks that the login brought at once, while the town that holds them is still being
+// put on the map: nothing rolls up to them, as though the storages had been robbed.
+TEST_F(Hud, TheStocksShowFromTheTownsFirstPicture) {
+    launch(kVeteran);
+    waitForFirstPage();
+    pressStart();
+    await("the town's first picture", [] { return vars().m_inGame && scene().isRunning(); });
+    ASSERT_LT(troops().getChildrenBuilding().size(), database().buildingDtoDatas.size());
+    saveShot("town-first-picture");
+    const auto stocksShown = [this] {
+        return findText(std::to_string(player().m_silver), widget(HudTag::kSilver)) &&
+               findText(std::to_string(player().m_food), widget(HudTag::kFood));
+    };
+    EXPECT_TRUE(stocksShown()) << shownTexts();
+    waitForTown();
+    EXPECT_TRUE(stocksShown()) << shownTexts();
 }
 
 TEST_F(Hud, TheTownHallOpensFeaturesLevelByLevel) {
@@ -80,6 +100,34 @@ TEST_F(Hud, ButtonsThatAreNotOpenYetSayWhy) {
     EXPECT_TRUE(Navigator::panels().empty());
     tap(widget(HudTag::kWar));
     EXPECT_TRUE(findText(tr("fight.no.so")));
+}
+
+// A buy button may lie over a building; a tap on it leaves the building unselected.
+TEST_F(Hud, ATapOnABuyButtonSelectsNoBuildingBeneath) {
+    logIn();
+    Building* hall = building(Code::TownHall);
+    const auto onGround = [](Vec2 point) {
+        return std::ranges::none_of(troops().getChildrenBuilding(),
+                                    [point](Building* building) { return building->isClickOK({.location = point}); });
+    };
+    for (const int tag : {HudTag::kYuanbao, HudTag::kShield, HudTag::kSilver, HudTag::kFood}) {
+        SCOPED_TRACE(tag);
+        Node* buy = widget(tag)->getChildByTag(HudTag::kBuyButton);
+        AllWarLayer* world = scene().m_allWarLayer;
+        const auto [column, row] = hall->getCell();
+        world->moveWorld(world->getPosition() + centreOf(buy) - pointOfCell(column, row));
+        advance(0.6f);
+        // The map hears where it stands from a player's tap on open ground.
+        const Vec2 ground = winSize().centre();
+        ASSERT_TRUE(onGround(ground));
+        tap(ground);
+        advance(0.6f);
+
+        tap(buy);
+        advance(1);
+        saveShot(fmt::format("hud-buy-over-hall-{}", tag));
+        EXPECT_FALSE(hall->isSelected());
+    }
 }
 
 // The command line's help says how to play as someone else; the player's own screens do not.
