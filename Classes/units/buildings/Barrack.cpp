@@ -38,7 +38,7 @@ void Barrack::initData() {
     }
     m_stopFlag = holds || m_trainQueue.empty();
     if (m_trainQueue.empty()) m_trainLeftTime = 0;
-    restartTick();
+    restartCount();
     if (vars().m_flagBeginner) m_beginnerTrainCount = troopsLayer().getNowSoldierSpace() + getCurrentTrainingSpace();
     initTimer();
 }
@@ -189,7 +189,7 @@ void Barrack::refundOne(size_t index) {
         // The next kind starts from the beginning.
         m_trainLeftTime = leftTrainTimeExceptTheFirst();
         m_stopFlag = false;
-        restartTick();
+        restartCount();
     } else {
         m_trainLeftTime = std::max(0, m_trainLeftTime - row.trainingTime);
     }

@@ -69,7 +69,7 @@ void Lab::startUpgrading(int code, int level, int seconds) {
     m_researchCode = code;
     m_researchLevel = level;
     m_researchLeftTime = seconds;
-    restartTick();
+    restartCount();
     workChanged();
 }
 

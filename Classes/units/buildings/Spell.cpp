@@ -38,7 +38,7 @@ void Spell::initData() {
     }
     sortTrainedQueue();
     m_spellSpace = static_cast<int>(m_produceQueue.size()) + finishedCount();
-    restartTick();
+    restartCount();
     workChanged();
 }
 
@@ -133,7 +133,7 @@ void Spell::cancelTrainSpellBoxOKBtnCallBack() {
     DataInteraction::getInstance()->cancelProducingSpell(getUid(), code, position + 1);
     if (position == 0) {
         m_trainLeftTime = getLeftTrainTimeExceptTheFirst();
-        restartTick();
+        restartCount();
     } else {
         m_trainLeftTime = std::max(0, m_trainLeftTime - row.trainingTime);
     }

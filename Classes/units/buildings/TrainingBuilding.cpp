@@ -96,17 +96,15 @@ void TrainingBuilding::followJob() {
         m_countedCode = job->code;
         m_pace = paceFor(job->code);
         m_speedUpTimes = m_pace.at(serverMilliseconds());
-        schedule(&TrainingBuilding::tick);
+        schedule(&TrainingBuilding::countUpToNow);
     }
     refreshCountdownProgress();
 }
 
-void TrainingBuilding::tick() {
-    countUpToNow();
-}
-
 void TrainingBuilding::countUpToNow() {
     const int64_t now = serverMilliseconds();
+    // Most frames end before another whole second of work.
+    if (now < m_pace.momentAfter(m_countedUntil, 1) && m_pace.at(now) == m_speedUpTimes) return;
     bool counted = false;
     for (auto job = currentJob(); job && m_countedCode != 0; job = currentJob()) {
         const int64_t due = m_pace.momentAfter(m_countedUntil, job->secondsLeft);

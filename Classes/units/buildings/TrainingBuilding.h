@@ -75,14 +75,13 @@ protected:
     // Brings the tick, the bar, the tip and the window in line with the current job.
     void workChanged();
     // The next job counts from now, not from the end of the one before.
-    void restartTick() { m_countedCode = 0; }
+    void restartCount() { m_countedCode = 0; }
     ArmyWindow* window() const;
 
 private:
     void followJob();
-    void stopTraining() { unschedule(&TrainingBuilding::tick); }
-    void tick();
-    // Each job that fell due meanwhile ends at its own moment, and the next counts from there.
+    void stopTraining() { unschedule(&TrainingBuilding::countUpToNow); }
+    // Every frame. Each job that fell due since the last count ends at its own moment, and the next counts from there.
     void countUpToNow();
     void refreshCountdownProgress();
 
