@@ -28,15 +28,14 @@ void loseTroops(Player& player, int code, int count) {
     if (held->second <= 0) player.troops.erase(held);
 }
 
-int64_t momentAfter(const Work& work, int seconds, int speed) {
-    return work.countedUntil + (int64_t{seconds} * 1000 + speed - 1) / speed;
+int64_t momentAfter(const Work& work, int seconds, const SpeedBonus::Pace& pace) {
+    return pace.momentAfter(work.countedUntil, seconds);
 }
 
-void countDown(Work& work, int64_t until, int speed) {
-    const auto seconds =
-        static_cast<int>(std::clamp<int64_t>((until - work.countedUntil) * speed / 1000, 0, work.secondsLeft));
+void countDown(Work& work, int64_t until, const SpeedBonus::Pace& pace) {
+    const int seconds = std::clamp(pace.secondsBetween(work.countedUntil, until), 0, work.secondsLeft);
     work.secondsLeft -= seconds;
-    work.countedUntil += int64_t{seconds} * 1000 / speed;
+    work.countedUntil = pace.momentAfter(work.countedUntil, seconds);
 }
 
 }  // namespace server

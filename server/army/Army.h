@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/rules/SpeedBonus.h"
 #include "data/rules/ValuePair.h"
 #include "engine/base/Clock.h"
 #include "server/world/Player.h"
@@ -29,9 +30,9 @@ int armySpaceUsed(const Player& player);
 // Never takes more than there is.
 void loseTroops(Player& player, int code, int count);
 
-// When a countdown at a speed will have counted so many more seconds.
-int64_t momentAfter(const Work& work, int seconds, int speed);
+// When a countdown at a pace will have counted so many more seconds.
+int64_t momentAfter(const Work& work, int seconds, const SpeedBonus::Pace& pace);
 // Counts whole seconds up to a moment; the fraction left over counts the next time.
-void countDown(Work& work, int64_t until, int speed);
+void countDown(Work& work, int64_t until, const SpeedBonus::Pace& pace);
 
 }  // namespace server

@@ -12,10 +12,13 @@
 namespace server {
 namespace {
 
+SpeedBonus::Pace researchPace(const Player& player) {
+    return SpeedBonus::workshopPace(SpeedBonus::kLab, infos().vipInfo->getVipSpeedXbyType(
+                                                          VipSpeed::Research, player.lab.researching, vipOf(player)));
+}
+
 int researchSpeed(const Player& player) {
-    return SpeedBonus::workshop(
-        activitySpeed(SpeedBonus::kLab),
-        infos().vipInfo->getVipSpeedXbyType(VipSpeed::Research, player.lab.researching, vipOf(player)));
+    return researchPace(player).at(engine::Clock::milliseconds());
 }
 
 std::vector<_SoldierSpellLevel> records(const Player& player) {
@@ -124,13 +127,13 @@ std::vector<ValuePair> offers(const Player& player, bool spells) {
 
 void runArmy(World& world, Player& player, int64_t until) {
     if (Laboratory& lab = player.lab; lab.researching != 0) {
-        const int speed = researchSpeed(player);
-        if (const int64_t end = momentAfter(lab.work, lab.work.secondsLeft, speed); end <= until) {
+        const SpeedBonus::Pace pace = researchPace(player);
+        if (const int64_t end = momentAfter(lab.work, lab.work.secondsLeft, pace); end <= until) {
             // A new level may train at another pace.
             runQueues(world, player, end);
             finishResearch(world, player);
         } else {
-            countDown(lab.work, until, speed);
+            countDown(lab.work, until, pace);
         }
     }
     runQueues(world, player, until);

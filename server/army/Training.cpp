@@ -27,20 +27,24 @@ UnitRow rowFor(const Player& player, int code) {
 // A view of one building's queue.
 class Queue {
 public:
-    Queue(Player& player, Building& building) : m_player(player), m_building(building), m_batches(building.queue) {}
+    Queue(Player& player, Building& building)
+        : m_player(player),
+          m_building(building),
+          m_batches(building.queue),
+          m_boosts(SpeedBonus::boosts(isBarrack() ? SpeedBonus::kBarrack : SpeedBonus::kSpellForge)) {}
 
     bool empty() const { return m_batches.empty(); }
     int headCode() const { return m_batches.front().code; }
     int secondsLeft() const { return empty() ? 0 : work().secondsLeft; }
 
-    // Seconds of work counted each second.
-    int speed() const {
-        if (empty()) return 1;
+    // How the head's work is counted, as the client's building counts it.
+    SpeedBonus::Pace pace() const {
+        if (empty()) return {};
         const int vip = infos().vipInfo->getVipSpeedXbyType(VipSpeed::Training, headCode(), vipOf(m_player));
-        if (!isBarrack()) return SpeedBonus::workshop(activitySpeed(SpeedBonus::kSpellForge), vip);
-        const int64_t age = work().countedUntil / 1000 - m_player.createdAt;
-        return SpeedBonus::barrack(age, activitySpeed(SpeedBonus::kBarrack), vip);
+        return {isBarrack() ? std::optional<int64_t>(m_player.createdAt) : std::nullopt, m_boosts, vip};
     }
+    // Seconds of work counted each second now.
+    int speed() const { return pace().at(engine::Clock::milliseconds()); }
 
     int space() const {
         int space = 0;
@@ -52,7 +56,7 @@ public:
     int spaceAt(int64_t moment) const {
         int left = space();
         if (empty() || m_building.held) return left;
-        int64_t counted = std::max<int64_t>(0, (moment - work().countedUntil) * speed() / 1000);
+        int64_t counted = pace().secondsBetween(work().countedUntil, moment);
         bool head = true;
         for (const Batch& batch : m_batches) {
             for (int i = 0; i < batch.count; ++i) {
@@ -98,7 +102,7 @@ public:
     // When the head is finished, or was; nothing for an empty queue, or one that is held and still has no room.
     std::optional<int64_t> nextFinish() const {
         if (empty() || (m_building.held && !headFits())) return std::nullopt;
-        return momentAfter(work(), m_building.held ? 0 : std::max(0, work().secondsLeft - timeAfterHead()), speed());
+        return momentAfter(work(), m_building.held ? 0 : std::max(0, work().secondsLeft - timeAfterHead()), pace());
     }
 
     void finishHead(World& world, int64_t moment) {
@@ -116,7 +120,7 @@ public:
         if (m_building.held) {
             work().countedUntil = std::max(work().countedUntil, moment);
         } else if (!empty()) {
-            countDown(work(), moment, speed());
+            countDown(work(), moment, pace());
         }
     }
 
@@ -152,6 +156,7 @@ private:
     Player& m_player;
     Building& m_building;
     std::vector<Batch>& m_batches;
+    std::vector<SpeedBonus::Boost> m_boosts;
 };
 
 void train(Call& call, const request::TrainSoldiers& order) {

@@ -19,12 +19,12 @@ protected:
     static constexpr int kFood = 15'000;
     static constexpr int kYuanbao = 1000;
 
-    void enter(const std::string& patch = "{}", int food = kFood) {
+    void enter(const std::string& patch = "{}", int food = kFood, int campLevel = 1) {
         server.patch(kPlayer,
                      R"({"gold":1000,"troops":null,"lab":{"unlocked":{"21001":1,"22000":1,"31001":1,"31002":1}}})");
         server.patch(kPlayer, patch);
         logInWith({{Code::Barrack, {20, 20}, 3},
-                   {Code::Camp, {26, 20}},
+                   {Code::Camp, {26, 20}, campLevel},
                    {Code::SpellForge, {20, 26}, 3},
                    {Code::Lab, {15, 20}, 2},
                    {Code::FoodStorage, {20, 15}, 6},
@@ -70,6 +70,14 @@ protected:
         return findAll([](Node* node) { return dynamic_cast<ArmTrain*>(node) != nullptr; }).at(position);
     }
     Node* finishButton() { return findTag(TrainingTag::kFinishButton, window()); }
+
+    // As a minimised window: the game stands still while the clock goes on, and takes up its frames where it left them.
+    void minimise(int64_t seconds) {
+        Director::get().enterBackground();
+        jumpClock(seconds);
+        Director::get().enterForeground();
+        frames(2);
+    }
 
     void holdUntil(Node* node, const std::function<bool()>& enough) {
         touchDown(centreOf(node));

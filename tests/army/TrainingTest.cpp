@@ -4,6 +4,8 @@
 #include "army/SoldierInfoPanel.h"
 #include "army/SpellPanel.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/SpeedBonus.h"
+#include "net/NetPromptBox.h"
 #include "pub/Util.h"
 #include "scene/TopLayer.h"
 #include "social/NewGuideTouchHandle.h"
@@ -249,6 +251,137 @@ TEST_F(Training, ALongBurstIsSentWhenTheSoldierInTrainingEnds) {
     // In the time of the network, not of the game, so that no burst ends meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(server.requestCount(static_cast<int>(Request::TrainSoldiers)), requests + 2);
+}
+
+// While the window is minimised the game stands still, but the server's queue runs on: back in the game, what fell due
+// meanwhile has joined the army, each soldier at his own moment, and what is left is what the server has left.
+TEST_F(Training, AQueueMinimisedPastASoldiersEndIsWhereTheServersIs) {
+    enter(R"({"createdAt": 0})");
+    open(Code::Barrack);
+    for (int i = 0; i < 2; ++i) press(tile(Code::ShockMachine));
+    holdUntil(tile(Code::Shooter), [] { return queued(Code::Shooter) == 9; });
+    ASSERT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 2}, {Code::Shooter, 10}}));
+    ASSERT_EQ(barrack().getSpeedUpTimes(), 1);
+    // A minute past the end of the first ram: the second, and then as many archers as the rest of the minute makes.
+    const int ram = Barrack::playerRow(Code::ShockMachine).trainingTime;
+    const int archer = Barrack::playerRow(Code::Shooter).trainingTime;
+    const int archersMade = (60 - ram) / archer;
+    const int away = barrack().currentJob()->secondsLeft + 60;
+    const int left = barrack().m_trainLeftTime - away;
+
+    minimise(away);
+    EXPECT_EQ(held(Code::ShockMachine), 2);
+    EXPECT_EQ(held(Code::Shooter), archersMade);
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::Shooter, 10 - archersMade}}));
+    EXPECT_NEAR(barrack().m_trainLeftTime, left, 1);
+    saveShot("army_barracks_restored");
+
+    press(queueIcon(0));
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    EXPECT_EQ(queued(Code::Shooter) + held(Code::Shooter), 9);
+    EXPECT_NEAR(barrack().m_trainLeftTime, left - archer, 1);
+    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+    press(finishButton());
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    EXPECT_EQ(held(Code::Shooter), 9);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    expectSameQueuesAfterLogin();
+}
+
+TEST_F(Training, TheForgeAndTheLabMinimisedPastTheirEndsHaveFinishedWithTheServer) {
+    enter();
+    open(Code::Lab);
+    press(tile(Code::Knifer));
+    tapText(std::to_string(unitRow(Code::Knifer, 1).research.amount));
+    closeWindow();
+    open(Code::SpellForge);
+    press(tile(Code::RockSpell));
+    press(tile(Code::HealSpell));
+    const int heal = Spell::playerRow(Code::HealSpell).trainingTime;
+    const int away = forge().currentJob()->secondsLeft + 60;
+    ASSERT_GT(lab().m_researchLeftTime, 0);
+    ASSERT_LT(lab().m_researchLeftTime, away);
+
+    minimise(away);
+    EXPECT_EQ(Util::getLevelBySoldierSpellCode(Code::Knifer), 2);
+    EXPECT_FALSE(lab().m_researching);
+    EXPECT_EQ(forge().m_trainedSpells, (Queue{{Code::RockSpell, 1}}));
+    EXPECT_NEAR(forge().m_trainLeftTime, heal - 60, 1);
+    expectSameQueuesAfterLogin();
+}
+
+// The newcomer's double speed ends at the 48th hour, under a soldier too: each side of it counts at its own pace, on
+// both ends, whether the player looks on or is away.
+TEST_F(Training, TheNewcomersSpeedEndsUnderASoldierOnBothEnds) {
+    constexpr int kBefore = 20;  // of the soldier's training, before the two days end
+    constexpr int kAfter = 40;
+    const struct {
+        const char* how;
+        std::function<void()> pass;
+    } kWays[] = {
+        {"online",
+         [&] {
+             skipSeconds(kBefore + kAfter);
+             expectSameQueuesAfterLogin();
+         }},
+        {"away", [&] { logInAgain((kBefore + kAfter) / 3600.0); }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.how);
+        const int64_t endOfTwoDays = Clock::seconds() + 30;
+        enter(fmt::format(R"({{"createdAt": {}, "lab": {{"unlocked": {{"23002": 1}}}}}})",
+                          endOfTwoDays - SpeedBonus::kNewcomerSeconds),
+              kFood, 3);
+        open(Code::Barrack);
+        skipSeconds(static_cast<double>(endOfTwoDays * 1000 - kBefore * 1000 - Clock::milliseconds()) / 1000);
+        tap(tile(Code::Pikka));
+        const double before = endOfTwoDays - Clock::milliseconds() / 1000.0;
+        ASSERT_EQ(barrack().getSpeedUpTimes(), 2);
+        ASSERT_NEAR(before, kBefore, 2);
+
+        way.pass();
+        const double after = Clock::milliseconds() / 1000.0 - endOfTwoDays;
+        const int lancer = Barrack::playerRow(Code::Pikka).trainingTime;
+        // A login takes up the server's whole seconds when the town is built, a moment later.
+        EXPECT_NEAR(barrack().m_trainLeftTime, lancer - 2 * before - after, 2);
+        EXPECT_EQ(barrack().getSpeedUpTimes(), 1);
+        open(Code::Barrack);
+        const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+        press(finishButton());
+        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        EXPECT_EQ(held(Code::Pikka), 1);
+        EXPECT_EQ(player().m_gold, kYuanbao - price);
+        expectSameQueuesAfterLogin();
+    }
+}
+
+// A VIP level bought under a soldier speeds him up from the purchase, on both ends: far more than the slack lets a
+// client name too little at the finish.
+TEST_F(Training, AVipLevelBoughtUnderASoldierSpeedsHimUpFromThenOn) {
+    constexpr int kBowl = 10101;
+    enter(R"({"createdAt": 0})", kFood, 3);
+    open(Code::Barrack);
+    holdUntil(tile(Code::ShockMachine), [] { return barrack().getCurrentTrainingSpace() == 30; });
+    closeWindow();
+    skipSeconds(10);
+    buyFromShop(kBowl);
+    confirm();
+    tapText(findText("确认购买") ? "确认购买" : "Buy for free");
+    await("the VIP level", [] { return barrack().getSpeedUpTimes() == 10; });
+    Navigator::closeAll();
+    const int before = barrack().m_trainLeftTime;
+    skipSeconds(8);
+    ASSERT_GT(barrack().m_trainLeftTime, 0);
+    EXPECT_NEAR(barrack().m_trainLeftTime, before - 80, 2);
+
+    open(Code::Barrack);
+    const int gold = player().m_gold;
+    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+    press(finishButton());
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    EXPECT_EQ(player().m_gold, gold - price);
+    EXPECT_EQ(held(Code::ShockMachine), 6);
+    expectSameQueuesAfterLogin();
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "army/BarrackPanel.h"
 #include "data/PlayerTables.h"
-#include "data/rules/SpeedBonus.h"
-#include "data/rules/StringUtil.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
 #include "scene/Navigator.h"
@@ -40,6 +38,7 @@ void Barrack::initData() {
     }
     m_stopFlag = holds || m_trainQueue.empty();
     if (m_trainQueue.empty()) m_trainLeftTime = 0;
+    restartCount();
     if (vars().m_flagBeginner) m_beginnerTrainCount = troopsLayer().getNowSoldierSpace() + getCurrentTrainingSpace();
     initTimer();
 }
@@ -76,10 +75,13 @@ std::vector<std::map<int, int>> Barrack::queueAsRecord() const {
     return record;
 }
 
+SpeedBonus::Pace Barrack::trainingPace(int code) {
+    return SpeedBonus::barrackPace(playerDto().m_newbieTime,
+                                   PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
+}
+
 int Barrack::getTrainingSpeedX(int code) {
-    const int age = StringUtil::getSecondsServerCurrentTime() - playerDto().m_newbieTime;
-    return SpeedBonus::barrack(age, PlayerTables::getSpeedX(SpeedBonus::kBarrack),
-                               PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
+    return trainingPace(code).at(serverMilliseconds());
 }
 
 int Barrack::leftTrainTimeExceptTheFirst() const {
@@ -100,8 +102,8 @@ std::string_view Barrack::statusKey() const {
     return troopsLayer().getNowSoldierSpace() < troopsLayer().getMaxSoldierSpace() ? "barrack.toTrain" : "";
 }
 
-void Barrack::trainningtimeloop() {
-    m_trainLeftTime = std::max(0, m_trainLeftTime - 1);
+void Barrack::trainningtimeloop(int seconds) {
+    m_trainLeftTime = std::max(0, m_trainLeftTime - seconds);
     // Research can change the training times under a running queue.
     if (m_trainLeftTime > leftTrainTimeExceptTheFirst()) return;
     // A burst still held back would find the server's queue run empty, and its countdown behind this one.
@@ -187,7 +189,7 @@ void Barrack::refundOne(size_t index) {
         // The next kind starts from the beginning.
         m_trainLeftTime = leftTrainTimeExceptTheFirst();
         m_stopFlag = false;
-        restartTick();
+        restartCount();
     } else {
         m_trainLeftTime = std::max(0, m_trainLeftTime - row.trainingTime);
     }

@@ -19,6 +19,8 @@ public:
 
     std::optional<Job> currentJob() const override;
     std::vector<std::map<int, int>> queueAsRecord() const override;
+    static SpeedBonus::Pace trainingPace(int code);
+    // The seconds of training counted each second now.
     static int getTrainingSpeedX(int code);
     int leftTrainTimeExceptTheFirst() const;
     int getCurrentTrainingSpace() const;
@@ -45,9 +47,9 @@ public:
 private:
     void refundOne(size_t index);
     Command command() const override { return {"Interface_button_train.png", "btn.trainning"}; }
-    int speedFor(int code) const override { return getTrainingSpeedX(code); }
+    SpeedBonus::Pace paceFor(int code) const override { return trainingPace(code); }
     std::string_view statusKey() const override;
-    void trainningtimeloop() override;
+    void trainningtimeloop(int seconds) override;
 
     void order(int code);
     bool headFits() const;

@@ -6,7 +6,6 @@
 #include "data/PlayerTables.h"
 #include "data/rules/FormulaUtil.h"
 #include "data/rules/Research.h"
-#include "data/rules/SpeedBonus.h"
 #include "engine/services/Settings.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -32,9 +31,12 @@ std::optional<TrainingBuilding::Job> Lab::currentJob() const {
     return Job{m_researchCode, unitRow(m_researchCode, m_researchLevel).researchTime, m_researchLeftTime};
 }
 
+SpeedBonus::Pace Lab::researchPace(int code) {
+    return SpeedBonus::workshopPace(SpeedBonus::kLab, PlayerTables::getVipSpeedXbyType(VipSpeed::Research, code));
+}
+
 int Lab::getUpgradingSpeedX(int code) {
-    return SpeedBonus::workshop(PlayerTables::getSpeedX(SpeedBonus::kLab),
-                                PlayerTables::getVipSpeedXbyType(VipSpeed::Research, code));
+    return researchPace(code).at(serverMilliseconds());
 }
 
 void Lab::upgradeSoldierSpell(int code) {
@@ -67,11 +69,13 @@ void Lab::startUpgrading(int code, int level, int seconds) {
     m_researchCode = code;
     m_researchLevel = level;
     m_researchLeftTime = seconds;
+    restartCount();
     workChanged();
 }
 
-void Lab::trainningtimeloop() {
-    if (--m_researchLeftTime <= 0) finishResearch();
+void Lab::trainningtimeloop(int seconds) {
+    m_researchLeftTime = std::max(0, m_researchLeftTime - seconds);
+    if (m_researchLeftTime == 0) finishResearch();
 }
 
 // The countdown runs on between the payment and this call, so the seconds that were paid for come with the action.

@@ -13,6 +13,8 @@ public:
 
     void initData() override;
     std::optional<Job> currentJob() const override;
+    static SpeedBonus::Pace researchPace(int code);
+    // The seconds of research counted each second now.
     static int getUpgradingSpeedX(int code);
     static void upgradeSoldierSpell(int code);
     // Rebuilds m_researchList.
@@ -37,9 +39,9 @@ public:
 
 private:
     Command command() const override { return {"main ui_r9_c18.png", "btn.labing"}; }
-    int speedFor(int code) const override { return getUpgradingSpeedX(code); }
+    SpeedBonus::Pace paceFor(int code) const override { return researchPace(code); }
     std::string_view statusKey() const override;
-    void trainningtimeloop() override;
+    void trainningtimeloop(int seconds) override;
 
     void startUpgrading(int code, int level, int seconds);
     void finishResearch();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/PlayerTables.h"
-#include "data/rules/SpeedBonus.h"
 #include "net/DataInteraction.h"
 #include "net/DataPacket.h"
 #include "net/Database.h"
@@ -39,6 +38,7 @@ void Spell::initData() {
     }
     sortTrainedQueue();
     m_spellSpace = static_cast<int>(m_produceQueue.size()) + finishedCount();
+    restartCount();
     workChanged();
 }
 
@@ -58,9 +58,13 @@ std::vector<std::map<int, int>> Spell::queueAsRecord() const {
     return record;
 }
 
+SpeedBonus::Pace Spell::trainingPace(int code) {
+    return SpeedBonus::workshopPace(SpeedBonus::kSpellForge,
+                                    PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
+}
+
 int Spell::getTrainingSpeedX(int code) {
-    return SpeedBonus::workshop(PlayerTables::getSpeedX(SpeedBonus::kSpellForge),
-                                PlayerTables::getVipSpeedXbyType(VipSpeed::Training, code));
+    return trainingPace(code).at(serverMilliseconds());
 }
 
 int Spell::getLeftTrainTimeExceptTheFirst() const {
@@ -80,8 +84,8 @@ std::string_view Spell::statusKey() const {
     return hasRoom() ? "spell.toTrain" : "spell.full";
 }
 
-void Spell::trainningtimeloop() {
-    m_trainLeftTime = std::max(0, m_trainLeftTime - 1);
+void Spell::trainningtimeloop(int seconds) {
+    m_trainLeftTime = std::max(0, m_trainLeftTime - seconds);
     // Research can change the production times under a running queue.
     if (m_trainLeftTime > getLeftTrainTimeExceptTheFirst()) return;
     finishHead();
@@ -129,7 +133,7 @@ void Spell::cancelTrainSpellBoxOKBtnCallBack() {
     DataInteraction::getInstance()->cancelProducingSpell(getUid(), code, position + 1);
     if (position == 0) {
         m_trainLeftTime = getLeftTrainTimeExceptTheFirst();
-        restartTick();
+        restartCount();
     } else {
         m_trainLeftTime = std::max(0, m_trainLeftTime - row.trainingTime);
     }

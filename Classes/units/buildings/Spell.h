@@ -12,6 +12,8 @@ public:
     void initData() override;
     std::optional<Job> currentJob() const override;
     std::vector<std::map<int, int>> queueAsRecord() const override;
+    static SpeedBonus::Pace trainingPace(int code);
+    // The seconds of production counted each second now.
     static int getTrainingSpeedX(int code);
     int getLeftTrainTimeExceptTheFirst() const;
     int finishedCount() const;
@@ -36,9 +38,9 @@ public:
 
 private:
     Command command() const override { return {"main ui_r24_29c.png", "btn.spell"}; }
-    int speedFor(int code) const override { return getTrainingSpeedX(code); }
+    SpeedBonus::Pace paceFor(int code) const override { return trainingPace(code); }
     std::string_view statusKey() const override;
-    void trainningtimeloop() override;
+    void trainningtimeloop(int seconds) override;
 
     void cancelTrainSpellBoxOKBtnCallBack();
     void finishHead();

@@ -39,6 +39,10 @@ UnitRow TrainingBuilding::playerRow(int code) {
     return unitRow(code, Util::getLevelBySoldierSpellCode(code));
 }
 
+int64_t TrainingBuilding::serverMilliseconds() {
+    return Clock::milliseconds() + int64_t{StringUtil::serverTimeOffset()} * 1000;
+}
+
 TrainingBuilding::PendingAction TrainingBuilding::readPendingAction() {
     DataPacket& packet = *vars().m_shareDp;
     packet.read_ulong();
@@ -71,25 +75,53 @@ ArmyWindow* TrainingBuilding::window() const {
 }
 
 void TrainingBuilding::workChanged() {
-    refreshSpeed();
+    followJob();
     refreshStatus();
     if (window()) window()->refresh();
 }
 
 void TrainingBuilding::refreshSpeed() {
+    countUpToNow();
+    followJob();
+}
+
+// A job that begins from none counts from now; one that follows another as it ends counts from that end.
+void TrainingBuilding::followJob() {
     const auto job = currentJob();
-    job ? startTraining(job->code) : stopTraining();
+    if (!job) {
+        m_countedCode = 0;
+        stopTraining();
+    } else {
+        if (m_countedCode == 0) m_countedUntil = serverMilliseconds();
+        m_countedCode = job->code;
+        m_pace = paceFor(job->code);
+        m_speedUpTimes = m_pace.at(serverMilliseconds());
+        schedule(&TrainingBuilding::countUpToNow);
+    }
     refreshCountdownProgress();
 }
 
-// A tick that is running keeps its phase.
-void TrainingBuilding::startTraining(int code) {
-    m_speedUpTimes = speedFor(code);
-    schedule(&TrainingBuilding::tick, 1.0f / m_speedUpTimes);
-}
-
-void TrainingBuilding::tick() {
-    trainningtimeloop();
+void TrainingBuilding::countUpToNow() {
+    const int64_t now = serverMilliseconds();
+    // Most frames end before another whole second of work.
+    if (now < m_pace.momentAfter(m_countedUntil, 1) && m_pace.at(now) == m_speedUpTimes) return;
+    bool counted = false;
+    for (auto job = currentJob(); job && m_countedCode != 0; job = currentJob()) {
+        const int64_t due = m_pace.momentAfter(m_countedUntil, job->secondsLeft);
+        const bool ends = due <= now;
+        const int seconds = ends ? job->secondsLeft : m_pace.secondsBetween(m_countedUntil, now);
+        if (!ends && seconds == 0) break;
+        m_countedUntil = ends ? due : m_pace.momentAfter(m_countedUntil, seconds);
+        counted = true;
+        trainningtimeloop(seconds);
+        if (!ends) break;
+    }
+    // The pace may change under a job, as when the newcomer's two days end.
+    if (const int speed = m_pace.at(now); currentJob() && speed != m_speedUpTimes) {
+        m_speedUpTimes = speed;
+        counted = true;
+    }
+    if (!counted) return;
     refreshCountdownProgress();
     if (window()) window()->countdownAndLeftTimeUpdate();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/rules/SpeedBonus.h"
 #include "data/rules/ValuePair.h"
 #include "data/tables/UnitRow.h"
 #include "units/Building.h"
@@ -10,7 +11,8 @@ class ArmyWindow;
 
 // A building that works against a countdown: the barracks, the lab and the spell forge. The building owns its queue
 // and tells the server of every change; an open window only shows it. Seconds are those of plain speed, and a speed
-// bonus makes them tick faster.
+// bonus makes them count faster. The countdown counts by the server's clock, as the server does, not by ticks: ticks
+// stop while the game is in the background and come late after a long frame.
 class TrainingBuilding : public Building {
 public:
     // What is being worked on.
@@ -30,6 +32,7 @@ public:
 
     // The row of a soldier or spell at the level that the player has researched.
     static UnitRow playerRow(int code);
+    static int64_t serverMilliseconds();
     static PendingAction readPendingAction();
     static void addFightingPower(int power);
 
@@ -39,7 +42,7 @@ public:
     virtual std::optional<Job> currentJob() const = 0;
     // The queue as a server record holds it: {code: count} for each slot of a barracks, {code: 1} for each spell.
     virtual std::vector<std::map<int, int>> queueAsRecord() const { return m_dto.trainQueue; }
-    // Looks the speed bonuses up again.
+    // Counts what has passed at the pace so far, and then looks the speed bonuses up again.
     void refreshSpeed();
     int getSpeedUpTimes() const { return m_speedUpTimes; }
     // Shows or removes the tip over the building.
@@ -63,25 +66,29 @@ protected:
     static void addOne(std::vector<ValuePair>& counts, int code);
 
     virtual Command command() const = 0;
-    virtual int speedFor(int code) const = 0;
+    virtual SpeedBonus::Pace paceFor(int code) const = 0;
     // The text key of the tip, or empty.
     virtual std::string_view statusKey() const = 0;
-    // A second of work has passed.
-    virtual void trainningtimeloop() = 0;
+    // Seconds of work have passed, never more than the current job has left; a job that they end is finished here.
+    virtual void trainningtimeloop(int seconds) = 0;
 
     // Brings the tick, the bar, the tip and the window in line with the current job.
     void workChanged();
-    // The next job gets a whole first second.
-    void restartTick() { stopTraining(); }
+    // The next job counts from now, not from the end of the one before.
+    void restartCount() { m_countedCode = 0; }
     ArmyWindow* window() const;
 
 private:
-    void startTraining(int code);
-    void stopTraining() { unschedule(&TrainingBuilding::tick); }
-    void tick();
+    void followJob();
+    void stopTraining() { unschedule(&TrainingBuilding::countUpToNow); }
+    // Every frame. Each job that fell due since the last count ends at its own moment, and the next counts from there.
+    void countUpToNow();
     void refreshCountdownProgress();
 
     Weak<ArmyWindow> m_window;
+    SpeedBonus::Pace m_pace;
+    int64_t m_countedUntil = 0;  // server milliseconds
+    int m_countedCode = 0;       // of the job counted, 0 while none is
     int m_speedUpTimes = 1;
     int m_barCode = 0;
     std::string_view m_shownStatus;
