@@ -94,9 +94,14 @@ protected:
             text += fmt::format(" hero {} healed at {};", hero.uid, hero.healEndTime);
         for (const Tombstone& grave : bob.latest<reply::Tombstones>().items)
             text += fmt::format(" grave {},{};", grave.x, grave.y);
-        for (const _FightingRecordData& report : bob.latest<reply::DefenceReports>().items)
+        const std::vector<_FightingRecordData> reports = bob.latest<reply::DefenceReports>().items;
+        for (const _FightingRecordData& report : reports)
             text += fmt::format(" report {} of {} silver {} glory {} stars, seen {};", report.id, report.silverTaken,
                                 report.gloryChange, report.stars, report.seen);
+        if (!reports.empty()) {
+            bob.send(request::Replay{reports[0].id});
+            text += " record " + bob.latest<reply::Replay>().value.dispatchList;
+        }
         return text;
     }
 
@@ -362,7 +367,10 @@ TEST_F(ServerRaid, ASettledRaidIsNotTakenUpAgain) {
     const std::function<int()> graves = [&] {
         return ann.send(request::UploadTombstones{bobId, {{static_cast<float>(++graveColumn), 7}}});
     };
-    const std::function<int()> record = [&] { return ann.send(request::UploadBattleRecord{battle, "record"}); };
+    int records = 0;
+    const std::function<int()> record = [&] {
+        return ann.send(request::UploadBattleRecord{battle, fmt::format("record {}", ++records)});
+    };
     const struct {
         std::string name;
         Went went;
