@@ -303,7 +303,7 @@ TEST_F(ServerRaid, TalliesThatTakeTurnsPayTheirHighestOnce) {
                   std::tuple(paid.m_silver, paid.m_food, paid.m_glory, paid.m_physicalPower));
         EXPECT_EQ(ann.troops(Code::Knifer), 9);
         EXPECT_EQ(WireClient(server, "bob").player().m_silver, victimSilver);
-        EXPECT_THAT(server.player("ann"), testing::HasSubstr(fmt::format(R"("raidsWon":{})", ++raidsWon)));
+        EXPECT_THAT(server.player("ann"), testing::ContainsRegex(fmt::format(R"("raidsWon":{}[,}}])", ++raidsWon)));
         server.patch("ann", R"({"troops": {"21000": 10}})");
     }
 }
