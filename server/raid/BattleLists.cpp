@@ -1,6 +1,8 @@
 // Reading the lists in which a client reports a battle.
 #include <charconv>
 
+#include <fmt/ranges.h>
+
 #include "data/rules/Parse.h"
 #include "data/tables/Infos.h"
 #include "server/army/Army.h"
@@ -14,6 +16,8 @@ namespace HeroField {
 enum : size_t { Id, Exp, Level, Alive, Fields };
 }
 
+using Entry = std::vector<int64_t>;
+
 int toCount(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
@@ -24,7 +28,71 @@ std::map<int, int> countsByCode(std::string_view list) {
     return counts;
 }
 
+// One entry for each key, its first fields, of two lists; where both lists hold a key, what `join` makes of the two.
+std::string joinLists(std::string_view first, std::string_view second, size_t leastFields, size_t keyFields,
+                      const std::function<Entry(Entry, const Entry&)>& join) {
+    std::map<Entry, Entry> byKey;
+    for (const std::string_view list : {first, second}) {
+        for (Entry& entry : parseEntries(list, leastFields)) {
+            Entry key(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(keyFields));
+            const auto [at, fresh] = byKey.try_emplace(std::move(key), entry);
+            if (!fresh) at->second = join(std::move(at->second), entry);
+        }
+    }
+    std::string list;
+    for (const auto& [key, entry] : byKey) list += fmt::format("{};", fmt::join(entry, ","));
+    return list;
+}
+
+Entry larger(Entry kept, const Entry& other) {
+    kept.resize(std::max(kept.size(), other.size()));
+    for (size_t field = 0; field < other.size(); ++field) kept[field] = std::max(kept[field], other[field]);
+    return kept;
+}
+
+Entry smaller(Entry kept, const Entry& other) {
+    for (size_t field = 0; field < std::min(kept.size(), other.size()); ++field)
+        kept[field] = std::min(kept[field], other[field]);
+    return kept;
+}
+
+// A building destroyed has an entry of more fields than a producer only hurt.
+Entry worseDamage(Entry kept, const Entry& other) {
+    if (kept.size() == other.size()) return larger(std::move(kept), other);
+    return kept.size() > other.size() ? kept : other;
+}
+
+// The further of the two, and fallen when it fell in either.
+Entry furtherHero(Entry kept, const Entry& other) {
+    using namespace HeroField;
+    const bool fell = !kept[Alive] || !other[Alive];
+    if (std::pair(other[Level], other[Exp]) > std::pair(kept[Level], kept[Exp])) kept = other;
+    kept[Alive] = !fell;
+    return kept;
+}
+
 }  // namespace
+
+RaidTally highestOf(const RaidTally& settled, const RaidTally& reported) {
+    const auto highest = [&](int RaidTally::*figure) { return std::max(settled.*figure, reported.*figure); };
+    const auto joined = [&](std::string RaidTally::*list, size_t leastFields, size_t keyFields, const auto& join) {
+        return joinLists(settled.*list, reported.*list, leastFields, keyFields, join);
+    };
+    return {.glory = highest(&RaidTally::glory),
+            .stars = highest(&RaidTally::stars),
+            .destruction = highest(&RaidTally::destruction),
+            .silver = highest(&RaidTally::silver),
+            .food = highest(&RaidTally::food),
+            .storeSilver = highest(&RaidTally::storeSilver),
+            .storeFood = highest(&RaidTally::storeFood),
+            .troopsUsed = reported.troopsUsed.empty() ? settled.troopsUsed : reported.troopsUsed,
+            .deadSoldiers = joined(&RaidTally::deadSoldiers, 2, 1, larger),
+            .damageList = joined(&RaidTally::damageList, 3, 1, worseDamage),
+            .crossbowList = joined(&RaidTally::crossbowList, 2, 1, smaller),
+            .attackingHeroes = joined(&RaidTally::attackingHeroes, HeroField::Fields, 1, furtherHero),
+            .defendingHeroes = joined(&RaidTally::defendingHeroes, HeroField::Fields, 1, furtherHero),
+            .robbedList = joined(&RaidTally::robbedList, 3, 2, larger)};
+}
 
 std::vector<std::vector<int64_t>> parseEntries(std::string_view list, size_t leastFields) {
     std::vector<std::vector<int64_t>> entries;

@@ -12,17 +12,25 @@
 namespace server {
 namespace {
 
-// Scouting, the battle and its result take less than half of this.
+// Scouting, the battle and its result take less than half of this. A raid is settled this long after its search, and a
+// tally that a lost connection, a reload or a restart overtook still counts until this long after its battle began.
 constexpr int kLongestRaid = 10 * kMinute;
 constexpr size_t kMostTombstones = 150;
 constexpr int kFoodPerTombstone = 20;
 
-void requireOpponent(const Call& call, int opponentId) {
-    require(opponentId != 0 && opponentId == call.player.raid.victimId, ErrorId::BadBattleResult);
+// While the raid is open, and for a while after its battle began. A raid settled while scouting is over: its town may
+// have been shielded since, or its owner come home.
+bool takesWord(const Raid& raid) {
+    return raid.open || (raid.battleId != 0 && now() - raid.battleBegunAt <= kLongestRaid);
+}
+
+void requireRaidOn(const Call& call, int opponentId) {
+    const Raid& raid = call.player.raid;
+    require(opponentId != 0 && opponentId == raid.victimId && takesWord(raid), ErrorId::BadBattleResult);
 }
 
 void takeTally(Call& call, const _EndFightingStatisticsData& statistics) {
-    requireOpponent(call, statistics.opponentId);
+    requireRaidOn(call, statistics.opponentId);
     require(std::min({statistics.robbedSilver, statistics.robbedFood, statistics.robbedStoreSilver,
                       statistics.robbedStoreFood}) >= 0,
             ErrorId::BadBattleResult);
@@ -44,7 +52,7 @@ void takeTally(Call& call, const _EndFightingStatisticsData& statistics) {
 }
 
 void start(Call& call, const request::StartRaid& opponent) {
-    requireOpponent(call, opponent.value);
+    requireRaidOn(call, opponent.value);
     beginBattle(call.world, call.player);
 }
 
@@ -63,21 +71,31 @@ void abandon(Call& call, const request::AbandonBattle&) {
     settleRaid(call.world, call.player);
 }
 
+// Once, for the settled battle.
 void storeRecord(Call& call, const request::UploadBattleRecord& upload) {
     call.ifRefused(reply::BattleRecordStored{});
-    const int64_t battleId = call.player.raid.battleId;
-    require(battleId != 0 && upload.fightId == static_cast<uint64_t>(battleId), ErrorId::BadBattleResult);
-    call.world.store.put(Battle::kRecordKind, battleId, upload.record);
+    Raid& raid = call.player.raid;
+    require(raid.battleId != 0 && upload.fightId == static_cast<uint64_t>(raid.battleId) && !raid.open &&
+                takesWord(raid) && !raid.recordTaken,
+            ErrorId::BadBattleResult);
+    raid.recordTaken = true;
+    call.world.store.put(Battle::kRecordKind, raid.battleId, upload.record);
     call.reply(reply::BattleRecordStored{upload.fightId});
 }
 
-// A raider names the victim, who gets the tombstones. In the own town only the guide's last battle leaves any, once.
+// A raider names the victim, who gets the tombstones of the battle, once. In the own town only the guide's last battle
+// leaves any, once.
 void leaveTombstones(Call& call, const request::UploadTombstones& upload) {
-    const bool inRaid = upload.playerId != 0 && upload.playerId == call.player.raid.victimId;
+    Raid& raid = call.player.raid;
+    const bool inRaid = upload.playerId != 0 && upload.playerId != call.player.id;
+    if (inRaid) {
+        requireRaidOn(call, upload.playerId);
+        require(raid.battleId != 0 && !raid.tombstonesTaken, ErrorId::BadBattleResult);
+        raid.tombstonesTaken = true;
+    }
     Player& owner = inRaid ? call.world.edit(upload.playerId) : call.player;
     size_t most = upload.tombstones.size();
     if (!inRaid) {
-        require(upload.playerId == 0 || upload.playerId == owner.id, ErrorId::BadBattleResult);
         most = static_cast<size_t>(std::exchange(owner.guideGraves, 0));
         require(most > 0, ErrorId::BadBattleResult);
         owner.tombstones.clear();

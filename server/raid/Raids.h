@@ -8,8 +8,9 @@
 #include "data/rules/HeroGrowth.h"
 #include "server/world/World.h"
 
-// A raid is opened by a search, begun by the first deployment, and settled when it ends in any way. It can be settled
-// again with a later tally: only the difference is then applied.
+// A raid is opened by a search, begun by the first deployment, and settled when it ends in any way. A tally that comes
+// after the settlement, soon after the battle began, settles it again: only what goes beyond the highest figures
+// settled before is then applied.
 namespace server {
 
 // The defender's town as it was before a raid, stored under the battle's id. The packed record is stored beside it.
@@ -60,5 +61,8 @@ void applyHeroResults(Player& player, std::string_view list, std::string_view li
 void applyHeroExperience(Player& player, std::string_view list, const std::vector<Hero>& before, const Learning& most);
 // The entries of such a list that have so many fields or more.
 std::vector<std::vector<int64_t>> parseEntries(std::string_view list, size_t leastFields);
+// Of every figure and every entry of the lists of two tallies of one battle, the highest; but the fewer bolts left in a
+// crossbow, and a hero fallen in either. The troops used are the later ones.
+RaidTally highestOf(const RaidTally& settled, const RaidTally& reported);
 
 }  // namespace server

@@ -79,8 +79,8 @@ public:
           m_raider(raider),
           m_victim(victim),
           m_raid(raider.raid),
-          m_tally(m_raid.reported),
           m_before(m_raid.settled),
+          m_tally(highestOf(m_before, m_raid.reported)),
           m_battle(battleOf(world, m_raid.battleId)),
           m_fallen(destroyedIds(m_tally.damageList)) {}
 
@@ -140,15 +140,14 @@ private:
     // What the producers that the robbed list names give of a resource, each within its share; while the battle has no
     // list yet, the share of every mine or farm, among which the thefts are then guessed.
     int fromProducers(int resource) const {
-        const std::string& list = !m_tally.robbedList.empty() ? m_tally.robbedList : m_before.robbedList;
         int64_t sum = 0;
-        if (list.empty()) {
+        if (m_tally.robbedList.empty()) {
             const int code = resource == ResourceType::Silver ? Code::SilverMine : Code::Farm;
             for (const Building& building : m_battle.buildings) {
                 if (building.code == code) sum += m_lootable.held.at({building.id, resource});
             }
         }
-        for (const auto& [source, total] : largestThefts(list)) {
+        for (const auto& [source, total] : largestThefts(m_tally.robbedList)) {
             const auto held = m_lootable.held.find(source);
             if (source.second == resource && held != m_lootable.held.end())
                 sum += std::min<int64_t>(total, held->second);
@@ -168,11 +167,27 @@ private:
     int more(int RaidTally::*amount) const { return std::max(0, m_tally.*amount - m_before.*amount); }
     bool newlyWon() const { return m_tally.stars > 0 && m_before.stars == 0; }
 
+    const Building* foundInBattle(uint64_t id) const {
+        const auto building = std::ranges::find(m_battle.buildings, id, &Building::id);
+        return building != m_battle.buildings.end() ? &*building : nullptr;
+    }
+
+    // What fell since the last settlement, of the town as the battle found it.
+    std::vector<const Building*> newlyFallen() const {
+        const std::set<uint64_t> counted = destroyedIds(m_before.damageList);
+        std::vector<const Building*> fallen;
+        for (const uint64_t id : m_fallen) {
+            const Building* building = foundInBattle(id);
+            if (building && !counted.contains(id)) fallen.push_back(building);
+        }
+        return fallen;
+    }
+
+    // Since the last settlement, which may be a while ago: the glories may have moved meanwhile.
     void moveGlory() {
-        m_raider.honor = m_raid.own.honor;
-        m_victim.honor = m_raid.victim.honor;
-        setGlory(m_raider, m_raid.own.glory + m_tally.glory);
-        setGlory(m_victim, m_raid.victim.glory - m_tally.glory);
+        const int gained = m_tally.glory - m_before.glory;
+        setGlory(m_raider, m_raider.glory + gained);
+        setGlory(m_victim, m_victim.glory - gained);
     }
 
     void payRaider() {
@@ -192,11 +207,8 @@ private:
     }
 
     void countDestroyed() {
-        const std::set<uint64_t> counted = destroyedIds(m_before.damageList);
-        for (const uint64_t id : destroyedIds(m_tally.damageList)) {
-            const Building* building = m_victim.findBuilding(id);
-            if (building && !counted.contains(id)) m_world.emit(m_raider, {Event::BuildingDestroyed, building->code});
-        }
+        for (const Building* building : newlyFallen())
+            m_world.emit(m_raider, {Event::BuildingDestroyed, building->code});
     }
 
     void robVictim() {
@@ -204,11 +216,8 @@ private:
         m_victim.food = std::max(0, m_victim.food - more(&RaidTally::storeFood));
         if (m_tally.robbedList.empty()) {
             m_tally.robbedList =
-                !m_before.robbedList.empty()
-                    ? m_before.robbedList
-                    : guessThefts(m_victim, Code::SilverMine, ResourceType::Silver,
-                                  m_tally.silver - m_tally.storeSilver) +
-                          guessThefts(m_victim, Code::Farm, ResourceType::Food, m_tally.food - m_tally.storeFood);
+                guessThefts(m_victim, Code::SilverMine, ResourceType::Silver, m_tally.silver - m_tally.storeSilver) +
+                guessThefts(m_victim, Code::Farm, ResourceType::Food, m_tally.food - m_tally.storeFood);
         }
         auto taken = largestThefts(m_before.robbedList);
         for (const auto& [source, total] : largestThefts(m_tally.robbedList)) {
@@ -227,49 +236,77 @@ private:
     }
 
     void damageTown() {
-        for (const uint64_t id : destroyedIds(m_tally.damageList)) {
-            Building* building = m_victim.findBuilding(id);
+        for (const Building* fallen : newlyFallen()) {
+            Building* building = m_victim.findBuilding(fallen->id);
             if (!building) continue;
             building->ruined = true;
-            if (Const::isTrapsBuilding(building->code)) removeBuilding(m_victim, id);
+            if (Const::isTrapsBuilding(building->code)) removeBuilding(m_victim, building->id);
         }
-        for (const auto& entry : parseEntries(m_tally.crossbowList, 2)) {
-            Building* tower = m_victim.findBuilding(entry[0]);
-            if (tower) tower->ammunition = static_cast<int>(std::clamp<int64_t>(entry[1], 0, tower->ammunition));
-        }
+        spendBolts();
         woundDefenders();
         if (const int seconds = shieldTime(m_tally.destruction); seconds > 0) {
             m_victim.shieldEndTime = std::max(m_victim.shieldEndTime, m_raid.openedAt + seconds);
         }
     }
 
-    // The raider has no say in their experience.
-    void woundDefenders() {
-        for (const auto& entry : parseEntries(m_tally.defendingHeroes, 4)) {
-            Hero* hero = m_victim.findHero(entry[0]);
-            if (hero && !entry[3]) hero->healEndTime = now() + infos().heroLvInfo->getHeroLvExp(hero->level).recover;
+    // The victim loses the bolts shot since the last settlement, from what the battle found.
+    void spendBolts() {
+        std::map<int64_t, int64_t> left;
+        for (const Building& tower : m_battle.buildings) {
+            if (tower.code == Code::XBow) left[static_cast<int64_t>(tower.id)] = tower.ammunition;
+        }
+        for (const auto& entry : parseEntries(m_before.crossbowList, 2)) {
+            if (left.contains(entry[0])) left[entry[0]] = std::clamp<int64_t>(entry[1], 0, left[entry[0]]);
+        }
+        for (const auto& entry : parseEntries(m_tally.crossbowList, 2)) {
+            Building* tower = m_victim.findBuilding(entry[0]);
+            const auto was = left.find(entry[0]);
+            if (!tower || was == left.end()) continue;
+            const int64_t shot = was->second - std::clamp<int64_t>(entry[1], 0, was->second);
+            tower->ammunition = static_cast<int>(std::max<int64_t>(0, tower->ammunition - shot));
         }
     }
 
+    // Those who defended and fell since the last settlement. The raider has no say in their experience.
+    void woundDefenders() {
+        std::set<int64_t> fallenBefore;
+        for (const auto& entry : parseEntries(m_before.defendingHeroes, 4)) {
+            if (!entry[3]) fallenBefore.insert(entry[0]);
+        }
+        for (const auto& entry : parseEntries(m_tally.defendingHeroes, 4)) {
+            Hero* hero = m_victim.findHero(entry[0]);
+            const bool defended =
+                std::ranges::find(m_battle.heroes, static_cast<uint64_t>(entry[0]), &Hero::id) != m_battle.heroes.end();
+            if (hero && defended && !entry[3] && !fallenBefore.contains(entry[0]))
+                hero->healEndTime = now() + infos().heroLvInfo->getHeroLvExp(hero->level).recover;
+        }
+    }
+
+    // A report that a later tally leaves as it was stays as the victim saw it.
     void report() {
+        DefenceReport told{.battleId = m_raid.battleId,
+                           .time = m_raid.openedAt,
+                           .attackerId = m_raider.id,
+                           .attackerName = m_raider.shownName(),
+                           .attackerLevel = m_raider.townHallLevel(),
+                           .attackerGlory = m_raider.glory,
+                           .silver = m_tally.silver,
+                           .food = m_tally.food,
+                           .glory = -m_tally.glory,
+                           .stars = m_tally.stars,
+                           .destruction = m_tally.destruction,
+                           .troops = m_tally.troopsUsed};
+        const auto figures = [](const DefenceReport& report) {
+            return std::tie(report.silver, report.food, report.glory, report.stars, report.destruction, report.troops);
+        };
         std::vector<DefenceReport>& reports = m_victim.reports;
         auto entry = std::ranges::find(reports, m_raid.battleId, &DefenceReport::battleId);
+        if (entry != reports.end() && figures(*entry) == figures(told)) return;
         if (entry == reports.end()) {
             entry = reports.emplace(reports.begin());
             if (m_tally.stars == 0) m_world.emit(m_victim, {Event::DefenceWon});
         }
-        *entry = {.battleId = m_raid.battleId,
-                  .time = m_raid.openedAt,
-                  .attackerId = m_raider.id,
-                  .attackerName = m_raider.shownName(),
-                  .attackerLevel = m_raider.townHallLevel(),
-                  .attackerGlory = m_raider.glory,
-                  .silver = m_tally.silver,
-                  .food = m_tally.food,
-                  .glory = -m_tally.glory,
-                  .stars = m_tally.stars,
-                  .destruction = m_tally.destruction,
-                  .troops = m_tally.troopsUsed};
+        *entry = std::move(told);
         for (; reports.size() > kMostReports; reports.pop_back()) forgetBattle(m_world, reports.back().battleId);
     }
 
@@ -277,8 +314,8 @@ private:
     Player& m_raider;
     Player& m_victim;
     Raid& m_raid;
-    RaidTally& m_tally;
     const RaidTally& m_before;
+    RaidTally m_tally;
     const Battle m_battle;
     const std::set<uint64_t> m_fallen;
     Lootable m_lootable;
@@ -334,6 +371,7 @@ void beginBattle(World& world, Player& raider) {
     }
     Battle battle{raider.id, victim.id, townAsFound(victim), defenders(victim)};
     raid.battleId = world.store.add(Battle::kKind, Json::from(battle));
+    raid.battleBegunAt = now();
     raid.own = {raider.glory, raider.honor, raider.silver, raider.food, raider.heroes};
     raid.victim = {victim.glory, victim.honor, victim.silver, victim.food};
     raider.shieldEndTime = 0;

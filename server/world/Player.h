@@ -157,12 +157,16 @@ struct Raid {
     int openedAt = 0;
     bool revenge = false;
     int64_t battleId = 0;  // 0 while scouting
+    int battleBegunAt = 0;
     Standing own;
     Standing victim;
     RaidTally reported;
-    RaidTally settled;
+    RaidTally settled;  // the highest figures of every tally settled so far
+    bool recordTaken = false;
+    bool tombstonesTaken = false;
 
-    STORED_FIELDS(victimId, open, openedAt, revenge, battleId, own, victim, reported, settled)
+    STORED_FIELDS(victimId, open, openedAt, revenge, battleId, battleBegunAt, own, victim, reported, settled,
+                  recordTaken, tombstonesTaken)
 };
 
 // The most of an attacker's troops list that a report keeps for its defender to read.

@@ -40,16 +40,16 @@ protected:
 
     FightPlayerInfo findBob(WireClient& raider) {
         EXPECT_EQ(raider.send(request::SearchPlayer{"bob"}), ErrorId::None);
-        return bobTown = raider.latest<reply::Opponent>().value;
+        return foundTown = raider.latest<reply::Opponent>().value;
     }
 
     // The town hall falls for a star, half of the other buildings for two, all of them for three.
     std::string fallen(int stars) const {
         std::string list;
         int counted = 0;
-        for (const _BuildingDtoData& building : bobTown.buildings) counted += countsForDestruction(building);
+        for (const _BuildingDtoData& building : foundTown.buildings) counted += countsForDestruction(building);
         int toFell = stars >= 3 ? counted : stars == 2 ? (counted + 1) / 2 : 0;
-        for (const _BuildingDtoData& building : bobTown.buildings) {
+        for (const _BuildingDtoData& building : foundTown.buildings) {
             const bool fells =
                 building.code == Code::TownHall ? stars > 0 : countsForDestruction(building) && toFell-- > 0;
             if (fells) list += fmt::format("{},{},{},100;", building.uid, building.code, building.level);
@@ -62,7 +62,7 @@ protected:
     }
 
     _EndFightingStatisticsData statistics(int stars, int storeSilver, std::string dead) {
-        return {.opponentId = bobId,
+        return {.opponentId = foundTown.playerId,
                 .robbedSilver = storeSilver,
                 .robbedStoreSilver = storeSilver,
                 .gloryChange = std::abs(gloryOf(stars)),
@@ -73,11 +73,43 @@ protected:
                 .damageList = fallen(stars)};
     }
 
+    // What a raid can change on both sides, as text.
+    std::string sides() {
+        const PlayerDto raider = ann.player();
+        std::string text = fmt::format("Ann: {} silver, {} food, {} glory, {} stamina, {} swordsmen;", raider.m_silver,
+                                       raider.m_food, raider.m_glory, raider.m_physicalPower, ann.troops(Code::Knifer));
+        for (const _HeroDtoData& hero : ann.latest<reply::Heroes>().items)
+            text +=
+                fmt::format(" hero {} level {} exp {} healed at {};", hero.uid, hero.level, hero.exp, hero.healEndTime);
+        WireClient bob(server, "bob");
+        const PlayerDto victim = bob.latest<reply::Player>().dto;
+        text += fmt::format("\nBob: {} silver, {} glory, shielded until {};", victim.m_silver, victim.m_glory,
+                            victim.guradTime);
+        for (const _BuildingDtoData& building : bob.latest<reply::Buildings>().items) {
+            if (Const::isObstaclesBuilding(building.code)) continue;
+            text += fmt::format(" {} {} bolts {} ruined {};", building.code, building.uid, building.ammunition,
+                                building.repairState);
+        }
+        for (const _HeroDtoData& hero : bob.latest<reply::Heroes>().items)
+            text += fmt::format(" hero {} healed at {};", hero.uid, hero.healEndTime);
+        for (const Tombstone& grave : bob.latest<reply::Tombstones>().items)
+            text += fmt::format(" grave {},{};", grave.x, grave.y);
+        const std::vector<_FightingRecordData> reports = bob.latest<reply::DefenceReports>().items;
+        for (const _FightingRecordData& report : reports)
+            text += fmt::format(" report {} of {} silver {} glory {} stars, seen {};", report.id, report.silverTaken,
+                                report.gloryChange, report.stars, report.seen);
+        if (!reports.empty()) {
+            bob.send(request::Replay{reports[0].id});
+            text += " record " + bob.latest<reply::Replay>().value.dispatchList;
+        }
+        return text;
+    }
+
     static int gloryOf(int stars) {
         return FormulaUtil::raidGlory(stars, kGlory, kGlory, infos().vrlConst->getConstValue("rob.golory.fact"));
     }
 
-    FightPlayerInfo bobTown;
+    FightPlayerInfo foundTown;
     WireClient ann{server, "ann"};
     const int bobId = WireClient(server, "bob").player().m_playerId;
     const uint64_t mine = server.addBuilding("bob", Code::SilverMine, 5);
@@ -217,7 +249,7 @@ TEST_F(ServerRaid, AReportGetsNoMoreThanWhatFellAndWhatTheTownHeld) {
     EXPECT_EQ(ann.player().m_glory, kGlory + gloryOf(0));
     // The walls are never named among the fallen, so all of them may have been.
     int counted = 0, power = row(Code::XBow, 1).combatPower;
-    for (const _BuildingDtoData& building : bobTown.buildings) {
+    for (const _BuildingDtoData& building : foundTown.buildings) {
         counted += countsForDestruction(building);
         if (building.code == Code::Wall) power += row(Code::Wall, building.level).combatPower;
     }
@@ -245,6 +277,151 @@ TEST_F(ServerRaid, ARaiderGetsOnlyWhatTheVictimLoses) {
                                .robbedList = fmt::format("{},3,0;", mine)}});
     EXPECT_EQ(ann.player().m_silver, kStock);
     EXPECT_EQ(WireClient(server, "bob").player().m_silver, kStock);
+}
+
+// Each tally of a battle counts for what it adds beyond the highest figures settled before it, and one that claims less
+// takes nothing back.
+TEST_F(ServerRaid, TalliesThatTakeTurnsPayTheirHighestOnce) {
+    int raidsWon = 0;
+    for (const char* victim : {"bob", "computer13"}) {
+        SCOPED_TRACE(victim);
+        const int silver = ann.player().m_silver - FormulaUtil::getPvpCost(5);
+        server.arrangeOpponent("ann", victim);
+        ASSERT_EQ(ann.send(request::SearchOpponent{}), ErrorId::None);
+        foundTown = ann.latest<reply::Opponent>().value;
+        const _EndFightingStatisticsData won = statistics(1, 2000, "21000,1;");
+        EXPECT_EQ(ann.send(request::EndRaid{won}), ErrorId::None);
+        const PlayerDto paid = ann.player();
+        const int victimSilver = WireClient(server, "bob").player().m_silver;
+        EXPECT_GT(paid.m_silver, silver);
+        for (int round = 0; round < 10; ++round) {
+            EXPECT_EQ(ann.send(request::EndRaid{{.opponentId = foundTown.playerId}}), ErrorId::None);
+            EXPECT_EQ(ann.send(request::EndRaid{won}), ErrorId::None);
+        }
+        const PlayerDto raider = ann.player();
+        EXPECT_EQ(std::tuple(raider.m_silver, raider.m_food, raider.m_glory, raider.m_physicalPower),
+                  std::tuple(paid.m_silver, paid.m_food, paid.m_glory, paid.m_physicalPower));
+        EXPECT_EQ(ann.troops(Code::Knifer), 9);
+        EXPECT_EQ(WireClient(server, "bob").player().m_silver, victimSilver);
+        EXPECT_THAT(server.player("ann"), testing::ContainsRegex(fmt::format(R"("raidsWon":{}[,}}])", ++raidsWon)));
+        server.patch("ann", R"({"troops": {"21000": 10}})");
+    }
+}
+
+// A tally that a lost connection overtook still adds, but only to the town and the defenders that the battle found,
+// and the glory by what it adds to the settled tally.
+TEST_F(ServerRaid, ALateTallyActsOnlyOnWhatTheBattleFound) {
+    const uint64_t camp = server.addBuilding("bob", Code::HeroCamp, 1);
+    server.patch("bob",
+                 fmt::format(R"({{"heroes": [{{"id": 20000002, "code": 25002, "level": 1, "campId": {}}}]}})", camp));
+    findBob(ann);
+    ann.send(request::RaidProgress{statistics(0, 0, "")});
+    server.dropConnections();
+    server.sync();
+    // Meanwhile Bob builds, takes a hero who did not defend, and wins glory elsewhere, and so does Ann.
+    const uint64_t newTrap = server.addBuilding("bob", Code::JetFire, 1);
+    const uint64_t newCrossbow = server.addBuilding("bob", Code::XBow, 1);
+    const int bolts = WireClient(server, "bob").building(newCrossbow).ammunition;
+    server.patch("bob", fmt::format(R"({{"glory": 3000, "heroes": [{{"id": 20000002, "code": 25002, "level": 1,
+                                           "campId": {}}}, {{"id": 20000003, "code": 25003, "level": 1}}]}})",
+                                    camp));
+    server.patch("ann", R"({"glory": 500})");
+
+    WireClient back(server, "ann", true);
+    auto late = statistics(1, 0, "");
+    late.damageList += fmt::format("{},11004,1,100;", newTrap);
+    late.crossbowList = fmt::format("{},700;{},0;", crossbow, newCrossbow);
+    late.defendingHeroes = "20000002,0,1,0;20000003,0,1,0;";
+    EXPECT_EQ(back.send(request::EndRaid{late}), ErrorId::None);
+
+    const int added = gloryOf(1) - gloryOf(0);
+    EXPECT_EQ(back.player().m_glory, 500 + added);
+    WireClient bob(server, "bob");
+    EXPECT_EQ(bob.player().m_glory, 3000 - added);
+    EXPECT_EQ(bob.building(newTrap).code, Code::JetFire);
+    EXPECT_EQ(bob.building(crossbow).ammunition, 700);
+    EXPECT_EQ(bob.building(newCrossbow).ammunition, bolts);
+    const std::vector<_HeroDtoData> heroes = bob.latest<reply::Heroes>().items;
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0].healEndTime, server.now() + infos().heroLvInfo->getHeroLvExp(1).recover);
+    EXPECT_EQ(heroes[1].healEndTime, 0);
+}
+
+// A settled raid takes no more word of its battle, but for what a lost connection, a reload or a restart overtook
+// soon after the battle began; and one only scouted begins no battle. Whatever has happened in the towns since.
+TEST_F(ServerRaid, ASettledRaidIsNotTakenUpAgain) {
+    enum class Went { Won, Scouted };
+    constexpr int kDays = 2 * 86'400;
+    uint64_t battle = 0, newTrap = 0;
+    int graveColumn = 0;
+    const auto late = [&] {
+        auto tally = statistics(3, 5000, "21000,9;");
+        tally.damageList += fmt::format("{},11004,1,100;{},11011,1,100;", newTrap, crossbow);
+        tally.crossbowList = fmt::format("{},0;", crossbow);
+        tally.defendingHeroes = "20000002,0,1,0;";
+        return tally;
+    };
+    const std::function<int()> end = [&] { return ann.send(request::EndRaid{late()}); };
+    const std::function<int()> progress = [&] { return ann.send(request::RaidProgress{late()}); };
+    const std::function<int()> start = [&] { return ann.send(request::StartRaid{bobId}); };
+    const std::function<int()> graves = [&] {
+        return ann.send(request::UploadTombstones{bobId, {{static_cast<float>(++graveColumn), 7}}});
+    };
+    int records = 0;
+    const std::function<int()> record = [&] {
+        return ann.send(request::UploadBattleRecord{battle, fmt::format("record {}", ++records)});
+    };
+    const struct {
+        std::string name;
+        Went went;
+        int later;
+        bool again;  // the request was taken once before
+        bool victimAtHome;
+        const std::function<int()>& request;
+    } kRefused[] = {
+        {"a tally days after a won battle", Went::Won, kDays, false, false, end},
+        {"a start days after a won battle", Went::Won, kDays, false, false, start},
+        {"progress days after a won battle", Went::Won, kDays, false, false, progress},
+        {"tombstones days after a won battle", Went::Won, kDays, false, false, graves},
+        {"the record days after a won battle", Went::Won, kDays, false, false, record},
+        {"tombstones a second time", Went::Won, 0, true, false, graves},
+        {"the record a second time", Went::Won, 0, true, false, record},
+        {"a tally an hour after scouting", Went::Scouted, 3600, false, false, end},
+        {"a start an hour after scouting, the victim at home", Went::Scouted, 3600, false, true, start},
+        {"progress at once after scouting", Went::Scouted, 0, false, false, progress},
+        {"tombstones after scouting", Went::Scouted, 0, false, false, graves},
+    };
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.name);
+        server.patch("bob", R"({"shieldEndTime": 0, "heroes": null})");
+        server.arrangeOpponent("ann", "bob");
+        ASSERT_EQ(ann.send(request::SearchOpponent{}), ErrorId::None);
+        foundTown = ann.latest<reply::Opponent>().value;
+        ASSERT_EQ(foundTown.playerId, bobId);
+        if (refused.went == Went::Won) {
+            auto won = statistics(2, 1500, "21000,1;");
+            won.crossbowList = fmt::format("{},700;", crossbow);
+            ann.send(request::EndRaid{won});
+            battle = ann.latest<reply::RaidEnded>().uid;
+        } else {
+            ann.send(request::AbandonBattle{});
+        }
+        if (refused.again) EXPECT_EQ(refused.request(), ErrorId::None);
+
+        server.advance(refused.later);
+        newTrap = server.addBuilding("bob", Code::JetFire, 1);
+        server.patch("bob", fmt::format(R"({{"glory": 3000, "shieldEndTime": {},
+                                             "heroes": [{{"id": 20000002, "code": 25002, "level": 1}}]}})",
+                                        server.now() + 86'400));
+        server.patch("ann", R"({"glory": 500})");
+        WireClient(server, "bob").send(request::DefenceReports{});
+        const std::string before = sides();
+        std::optional<WireClient> atHome;
+        if (refused.victimAtHome) atHome.emplace(server, "bob");
+        EXPECT_EQ(refused.request(), ErrorId::BadBattleResult);
+        atHome.reset();
+        EXPECT_EQ(sides(), before);
+    }
 }
 
 TEST_F(ServerRaid, AVictimWhoLogsInWaitsAndIsThenTold) {
@@ -275,15 +452,15 @@ TEST_F(ServerRaid, RevengeFindsOnlyAnAttackerAndFightsOnceItsCoolDownIsOverOrBou
     const reply::RevengeLock lock = ann.latest<reply::RevengeLocks>().items.at(0);
     EXPECT_EQ(lock.attackerId, bobId);
 
-    // The client searches first, and pays for the cool-down once it has the town.
+    // The client searches first, and pays for the cool-down once it has the town. A reload would settle the raid.
+    const int gold = ann.player().m_gold;
     findBob(ann);
     EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::RevengeLocked);
     EXPECT_EQ(ann.send(request::RaidProgress{statistics(1, 100, "")}), ErrorId::RevengeLocked);
-    const int gold = ann.player().m_gold;
     const auto seconds = static_cast<int>(lock.endTime - server.now());
     ann.send(request::FastRevenge{bobId, seconds});
-    EXPECT_EQ(ann.player().m_gold, gold - FormulaUtil::time2Yuanbao(seconds));
     EXPECT_EQ(ann.send(request::StartRaid{bobId}), ErrorId::None);
+    EXPECT_EQ(ann.player().m_gold, gold - FormulaUtil::time2Yuanbao(seconds));
     ann.send(request::EndRaid{statistics(0, 0, "")});
 
     // A client whose clock runs a little ahead already counts the cool-down over.
