@@ -17,6 +17,15 @@ struct SignInWeek {
     STORED_FIELDS(monday, days, bonuses, reSigns)
 };
 
+// The day's top-up gifts as a day left them.
+struct RechargeDay {
+    int day = 0;  // its start
+    int goldBought = 0;
+    int giftId = 0;  // claimed last
+
+    STORED_FIELDS(day, goldBought, giftId)
+};
+
 // What the activity centre keeps about a player.
 struct ActivityState {
     SignInWeek week;
@@ -28,6 +37,7 @@ struct ActivityState {
     std::vector<int> cardsClaimedToday;
     std::map<int, int> packsBought;
     int rechargeGiftId = 0;  // claimed last today
+    RechargeDay dayBefore;
     int goldSpent = 0;
 
     int roundEnd = 0;  // of the time-limited activities
@@ -38,7 +48,7 @@ struct ActivityState {
     std::vector<std::string> redeemedCoupons;
 
     STORED_FIELDS(week, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
-                  goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
+                  dayBefore, goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
 };
 
 }  // namespace server
