@@ -29,6 +29,7 @@ struct RechargeDay {
 // What the activity centre keeps about a player.
 struct ActivityState {
     SignInWeek week;
+    SignInWeek weekBefore;
     int lunchDay = 0;  // the Beijing day of the last one eaten
     int dinnerDay = 0;
     int mealCalledAt = 0;
@@ -47,7 +48,7 @@ struct ActivityState {
     std::string activatedCoupon;  // accepted by the coupon service, and not yet redeemed
     std::vector<std::string> redeemedCoupons;
 
-    STORED_FIELDS(week, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
+    STORED_FIELDS(week, weekBefore, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
                   dayBefore, goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
 };
 

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "data/rules/TimePrice.h"
 #include "data/tables/Infos.h"
 #include "net/NetPromptBox.h"
@@ -151,30 +153,29 @@ protected:
 };
 
 // The server's new day and a claim sent a moment before it can cross: for the slack after its midnight the server
-// honours, once, a claim that the day before allowed.
+// honours, once, a claim that the day before allowed, and tells the client the new day's state again.
 TEST_F(DayChangeServer, AClaimOfTheDayBeforeIsHonouredOnlyForTheSlackAfterMidnight) {
-    const request::ClaimDayRecharge firstTier{dayRechargeGift(100)};
-    const request::ClaimAchievement task{kSeekingTalent, 1};
+    using Claim = std::variant<request::ClaimDayRecharge, request::ClaimAchievement>;
+    const Claim tier{request::ClaimDayRecharge{dayRechargeGift(100)}};
+    const Claim task{request::ClaimAchievement{kSeekingTalent, 1}};
     const std::string bought = R"({"goldBoughtToday": 150})";
     const std::string reached = R"({"tasks": {"byCode": {"30574": {"progress": 2, "reached": true}}}})";
     const struct {
         const char* name;
         std::string dayBefore;
-        std::function<int(WireClient&)> claim;
+        Claim claim;
         int secondsAfterMidnight;
         int error;
+        int gold = 0;  // that it pays
     } cases[] = {
-        {"a tier within the slack", bought, [&](WireClient& c) { return c.send(firstTier); }, kClockSlack,
-         ErrorId::None},
-        {"a tier after the slack", bought, [&](WireClient& c) { return c.send(firstTier); }, kClockSlack + 1,
+        {"a tier within the slack", bought, tier, kClockSlack, ErrorId::None},
+        {"a tier after the slack", bought, tier, kClockSlack + 1, ErrorId::BadData},
+        {"a tier not reached the day before", bought, request::ClaimDayRecharge{dayRechargeGift(1000)}, 1,
          ErrorId::BadData},
-        {"a tier not reached the day before", bought,
-         [](WireClient& c) { return c.send(request::ClaimDayRecharge{dayRechargeGift(1000)}); }, 1, ErrorId::BadData},
-        {"a task within the slack", reached, [&](WireClient& c) { return c.send(task); }, kClockSlack, ErrorId::None},
-        {"a task after the slack", reached, [&](WireClient& c) { return c.send(task); }, kClockSlack + 1,
+        {"a task within the slack", reached, task, kClockSlack, ErrorId::None, 10},
+        {"a task after the slack", reached, task, kClockSlack + 1, ErrorId::BadData},
+        {"a task not reached the day before", R"({"tasks": {"byCode": {"30574": {"progress": 1}}}})", task, 1,
          ErrorId::BadData},
-        {"a task not reached the day before", R"({"tasks": {"byCode": {"30574": {"progress": 1}}}})",
-         [&](WireClient& c) { return c.send(task); }, 1, ErrorId::BadData},
     };
     int64_t midnight = server.now() + kToMidnight;
     for (int account = 0; const auto& row : cases) {
@@ -186,8 +187,13 @@ TEST_F(DayChangeServer, AClaimOfTheDayBeforeIsHonouredOnlyForTheSlackAfterMidnig
         const int gold = client.player().m_gold;
         server.setClock(midnight + row.secondsAfterMidnight);
         client.receive();
-        EXPECT_EQ(row.claim(client), row.error);
-        if (row.error == ErrorId::None) EXPECT_EQ(row.claim(client), ErrorId::BadData) << "honoured twice";
+        const auto send = [&client](const auto& claim) { return client.send(claim); };
+        EXPECT_EQ(std::visit(send, row.claim), row.error);
+        if (row.error == ErrorId::None) {
+            const Reply told = row.claim.index() == 0 ? Reply::DayRecharge : Reply::AchievementChanged;
+            EXPECT_THAT(client.ids(), testing::Contains(static_cast<int>(told)));
+            EXPECT_EQ(std::visit(send, row.claim), ErrorId::BadData) << "honoured twice";
+        }
 
         // The new day's own state is left as it began.
         WireClient again(server, name);
@@ -197,9 +203,60 @@ TEST_F(DayChangeServer, AClaimOfTheDayBeforeIsHonouredOnlyForTheSlackAfterMidnig
         const auto found = std::ranges::find(tasks, kSeekingTalent, &_Achivement::code);
         ASSERT_NE(found, tasks.end());
         EXPECT_EQ(std::tuple(found->progress, found->state, found->claimed), std::tuple(0, 0, 0));
-        const bool paid = row.error == ErrorId::None && row.dayBefore == reached;
-        EXPECT_EQ(again.player().m_gold, gold + (paid ? 10 : 0));
+        EXPECT_EQ(again.player().m_gold, gold + row.gold);
         midnight += kDay;
+    }
+}
+
+// The same for the week's sign-in, across a day and across the week's end.
+TEST_F(DayChangeServer, ASignInOfTheDayBeforeIsHonouredOnlyForTheSlackAfterMidnight) {
+    using Claim = std::variant<request::ClaimReward, request::ReSign>;
+    const Claim wednesday{request::ClaimReward{RewardKind::FirstSignDay + 2, 3}};
+    const Claim sunday{request::ClaimReward{RewardKind::FirstSignDay + 6, 7}};
+    const Claim bonus{request::ClaimReward{RewardKind::WeekBonus, 3}};
+    const Claim saturday{request::ReSign{RewardKind::FirstSignDay + 5}};
+    constexpr int kSunday = 4;  // days after Wednesday
+    const struct {
+        const char* name;
+        int dayBefore;  // days after Wednesday
+        std::vector<int> signed_;
+        Claim claim;
+        int secondsAfterMidnight;
+        int error;
+        int gold = 0;  // that it pays
+    } cases[] = {
+        {"the day's sign-in within the slack", 0, {}, wednesday, kClockSlack, ErrorId::None},
+        {"the day's sign-in after the slack", 0, {}, wednesday, kClockSlack + 1, ErrorId::BadData},
+        {"Sunday's sign-in in the next week", kSunday, {}, sunday, 1, ErrorId::None, 80},
+        {"the week's bonus in the next week", kSunday, {1, 2, 3}, bonus, 1, ErrorId::None},
+        {"a bonus that the week did not earn", kSunday, {1, 2}, bonus, 1, ErrorId::BadData},
+        {"a missed day signed in the next week", kSunday, {}, saturday, 1, ErrorId::None, -20},
+    };
+    const int64_t firstMidnight = server.now() + kToMidnight;
+    for (int account = 0; const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string name = fmt::format("player{}", ++account);
+        const int64_t midnight = firstMidnight + (7 * account + row.dayBefore) * kDay;
+        const int64_t monday = midnight - (3 + row.dayBefore) * kDay;
+        server.setClock(midnight - 60);
+        server.patch(name, fmt::format(R"({{"gold": 100, "activities": {{"week": {{"monday": {}, "days": [{}]}}}}}})",
+                                       monday, fmt::join(row.signed_, ", ")));
+        WireClient client(server, name);
+        const int gold = client.player().m_gold;
+        server.setClock(midnight + row.secondsAfterMidnight);
+        client.receive();
+        const auto send = [&client](const auto& claim) { return client.send(claim); };
+        EXPECT_EQ(std::visit(send, row.claim), row.error);
+        if (row.error == ErrorId::None) EXPECT_EQ(std::visit(send, row.claim), ErrorId::BadData) << "honoured twice";
+
+        // The new day's own sign-in, and the new week's bonuses, wait.
+        WireClient again(server, name);
+        const int today = row.dayBefore == kSunday ? 1 : 4;
+        for (const _RankingReward& reward : again.latest<reply::Rewards>().items) {
+            if (reward.kind == RewardKind::FirstSignDay + today - 1 || reward.kind == RewardKind::WeekBonus)
+                EXPECT_EQ(reward.claimed, 0) << reward.kind << " " << reward.value;
+        }
+        EXPECT_EQ(again.player().m_gold, gold + row.gold);
     }
 }
 
