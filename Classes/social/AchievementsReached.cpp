@@ -14,6 +14,7 @@
 #include "scene/TopLayer.h"
 #include "social/tasks/AchieveUtil.h"
 #include "ui/DialogBox.h"
+#include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/ShowUtil.h"
@@ -147,9 +148,11 @@ void AchievementsReached::getReward() {
 }
 
 bool AchievementsReached::dayHasTurned() {
-    if (AchieveUtil::rowOf(m_record).type != TaskType::Daily ||
-        m_day == Activities::dayStart(StringUtil::getSecondsServerCurrentTime()))
-        return false;
+    if (AchieveUtil::rowOf(m_record).type != TaskType::Daily) return false;
+    const bool waits = std::ranges::any_of(Database::getInstance()->achivements, [this](const _Achivement& record) {
+        return record.code == m_record.code && record.level == m_record.level && HudAlerts::awaitsClaim(record);
+    });
+    if (waits && m_day == Activities::dayStart(StringUtil::getSecondsServerCurrentTime())) return false;
     m_rewardPending = false;
     close();
     // What the server renewed has come, or is on its way.

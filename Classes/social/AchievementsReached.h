@@ -27,8 +27,8 @@ private:
     void addProgress(const AchieveInfo& row);
     void playFanfare();
     void getReward();
-    // At midnight the server renews the daily tasks: the card of one, shown the day before, closes instead of claiming,
-    // and answers true.
+    // At midnight the server renews the daily tasks and tells the client: the card of one, shown the day before or
+    // renewed since, closes instead of claiming, and answers true.
     bool dayHasTurned();
     void claim();
     // The player keeps the stores as they are: the pop-up closes, and the reward waits.

@@ -132,6 +132,25 @@ TEST_F(DayChange, ADailyTasksCardClosesAfterMidnightUnclaimed) {
     }
 }
 
+// A client a moment ahead offers a card after its own midnight, for a task that the server then renews.
+TEST_F(DayChange, ACardOfTheNewDayClosesOnceTheServerRenewsItsTask) {
+    logInBeforeMidnight("{}");
+    lagBehind(-3);
+    jumpClock(untilMidnight() - 2);
+    server.patch(kPlayer, R"({"tasks": {"byCode": {"30574": {"progress": 2, "reached": true}}, "changed": [30574]}})");
+    awaitCard();
+    jumpClock(2 * kClockSlack);
+    const int gold = player().m_gold;
+    tapKey("btn.getReward");
+    advance(0.6f);
+    settle();
+    expectNoRefusal();
+    EXPECT_EQ(server.requestCount(kClaimTask), 0);
+    EXPECT_FALSE(Navigator::find<AchievementsReached>());
+    EXPECT_EQ(player().m_gold, gold);
+    expectSameAfterLogin({"building 14"});  // an obstacle grows at midnight
+}
+
 TEST_F(DayChange, ADailyTasksClaimCrossingTheServersMidnightIsHonoured) {
     logInBeforeMidnight(R"({"tasks": {"byCode": {"30574": {"progress": 2, "reached": true}}}})");
     lagBehind(3);
