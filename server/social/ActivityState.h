@@ -48,8 +48,8 @@ struct ActivityState {
     std::string activatedCoupon;  // accepted by the coupon service, and not yet redeemed
     std::vector<std::string> redeemedCoupons;
 
-    STORED_FIELDS(week, weekBefore, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
-                  dayBefore, goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
+    STORED_FIELDS(week, weekBefore, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought,
+                  rechargeGiftId, dayBefore, goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
 };
 
 }  // namespace server

@@ -7,13 +7,15 @@
 #include "pub/Util.h"
 #include "scene/Navigator.h"
 #include "social/AchievementsReached.h"
-#include "social/MessageMainPanel.h"
 #include "support/game/Journey.h"
 #include "support/game/WireClient.h"
 
 namespace {
 
 constexpr int kSeekingTalent = 30574;  // a daily task: recruit twice, for 10 yuanbao
+constexpr int kBookTask = 30575;       // a daily task: upgrade a skill, for 1,000 silver
+constexpr int kClaimTask = static_cast<int>(Request::ClaimAchievement);
+constexpr int kClaimTopUp = static_cast<int>(Request::ClaimDayRecharge);
 // The tests' clocks start at 10:00.
 constexpr int64_t kToMidnight = 14 * 3600;
 constexpr int64_t kDay = 24 * 3600;
@@ -22,11 +24,7 @@ int dayRechargeGift(int tier) {
     return infos().seventRechargeInfo->getDayRechargeGiftModelData(tier).id;
 }
 
-constexpr int kBookTask = 30575;  // a daily task: upgrade a skill, for 1,000 silver
-constexpr int kClaimTask = static_cast<int>(Request::ClaimAchievement);
-constexpr int kClaimTopUp = static_cast<int>(Request::ClaimDayRecharge);
-
-// A claim made on a page or card that was shown the day before. The clock starts at 10:00.
+// A claim made on a page or card that was shown the day before.
 class DayChange : public Journey {
 protected:
     DayChange() : Journey({.prompts = true}) {}
@@ -41,8 +39,8 @@ protected:
         jumpClock(untilMidnight() - 300);
         logIn();
     }
-    // A client whose clock is a moment behind the server's, as the slack allows.
-    static void lagBehind(int seconds) { database().m_serverTimeOffset -= seconds; }
+    // The client reads the server's clock a few seconds ahead, or behind, as the slack allows.
+    static void setClientAhead(int seconds) { database().m_serverTimeOffset += seconds; }
     // Presses the button a second before midnight and lets go once both clocks are that far on.
     void pressAcrossMidnight(std::string_view key, int64_t secondsAfter) {
         jumpClock(untilMidnight() - 1);
@@ -82,7 +80,7 @@ TEST_F(DayChange, DailyTopUpsClaimAfterMidnightShowsTheNewDay) {
 // The client's clock a moment behind: it claims before its midnight, and the claim reaches the server after its own.
 TEST_F(DayChange, DailyTopUpsClaimCrossingTheServersMidnightIsHonoured) {
     logInBeforeMidnight(R"({"goldBoughtToday": 150})");
-    lagBehind(3);
+    setClientAhead(-3);
     openDailyTopUp();
     if (HasFatalFailure()) return;
     const int pills = database().itemCount(24100);
@@ -102,11 +100,11 @@ TEST_F(DayChange, ADailyTasksCardClosesAfterMidnightUnclaimed) {
     } cases[] = {{"tapped", kSeekingTalent, false}, {"asked", kBookTask, true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        logInBeforeMidnight(fmt::format(R"({{"tasks": {{"byCode": {{"{}": {{"progress": 2, "reached": true}}}}}}}})",
-                                        row.task));
+        logInBeforeMidnight(
+            fmt::format(R"({{"tasks": {{"byCode": {{"{}": {{"progress": 2, "reached": true}}}}}}}})", row.task));
         if (row.asked) {
-            server.patch(kPlayer, fmt::format(R"({{"silver": {}}})", Util::getTotalStroageAmount(
-                                                                          Code::SilverStorage, ResourceType::Silver)));
+            server.patch(kPlayer, fmt::format(R"({{"silver": {}}})",
+                                              Util::getTotalStroageAmount(Code::SilverStorage, ResourceType::Silver)));
             logInAgain();
         }
         awaitCard();
@@ -135,7 +133,7 @@ TEST_F(DayChange, ADailyTasksCardClosesAfterMidnightUnclaimed) {
 // A client a moment ahead offers a card after its own midnight, for a task that the server then renews.
 TEST_F(DayChange, ACardOfTheNewDayClosesOnceTheServerRenewsItsTask) {
     logInBeforeMidnight("{}");
-    lagBehind(-3);
+    setClientAhead(3);
     jumpClock(untilMidnight() - 2);
     server.patch(kPlayer, R"({"tasks": {"byCode": {"30574": {"progress": 2, "reached": true}}, "changed": [30574]}})");
     awaitCard();
@@ -153,7 +151,7 @@ TEST_F(DayChange, ACardOfTheNewDayClosesOnceTheServerRenewsItsTask) {
 
 TEST_F(DayChange, ADailyTasksClaimCrossingTheServersMidnightIsHonoured) {
     logInBeforeMidnight(R"({"tasks": {"byCode": {"30574": {"progress": 2, "reached": true}}}})");
-    lagBehind(3);
+    setClientAhead(-3);
     awaitCard();
     const int gold = player().m_gold;
     pressAcrossMidnight("btn.getReward", 2);
