@@ -6,6 +6,7 @@
 #include "pub/Tags.h"
 #include "pub/Util.h"
 #include "scene/Navigator.h"
+#include "social/AchievementPanel.h"
 #include "social/AchievementsReached.h"
 #include "support/game/Journey.h"
 #include "support/game/WireClient.h"
@@ -61,6 +62,12 @@ protected:
         advance(1);
     }
     void expectNoRefusal() { EXPECT_FALSE(find<NetPromptBox>()) << shownTexts(); }
+    // Nothing waits for the card that has closed.
+    void expectTasksOpen() {
+        tapHud(HudTag::kTasks);
+        EXPECT_TRUE(Navigator::find<AchievementPanel>()) << shownTexts();
+        closePanel();
+    }
 };
 
 TEST_F(DayChange, DailyTopUpsClaimAfterMidnightShowsTheNewDay) {
@@ -125,6 +132,7 @@ TEST_F(DayChange, ADailyTasksCardClosesAfterMidnightUnclaimed) {
         const auto task = std::ranges::find(database().achivements, row.task, &_Achivement::code);
         ASSERT_NE(task, database().achivements.end());
         EXPECT_EQ(std::tuple(task->state, task->claimed), std::tuple(0, 0));
+        expectTasksOpen();
         expectSameAfterLogin({"building 14"});
         jumpClock(12 * 3600);  // to the next day's morning
     }
@@ -146,6 +154,7 @@ TEST_F(DayChange, ACardOfTheNewDayClosesOnceTheServerRenewsItsTask) {
     EXPECT_EQ(server.requestCount(kClaimTask), 0);
     EXPECT_FALSE(Navigator::find<AchievementsReached>());
     EXPECT_EQ(player().m_gold, gold);
+    expectTasksOpen();
     expectSameAfterLogin({"building 14"});  // an obstacle grows at midnight
 }
 
