@@ -1,7 +1,9 @@
 #include "social/AchievementsReached.h"
 
 #include "data/Vars.h"
+#include "data/rules/Activities.h"
 #include "data/rules/Const.h"
+#include "data/rules/StringUtil.h"
 #include "data/rules/Tasks.h"
 #include "hero/HeroUtil.h"
 #include "net/Database.h"
@@ -12,6 +14,7 @@
 #include "scene/TopLayer.h"
 #include "social/tasks/AchieveUtil.h"
 #include "ui/DialogBox.h"
+#include "ui/HudAlerts.h"
 #include "ui/MainUILayer.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/ShowUtil.h"
@@ -82,6 +85,7 @@ bool AchievementsReached::holdsBack(const MenuBase& panel) {
 
 bool AchievementsReached::init(const _Achivement& record) {
     m_record = record;
+    m_day = Activities::dayStart(StringUtil::getSecondsServerCurrentTime());
     const AchieveInfo& row = AchieveUtil::rowOf(record);
     setContentSize({960, 308});
     place(ui::slice("get-reward-bg.png", {700, 260}), {.at = {590, 140}});
@@ -129,7 +133,7 @@ void AchievementsReached::playFanfare() {
 
 // Silver or food that the storages cannot hold is claimed only once the player agrees to lose the rest.
 void AchievementsReached::getReward() {
-    if (Navigator::hasValidateBoxing()) return;
+    if (Navigator::hasValidateBoxing() || dayHasTurned()) return;
     const AchieveInfo& row = AchieveUtil::rowOf(m_record);
     const ResourceUsingForm* purse = ResourceUsingForm::getInstance();
     const Callback claimAnyway{this, &AchievementsReached::claim};
@@ -143,8 +147,21 @@ void AchievementsReached::getReward() {
     if (!asked) claim();
 }
 
+bool AchievementsReached::dayHasTurned() {
+    if (AchieveUtil::rowOf(m_record).type != TaskType::Daily) return false;
+    const bool waits = std::ranges::any_of(Database::getInstance()->achivements, [this](const _Achivement& record) {
+        return record.code == m_record.code && record.level == m_record.level && HudAlerts::awaitsClaim(record);
+    });
+    if (waits && m_day == Activities::dayStart(StringUtil::getSecondsServerCurrentTime())) return false;
+    m_rewardPending = false;
+    close();
+    // What the server renewed has come, or is on its way.
+    mainScene().mainUI()->pushAchievementNotification();
+    return true;
+}
+
 void AchievementsReached::claim() {
-    if (!m_rewardPending) return;
+    if (!m_rewardPending || dayHasTurned()) return;
     const AchieveInfo& row = AchieveUtil::rowOf(m_record);
     AchieveUtil::claim(row.code, row.level);
     credit(row);

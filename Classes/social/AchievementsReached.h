@@ -27,6 +27,9 @@ private:
     void addProgress(const AchieveInfo& row);
     void playFanfare();
     void getReward();
+    // At midnight the server renews the daily tasks and tells the client: the card of one, shown the day before or
+    // renewed since, closes instead of claiming, and answers true.
+    bool dayHasTurned();
     void claim();
     // The player keeps the stores as they are: the pop-up closes, and the reward waits.
     void decline();
@@ -37,4 +40,5 @@ private:
     Button* m_button = nullptr;
     bool m_rewardPending = true;
     bool m_asking = false;
+    int m_day = 0;
 };

@@ -236,6 +236,8 @@ void MainUILayer::changeAchievementText() {
         }
         if (m_tasksPulsing) stopTasksPulse();
     }
+    // A reward that waited may have been taken back since, as the daily tasks are at midnight.
+    m_rewardPending = false;
 }
 
 void MainUILayer::stopTasksPulse() {

@@ -17,9 +17,19 @@ struct SignInWeek {
     STORED_FIELDS(monday, days, bonuses, reSigns)
 };
 
+// The day's top-up gifts as a day left them.
+struct RechargeDay {
+    int day = 0;  // its start
+    int goldBought = 0;
+    int giftId = 0;  // claimed last
+
+    STORED_FIELDS(day, goldBought, giftId)
+};
+
 // What the activity centre keeps about a player.
 struct ActivityState {
     SignInWeek week;
+    SignInWeek weekBefore;
     int lunchDay = 0;  // the Beijing day of the last one eaten
     int dinnerDay = 0;
     int mealCalledAt = 0;
@@ -28,6 +38,7 @@ struct ActivityState {
     std::vector<int> cardsClaimedToday;
     std::map<int, int> packsBought;
     int rechargeGiftId = 0;  // claimed last today
+    RechargeDay dayBefore;
     int goldSpent = 0;
 
     int roundEnd = 0;  // of the time-limited activities
@@ -37,8 +48,8 @@ struct ActivityState {
     std::string activatedCoupon;  // accepted by the coupon service, and not yet redeemed
     std::vector<std::string> redeemedCoupons;
 
-    STORED_FIELDS(week, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought, rechargeGiftId,
-                  goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
+    STORED_FIELDS(week, weekBefore, lunchDay, dinnerDay, mealCalledAt, cardEnds, cardsClaimedToday, packsBought,
+                  rechargeGiftId, dayBefore, goldSpent, roundEnd, raidsWon, finished, activatedCoupon, redeemedCoupons)
 };
 
 }  // namespace server

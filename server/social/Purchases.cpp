@@ -63,13 +63,23 @@ void claimMonthCard(Call& call, const request::ClaimMonthCard& order) {
 }
 
 // The gifts' ids rise with their tiers.
+bool allows(const RechargeDay& day, const giftModelData& row) {
+    return row.yuanbao <= day.goldBought && row.id > day.giftId;
+}
+
 void claimDayRecharge(Call& call, const request::ClaimDayRecharge& order) {
     Player& player = call.player;
     const giftModelData& row = infos().seventRechargeInfo->getGiftModelData(order.value);
-    require(row.type == SeventRechargeInfo::kDayRechargeType && row.yuanbao <= player.goldBoughtToday &&
-                row.id > player.activities.rechargeGiftId,
-            ErrorId::BadData);
-    player.activities.rechargeGiftId = row.id;
+    require(row.type == SeventRechargeInfo::kDayRechargeType, ErrorId::BadData);
+    if (allows({.goldBought = player.goldBoughtToday, .giftId = player.activities.rechargeGiftId}, row)) {
+        player.activities.rechargeGiftId = row.id;
+    } else {
+        RechargeDay& before = player.activities.dayBefore;
+        require(isStillHonoured(before.day) && allows(before, row), ErrorId::BadData);
+        before.giftId = row.id;
+        // The client has put the gift down to the new day.
+        call.world.pushState(player, Reply::DayRecharge);
+    }
     grantGift(player, row);
 }
 
@@ -87,6 +97,7 @@ void rewardSpending(World& world, Player& player, const Event& event) {
 
 void startDay(World& world, Player& player) {
     player.activities.cardsClaimedToday.clear();
+    player.activities.dayBefore = {player.day, player.goldBoughtToday, player.activities.rechargeGiftId};
     player.activities.rechargeGiftId = player.goldBoughtToday = 0;
     world.pushState(player, Reply::RechargeInfo);
     world.pushState(player, Reply::DayRecharge);

@@ -23,10 +23,17 @@ bool holds(const std::vector<int>& list, int value) {
     return std::ranges::count(list, value) > 0;
 }
 
+// The signs of the week that holds `moment`: this week's, or the week before's, which a claim sent a moment before the
+// week turned may still need.
+SignInWeek& weekOf(Player& player, int moment) {
+    ActivityState& state = player.activities;
+    const int monday = Activities::weekStart(moment);
+    if (state.week.monday < monday) state.weekBefore = std::exchange(state.week, {.monday = monday});
+    return monday < state.week.monday ? state.weekBefore : state.week;
+}
+
 SignInWeek& thisWeek(Player& player) {
-    const int monday = timeOfDay(now(), 0, 1 - Activities::weekday(now()));
-    if (player.activities.week.monday < monday) player.activities.week = {.monday = monday};
-    return player.activities.week;
+    return weekOf(player, now());
 }
 
 reply::Rewards rewards(World&, Player& player) {
@@ -52,41 +59,61 @@ void pay(Player& player, const _RankingReward& reward) {
     if (reward.itemCount > 0) grantItems(player, reward.itemCode, reward.itemCount);
 }
 
-// The day of a reward kind, which must be one of this week's up to today.
 int dayOf(int kind) {
-    require(kind >= RewardKind::FirstSignDay && kind < RewardKind::FirstSignDay + Activities::weekday(now()),
-            ErrorId::BadData);
     return kind - RewardKind::FirstSignDay + 1;
 }
 
-void sign(Player& player, int day) {
-    require(!holds(thisWeek(player).days, day), ErrorId::BadData);
-    thisWeek(player).days.push_back(day);
-    pay(player, kDays[day - 1]);
+// Whether the player may sign the day of a reward kind at `moment`: on that day, or later in its week for a price.
+bool maySign(Player& player, int kind, int moment, bool later) {
+    const int day = dayOf(kind);
+    const int today = Activities::weekday(moment);
+    const SignInWeek& week = weekOf(player, moment);
+    return week.monday == Activities::weekStart(moment) && day >= 1 && (later ? day <= today : day == today) &&
+           !holds(week.days, day);
 }
 
-void claimBonus(Player& player, int daysNeeded) {
-    SignInWeek& week = thisWeek(player);
+const _RankingReward* bonusFor(int daysNeeded) {
     const _RankingReward* bonus = std::ranges::find(kBonuses, daysNeeded, &_RankingReward::value);
-    require(bonus != std::end(kBonuses) && std::ssize(week.days) >= daysNeeded && !holds(week.bonuses, daysNeeded),
-            ErrorId::BadData);
-    week.bonuses.push_back(daysNeeded);
-    pay(player, *bonus);
+    return bonus == std::end(kBonuses) ? nullptr : bonus;
+}
+
+bool mayClaimBonus(Player& player, int daysNeeded, int moment) {
+    const SignInWeek& week = weekOf(player, moment);
+    return bonusFor(daysNeeded) && week.monday == Activities::weekStart(moment) &&
+           std::ssize(week.days) >= daysNeeded && !holds(week.bonuses, daysNeeded);
+}
+
+// A claim is judged now, or, for the clock's slack after midnight, at the last moment of the day before, in which it
+// may have been sent.
+int judgedAt(const std::function<bool(int)>& allows) {
+    if (allows(now())) return now();
+    const int lastMoment = timeOfDay(now()) - 1;
+    require(isStillHonoured(timeOfDay(lastMoment)) && allows(lastMoment), ErrorId::BadData);
+    return lastMoment;
+}
+
+void sign(Player& player, int kind, int moment) {
+    weekOf(player, moment).days.push_back(dayOf(kind));
+    pay(player, kDays[dayOf(kind) - 1]);
 }
 
 void claimReward(Call& call, const request::ClaimReward& order) {
+    Player& player = call.player;
     if (order.kind == RewardKind::WeekBonus) {
-        claimBonus(call.player, order.value);
+        const int moment = judgedAt([&](int at) { return mayClaimBonus(player, order.value, at); });
+        weekOf(player, moment).bonuses.push_back(order.value);
+        pay(player, *bonusFor(order.value));
     } else {
-        require(dayOf(order.kind) == Activities::weekday(now()), ErrorId::BadData);
-        sign(call.player, dayOf(order.kind));
+        sign(player, order.kind, judgedAt([&](int at) { return maySign(player, order.kind, at, false); }));
     }
     call.replyState(Reply::Rewards);
 }
 
 void reSign(Call& call, const request::ReSign& order) {
-    spend(call.world, call.player, {ResourceType::Yuanbao, Activities::reSignPrice(thisWeek(call.player).reSigns++)});
-    sign(call.player, dayOf(order.value));
+    Player& player = call.player;
+    const int moment = judgedAt([&](int at) { return maySign(player, order.value, at, true); });
+    spend(call.world, player, {ResourceType::Yuanbao, Activities::reSignPrice(weekOf(player, moment).reSigns++)});
+    sign(player, order.value, moment);
 }
 
 int& lastEaten(Player& player, Meal meal) {

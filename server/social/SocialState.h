@@ -17,12 +17,21 @@ struct TaskProgress {
     STORED_FIELDS(levelsClaimed, progress, reached, read)
 };
 
+// The daily tasks as a day left them.
+struct TaskDay {
+    int day = 0;  // its start
+    std::map<int, TaskProgress> byCode;
+
+    STORED_FIELDS(day, byCode)
+};
+
 struct TaskState {
     std::map<int, TaskProgress> byCode;
     std::vector<int> changed;  // codes that the client has yet to hear of
     bool reviewDue = false;
+    TaskDay dayBefore;
 
-    STORED_FIELDS(byCode, changed, reviewDue)
+    STORED_FIELDS(byCode, changed, reviewDue, dayBefore)
 };
 
 struct SpecialShopState {

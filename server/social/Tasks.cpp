@@ -167,25 +167,37 @@ void pay(Player& player, const AchieveInfo& row) {
     if (row.heroType == Tasks::kSoulReward) gainItem(player, row.heroID, row.heroNum);
 }
 
-void markClaimed(Player& player, const AchieveInfo& row) {
-    TaskProgress& task = player.tasks.byCode[row.code];
+void markClaimed(TaskProgress& task, const AchieveInfo& row) {
     task.levelsClaimed = row.level;
     task.reached = false;
+}
+
+// Today's progress of a task that a claim may take, or for the slack after midnight the day before's; null when neither
+// allows the claim. The client hears of today's record again after either.
+TaskProgress* claimable(Player& player, const AchieveInfo& row) {
+    const auto allows = [&row](const TaskProgress& task) {
+        return task.levelsClaimed + 1 == row.level && (task.reached || row.questType == Quest::SweepTickets);
+    };
+    if (allows(progressOf(player, row.code))) return &player.tasks.byCode[row.code];
+    TaskDay& before = player.tasks.dayBefore;
+    const auto found = before.byCode.find(row.code);
+    if (found == before.byCode.end() || !isStillHonoured(before.day) || !allows(found->second)) return nullptr;
+    return &found->second;
 }
 
 void claim(Call& call, const request::ClaimAchievement& order) {
     Player& player = call.player;
     const AchieveInfo& row = rowAt(order.code, order.level);
     require(row.code != 0, ErrorId::BadData);
-    const bool dailyTickets = row.questType == Quest::SweepTickets;
-    const TaskProgress task = progressOf(player, row.code);
-    require(task.levelsClaimed + 1 == row.level && (task.reached || dailyTickets), ErrorId::BadData);
+    TaskProgress* task = claimable(player, row);
+    require(task != nullptr, ErrorId::BadData);
 
+    const bool dailyTickets = row.questType == Quest::SweepTickets;
     if (!dailyTickets) pay(player, row);
     const int tickets =
         dailyTickets ? infos().vipInfo->getVipEffectValue(vipOf(player).level, VipEffect::SweepTickets) : row.cleanNum;
     player.campaign.sweepTickets = std::min(player.campaign.sweepTickets + tickets, Campaign::kMaxSweepTickets);
-    markClaimed(player, row);
+    markClaimed(*task, row);
     markChanged(player, row.code);
     call.reply(reply::AchievementClaimed{row.code, row.level});
 
@@ -203,8 +215,13 @@ void markRead(Call& call, const request::MarkAchievementsRead&) {
 }
 
 void renewDailyTasks(World&, Player& player) {
+    TaskDay& before = player.tasks.dayBefore = {.day = player.day};
     for (const auto& [key, row] : infos().achievementInfo->rows()) {
-        if (row.type == TaskType::Daily && player.tasks.byCode.erase(row.code) > 0) markChanged(player, row.code);
+        if (row.type != TaskType::Daily) continue;
+        if (auto task = player.tasks.byCode.extract(row.code)) {
+            before.byCode.insert(std::move(task));
+            markChanged(player, row.code);
+        }
     }
 }
 
@@ -214,7 +231,7 @@ void claimPastTasks(World&, Player& player) {
         review(player);
         for (const AchieveInfo* row : listedRows(player)) {
             if (!progressOf(player, row->code).reached) continue;
-            markClaimed(player, *row);
+            markClaimed(player.tasks.byCode[row->code], *row);
             claimedAny = true;
         }
     }

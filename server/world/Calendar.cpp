@@ -1,5 +1,6 @@
 #include "server/world/Calendar.h"
 
+#include "data/rules/TimePrice.h"
 #include "engine/base/Clock.h"
 
 namespace server {
@@ -15,6 +16,10 @@ int timeOfDay(int moment, int hour, int daysLater) {
     fields.tm_min = fields.tm_sec = 0;
     fields.tm_isdst = -1;
     return static_cast<int>(engine::Clock::fromLocalTime(fields));
+}
+
+bool isStillHonoured(int dayStart) {
+    return dayStart != 0 && now() <= timeOfDay(dayStart, 0, 1) + kClockSlack;
 }
 
 }  // namespace server

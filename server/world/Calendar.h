@@ -10,5 +10,8 @@ inline constexpr int kDay = 24 * kHour;
 int now();
 // An hour, in the server's time zone, of the day that holds `moment` or of a day some days after it.
 int timeOfDay(int moment, int hour = 0, int daysLater = 0);
+// A claim sent a moment before midnight may arrive after it: what the day that began at `dayStart` allowed is still
+// honoured for the clock's slack after that day ended.
+bool isStillHonoured(int dayStart);
 
 }  // namespace server

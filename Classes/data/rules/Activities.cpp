@@ -31,6 +31,13 @@ int weekStart(int moment) {
     return static_cast<int>(engine::Clock::fromLocalTime(fields));
 }
 
+int dayStart(int moment) {
+    std::tm fields = engine::Clock::localTime(moment);
+    fields.tm_hour = fields.tm_min = fields.tm_sec = 0;
+    fields.tm_isdst = -1;
+    return static_cast<int>(engine::Clock::fromLocalTime(fields));
+}
+
 const MonthCard* findMonthCard(int code) {
     const auto found = std::ranges::find(kMonthCards, code, &MonthCard::code);
     return found == kMonthCards.end() ? nullptr : &*found;

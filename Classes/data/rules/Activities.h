@@ -17,6 +17,9 @@ inline constexpr std::array kRechargeTiers{100, 1000, 5000};
 int weekday(int moment);
 // The moment at which its week began: Monday's midnight, in the local time zone.
 int weekStart(int moment);
+// The moment at which its day began: midnight, in the local time zone. The day's top-up and daily tasks begin afresh
+// then.
+int dayStart(int moment);
 constexpr int reSignPrice(int reSignsThisWeek) {
     return 20 << reSignsThisWeek;
 }

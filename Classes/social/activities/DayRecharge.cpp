@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -30,6 +31,7 @@ bool DayRecharge::init() {
 }
 
 void DayRecharge::initUI() {
+    m_day = Activities::dayStart(StringUtil::getSecondsServerCurrentTime());
     const SeventRechargeInfo& gifts = *infos().seventRechargeInfo;
     const int bought = playerDto().m_dayRechargeValue;
     const int claimedTier = gifts.getGiftModelData(playerDto().m_dayRechargeState).yuanbao;
@@ -75,7 +77,14 @@ void DayRecharge::addItems(const giftModelData& row) {
     }
 }
 
+bool DayRecharge::dayHasTurned() {
+    if (m_day == Activities::dayStart(StringUtil::getSecondsServerCurrentTime())) return false;
+    initUI();
+    return true;
+}
+
 void DayRecharge::getReward(const giftModelData& row) {
+    if (dayHasTurned()) return;
     ui::toast(tr("message.getReward"), kWhite);
     playerDto().m_dayRechargeState = row.id;
     DataInteraction::getInstance()->dayRechargeGetReward(row.id);

@@ -12,7 +12,12 @@ public:
 
 private:
     void initUI();
+    // At midnight the server begins the day's top-up afresh and tells the client. A page built the day before shows
+    // what it told instead of claiming, and answers true.
+    bool dayHasTurned();
     void addGoal(int bought);
     void addItems(const giftModelData& row);
     void getReward(const giftModelData& row);
+
+    int m_day = 0;
 };
