@@ -164,9 +164,13 @@ TEST_F(Guide, WaitsThroughARestartForAnUpgradeThatItDoesNotLead) {
     await("the decree", [this] { return findText(tr("afterTallHallUpgrade.xiaoju")) != nullptr; });
     EXPECT_EQ(building(Code::TownHall)->getLv(), 3);
     saveShot("guide-decree-after-the-upgrade");
+    // A town hall past the guide's level has had the guide's upgrade.
+    playUntil("the name", [] { return player().m_hasSetPlayerName != 0; });
+    settle();
+    logInAgain();
+    EXPECT_EQ(task(), GuideTask::kBuildCannon);
     playToTheEnd();
     EXPECT_THAT(server.player(kNewcomer), HasSubstr(R"("finished":true)"));
-    EXPECT_TRUE(player().m_hasSetPlayerName);
     expectSameAfterLogin();
 }
 
