@@ -1,3 +1,4 @@
+#include "data/rules/Campaign.h"
 #include "data/rules/StringUtil.h"
 #include "data/tables/Infos.h"
 #include "modes/PenetrateUtil.h"
@@ -35,6 +36,12 @@ void showResult(BarrackResultLayer::Outcome outcome) {
     auto* screen = BarrackResultLayer::create();
     screen->initWithParrams(std::move(outcome));
     screen->show();
+}
+
+int bestStars(int stageId) {
+    const auto& stages = Database::getInstance()->pveServerDatas;
+    const auto found = stages.find(stageId);
+    return found != stages.end() ? found->second.stars : 0;
 }
 
 bool isAheadOfPlayer(int chapterId) {
@@ -134,7 +141,9 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
     const PveCheckpointsInfo& table = *infos().pveCheckpointsInfo;
     if (!table.isPveCheckpointsDataExist(stage.stageId)) Log::write("ERROR!!!stateId={}", stage.stageId);
     const _PveCheckpointsData& row = table.getPveCheckpointsData(stage.stageId);
-    const Drops drops = win ? BattleResults::rollStageDrops(row) : Drops{};
+    const Campaign::Pay pay =
+        Campaign::stagePays(stage.stageId, bestStars(stage.stageId), getStar(), vars().m_flagBeginner);
+    const Drops drops = pay.loot ? BattleResults::rollStageDrops(row) : Drops{};
     Stored loot = BattleResults::store({m_robbedSilver, m_robbedFood});
     m_robbedSilver = loot.kept.silver;
     m_robbedFood = loot.kept.food;
@@ -149,16 +158,16 @@ void TroopsLayer::passStage(const _PVEDtoData& stage, bool win) {
 
     BattleResults::playVerdict(win);
     AudioUtils::stopBgMusic();
-    if (!win) {
+    if (!pay.loot) {
         m_robbedSilver = m_robbedFood = 0;
         loot = {};
     }
+    HeroResults heroes = pay.experience ? makeHeroWarResult() : HeroResults{};
     auto* screen = BarrackResultLayer::create();
     if (isSpecialStage() && isAheadOfPlayer(row.chapterID + 1)) {
-        screen->initWithParrams4PVESpecial(win, result.stars, row.unlockID, row.unlockLevel, makeHeroWarResult(),
-                                           drops);
+        screen->initWithParrams4PVESpecial(win, result.stars, row.unlockID, row.unlockLevel, std::move(heroes), drops);
     } else {
-        screen->initWithParramsPVE(win, result.stars, loot, makeHeroWarResult(), drops);
+        screen->initWithParramsPVE(win, result.stars, loot, std::move(heroes), drops);
     }
     screen->show();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/Const.h"
+#include "data/rules/GuideBuildings.h"
 #include "data/rules/Parse.h"
 #include "engine/services/Plist.h"
 #include "hero/HeroUtil.h"
@@ -19,18 +20,17 @@ namespace {
 constexpr int kFirstStage = 71001;
 constexpr int kSecondStage = 71002;
 constexpr int kTrainingStep = 2;
-constexpr int kNamedTownHallLevel = 2;
 
 struct Progress {
     int task = 0;
     int step = 0;
 };
 
-// The buildings that tell how far the guide has come, the latest first.
+// The task that each of the guide's constructions belongs to, and where it resumes while the construction runs.
 struct Milestone {
     int code;
     int task;
-    int stepsFromEnd;  // where the task resumes during the construction
+    int stepsFromEnd;
 };
 
 constexpr Milestone kMilestones[] = {
@@ -39,6 +39,13 @@ constexpr Milestone kMilestones[] = {
     {Code::Farm, GuideTask::kBuildFarm, 2},          {Code::SilverStorage, GuideTask::kBuildTreasury, 2},
     {Code::SilverMine, GuideTask::kBuildMine, 2},    {Code::HeroCamp, GuideTask::kBuildHeroCamp, 2},
 };
+constexpr const Milestone* milestoneOf(int code) {
+    const auto found = std::ranges::find(kMilestones, code, &Milestone::code);
+    return found != std::end(kMilestones) ? found : nullptr;
+}
+static_assert(std::ranges::all_of(GuideBuildings::kConstructions, [](const GuideBuildings::Construction& construction) {
+    return milestoneOf(construction.code) != nullptr;
+}));
 
 int stepsOf(int task) {
     return BeginnerGuider::getBeginnerGuiderStepData(task, 0).maxStepInTask;
@@ -57,13 +64,15 @@ int taskAfter(const Milestone& built) {
     return built.task + 1;
 }
 
+// The latest of the guide's constructions that the town has, done or under way, tells how far the guide has come.
 Progress progressOfTown() {
     const auto& town = Database::getInstance()->buildingDtoDatas;
-    for (const Milestone& milestone : kMilestones) {
-        const auto found = std::ranges::find(town, milestone.code, &_BuildingDtoData::code);
+    for (const GuideBuildings::Construction& construction : GuideBuildings::kConstructions) {
+        const auto found = std::ranges::find(town, construction.code, &_BuildingDtoData::code);
         if (found == town.end()) continue;
+        const Milestone& milestone = *milestoneOf(construction.code);
         if (found->underConstruction == 1) return {milestone.task, stepsOf(milestone.task) - milestone.stepsFromEnd};
-        if (milestone.code != Code::TownHall || found->level == kNamedTownHallLevel) return {taskAfter(milestone)};
+        if (found->level >= construction.level) return {taskAfter(milestone)};
     }
     if (HeroUtil::isRecruitHeros()) return {GuideTask::kBuildHeroCamp};
     return {hasWon(kFirstStage) ? GuideTask::kRecruitHero : GuideTask::kFirstBattle};

@@ -274,6 +274,12 @@ void Building::advanceGuideAfterWork() {
         showMenuBtns();
         guide->showNextGuiderView();
     } else if (m_code == Code::TownHall) {
+        // A guide resumed during the upgrade stands at the task's last step, which the upgrade's confirmation passes
+        // when it comes in the same session.
+        if (vars().m_currentTask == GuideTask::kUpgradeTownHall) {
+            guide->showNextGuiderView();
+            guide->setGuiderViewVisible(false);
+        }
         mainScene().m_topLayer->showXiaojuDecreeLayer();
     } else if (Const::inRange(m_code, Code::SilverMine, Code::FoodStorage)) {
         advanceGuideAfterEconomy(m_code);

@@ -91,7 +91,8 @@ void creditWins(Call& call, const _PveCheckpointsData& stage, const Result& resu
     gain(player, ResourceType::Silver, std::clamp(result.silver, 0, stage.silver * wins));
     gain(player, ResourceType::Food, std::clamp(result.food, 0, stage.food * wins));
     int& tickets = player.campaign.sweepTickets;
-    tickets = std::min(tickets + std::clamp(result.sweepTickets, 0, wins), Campaign::kMaxSweepTickets);
+    const int dropped = std::clamp(result.sweepTickets, 0, Campaign::mostSweepTickets(stage.clearPermission, wins));
+    tickets = std::min(tickets + dropped, Campaign::kMaxSweepTickets);
     if (typeOf(stage.ID) == Campaign::EliteStage) player.campaign.fightsToday[stage.ID] += wins;
     if (typeOf(stage.ID) != Campaign::GuideStage) call.world.emit(player, {Event::StageWon, stage.ID, wins});
 }
@@ -106,10 +107,13 @@ void endStage(Call& call, const request::EndStage& request) {
     const bool elite = typeOf(stage.ID) == Campaign::EliteStage;
     require(!elite || countOf(player.campaign.fightsToday, stage.ID) < Campaign::kEliteFightsPerDay,
             ErrorId::BadBattleResult);
-    // The guide lends its army, and nobody is hurt in its battles; what its heroes learn there they keep.
-    const Learning most = fightLearning(stageExp(stage), std::clamp(result.stars, 0, Campaign::kAllStars),
-                                        stage.chapterID, player.townHallLevel());
-    if (typeOf(stage.ID) != Campaign::GuideStage || player.guide.finished) {
+    const int stars = std::clamp(result.stars, 0, Campaign::kAllStars);
+    const bool guided = !player.guide.finished;
+    const Campaign::Pay pay = Campaign::stagePays(stage.ID, countOf(player.stageStars, stage.ID), stars, guided);
+    const Learning most =
+        fightLearning(pay.experience ? stageExp(stage) : 0, stars, stage.chapterID, player.townHallLevel());
+    // The guide lends its army, and nobody is hurt in its battles.
+    if (typeOf(stage.ID) != Campaign::GuideStage || !guided) {
         requireStamina(player, stage.strength);
         changeStamina(player, -stage.strength);
         applyDeaths(player, result.deadSoldiers);
@@ -117,10 +121,9 @@ void endStage(Call& call, const request::EndStage& request) {
     } else {
         applyHeroExperience(player, result.heroes, player.heroes, most);
     }
-    // After the guide its stages, which the campaign no longer shows, are the level designers' to try.
-    if (result.stars <= 0 || (typeOf(stage.ID) == Campaign::GuideStage && player.guide.finished)) return;
+    if (!pay.loot) return;
     int& best = player.stageStars[stage.ID];
-    best = std::clamp(result.stars, best, Campaign::kAllStars);
+    best = std::max(stars, best);
     creditWins(call, stage, result, 1);
 }
 
@@ -128,6 +131,8 @@ void sweep(Call& call, const request::SweepStage& request) {
     const Result& result = request.result;
     const _PveCheckpointsData& stage = stageRow(result.stageId);
     Player& player = call.player;
+    // The guide's stages stand on no map, and pay once.
+    require(typeOf(stage.ID) != Campaign::GuideStage, ErrorId::BadBattleResult);
     const bool elite = typeOf(stage.ID) == Campaign::EliteStage;
     const int longestRun = Campaign::sweepsInRun(elite, countOf(player.campaign.fightsToday, stage.ID));
     require(countOf(player.stageStars, stage.ID) == Campaign::kAllStars && longestRun > 0, ErrorId::BadData);

@@ -3,6 +3,7 @@
 #include "data/rules/Const.h"
 #include "data/rules/Footprint.h"
 #include "data/rules/FormulaUtil.h"
+#include "data/rules/GuideBuildings.h"
 #include "data/tables/Infos.h"
 #include "server/army/Army.h"
 #include "server/session/AllFeatures.h"
@@ -29,17 +30,26 @@ void startJob(Call& call, Building& building, int seconds) {
     if (seconds <= 0) finishJob(call.world, call.player, building, now());
 }
 
+bool anyJob(const Building&) {
+    return true;
+}
+
 // In the order they end, since a new army camp lets the barracks go on.
-void finishJobsUntil(World& world, Player& player, int moment) {
+void finishJobsUntil(World& world, Player& player, int moment, bool (*which)(const Building&) = anyJob) {
     while (true) {
         Building* next = nullptr;
         for (Building& building : player.buildings) {
-            if (building.finishTime == 0 || building.finishTime > moment) continue;
+            if (building.finishTime == 0 || building.finishTime > moment || !which(building)) continue;
             if (!next || building.finishTime < next->finishTime) next = &building;
         }
         if (!next) return;
         finishJob(world, player, *next, std::min(next->finishTime, now()));
     }
+}
+
+// The guide cannot be resumed in the middle of one of its own constructions.
+bool isGuided(const Building& building) {
+    return GuideBuildings::isGuided(building.code, building.level + 1);
 }
 
 // A client that is online reports the end of its jobs itself, and until then may still cancel them.
@@ -209,9 +219,8 @@ void addConstruction(Features& features) {
     features.state(buildings);
     features.timePassed.add(passTime);
     features.reloading.add([](World& world, Player& player) { finishJobsUntil(world, player, now()); });
-    // The guide cannot be resumed in the middle of a construction.
     features.loggingIn.add([](World& world, Player& player) {
-        if (!player.guide.finished) finishJobsUntil(world, player, std::numeric_limits<int>::max());
+        if (!player.guide.finished) finishJobsUntil(world, player, std::numeric_limits<int>::max(), isGuided);
     });
     features.on(place);
     features.on(move);

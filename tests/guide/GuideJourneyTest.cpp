@@ -1,5 +1,6 @@
 #include "guide/Newcomer.h"
 #include "hero/HeroUtil.h"
+#include "net/DataInteraction.h"
 #include "net/Network.h"
 #include "net/NotificationLayer.h"
 #include "pub/Tags.h"
@@ -141,6 +142,36 @@ TEST_F(Guide, ResumesAfterARestartDuringEachConstruction) {
     }
     playToTheEnd();
     expectFinished();
+}
+
+// A login finishes the guide's own constructions; any other runs its time, and the guide waits for its end.
+TEST_F(Guide, WaitsThroughARestartForAnUpgradeThatItDoesNotLead) {
+    logIn(kNewcomer);
+    playUntil("the decree", [this] { return findText(tr("afterTallHallUpgrade.xiaoju")) != nullptr; });
+    ASSERT_EQ(building(Code::TownHall)->getLv(), 2);
+    // As a client that holds the guide open may.
+    server.patch(kNewcomer, R"({"silver": 5000})");
+    DataInteraction::getInstance()->upgrageOneBuilding(building(Code::TownHall)->getUid());
+    settle();
+    logInAgain();
+    ASSERT_TRUE(isGoingUp(Code::TownHall));
+    advance(2);
+    EXPECT_FALSE(find<NewGuideTouchHandle>());
+    EXPECT_FALSE(find<NewBuildingShowLayer>());
+    saveShot("guide-waits-for-the-town-hall");
+
+    skipSeconds(building(Code::TownHall)->getUpgradeFinishedTime());
+    await("the decree", [this] { return findText(tr("afterTallHallUpgrade.xiaoju")) != nullptr; });
+    EXPECT_EQ(building(Code::TownHall)->getLv(), 3);
+    saveShot("guide-decree-after-the-upgrade");
+    // A town hall past the guide's level has had the guide's upgrade.
+    playUntil("the name", [] { return player().m_hasSetPlayerName != 0; });
+    settle();
+    logInAgain();
+    EXPECT_EQ(task(), GuideTask::kBuildCannon);
+    playToTheEnd();
+    EXPECT_THAT(server.player(kNewcomer), HasSubstr(R"("finished":true)"));
+    expectSameAfterLogin();
 }
 
 TEST_F(Guide, ResumesAfterALostSessionInEachBattleAndDuringTraining) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/rules/GuideAllowance.h"
 #include "support/game/WireClient.h"
 
@@ -26,6 +28,63 @@ TEST_F(ServerGuide, LendsSilverAndFoodUpToWhatItKeepsAndNoYuanbao) {
     const PlayerDto after = client.player();
     EXPECT_EQ(after.m_silver, GuideAllowance::kFloor);
     EXPECT_EQ(after.m_gold, 0);
+}
+
+// The guide cannot be resumed in the middle of its own constructions, so a login finishes those; any other runs its
+// time, however long the guide stays open.
+TEST_F(ServerGuide, ALoginFinishesOnlyTheGuidesOwnConstructions) {
+    const uint64_t hall = client.building(Code::TownHall).uid;
+    const uint64_t stones = client.building(Code::FirstObstacle).uid;
+    const auto upgradeHallFrom = [&](int level) {
+        return [=, this](WireClient& player) {
+            server.setLevel("ann", Code::TownHall, level);
+            EXPECT_EQ(player.send(request::UpgradeBuilding{hall}), ErrorId::None);
+            return hall;
+        };
+    };
+    const struct {
+        std::string what;
+        std::function<uint64_t(WireClient&)> start;
+        bool finished;
+    } kJobs[] = {
+        {"the town hall from 12 to 13", upgradeHallFrom(12), false},
+        {"the town hall from 1 to 2", upgradeHallFrom(1), true},
+        {"the town hall from 2 to 3", upgradeHallFrom(2), false},
+        {"a new silver mine",
+         [](WireClient& player) {
+             EXPECT_EQ(player.send(request::PlaceBuilding{Code::SilverMine, 14, 22, kLocalId}), ErrorId::None);
+             return kLocalId;
+         },
+         true},
+        {"an obstacle's removal",
+         [=](WireClient& player) {
+             EXPECT_EQ(player.send(request::StartObstacleRemoval{stones}), ErrorId::None);
+             return stones;
+         },
+         false},
+    };
+    for (const auto& job : kJobs) {
+        SCOPED_TRACE(job.what);
+        server.patch("ann", R"({"silver": 100000000, "food": 100000000})");
+        WireClient before(server, "ann");
+        const uint64_t id = job.start(before);
+        const _BuildingDtoData started = before.building(id);
+        ASSERT_EQ(started.underConstruction, 1);
+
+        WireClient after(server, "ann");
+        const _BuildingDtoData found = after.building(id);
+        EXPECT_EQ(found.underConstruction, job.finished ? 0 : 1);
+        EXPECT_EQ(found.level, started.level + (job.finished ? 1 : 0));
+        if (job.finished) continue;
+        EXPECT_EQ(found.stateTime, started.stateTime);
+        // The builder is wanted for the next.
+        if (Const::isObstaclesBuilding(found.code)) {
+            after.send(request::CancelObstacleRemoval{id});
+        } else {
+            after.send(request::CancelUpgrade{id});
+        }
+        ASSERT_EQ(after.building(id).underConstruction, 0);
+    }
 }
 
 TEST_F(ServerGuide, ItsSavedProgressOnlyMovesOn) {

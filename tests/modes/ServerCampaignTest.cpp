@@ -31,6 +31,14 @@ protected:
         return 0;
     }
     static const _PveCheckpointsData& stage(int id) { return infos().pveCheckpointsInfo->getPveCheckpointsData(id); }
+    // What the stage's whole town teaches, before the stars count.
+    int stageExp(int stageId) {
+        ann.send(request::Stage{stageId});
+        int power = 0;
+        for (const _BuildingDtoData& building : ann.latest<reply::Stage>().value.buildings)
+            power += row(building.code, building.level).combatPower;
+        return power;
+    }
 
     WireClient ann{server, "ann"};
 };
@@ -118,16 +126,52 @@ TEST_F(ServerCampaign, TheGuidesStagesHurtNobodyAndTheirHeroesKeepWhatTheyLearnt
     EXPECT_NE(ann.current<reply::Heroes>().items.at(0).healEndTime, 0);
 }
 
+// Each claims the top level, the stage's loot and a sweep ticket, which the guide's stages never drop.
+TEST_F(ServerCampaign, AGuideStagePaysOnceAtItsFirstWinAndIsNeverSwept) {
+    server.setLevel("ann", Code::TownHall, 10);
+    server.patch("ann", R"({"guide": {"finished": false}, "food": 0,
+                            "heroes": [{"id": 20000001, "code": 25001, "level": 1, "star": 1}]})");
+    const _PveCheckpointsData& guideStage = stage(kGuideStage);
+    ASSERT_EQ(guideStage.clearPermission, 0);
+    const int taught = stageExp(kGuideStage);
+    const _CheckpointsEndFightingStatisticsData claim{.stageId = kGuideStage,
+                                                      .silver = guideStage.silver,
+                                                      .food = guideStage.food,
+                                                      .heroes = "20000001,0,180,1;",
+                                                      .sweepTickets = 1};
+    const auto expectPaidOnce = [&](int tickets) {
+        const PlayerDto player = ann.player();
+        EXPECT_EQ(std::tuple(player.m_silver, player.m_food, player.m_sweepCount),
+                  std::tuple(guideStage.silver, guideStage.food, tickets));
+        const _HeroDtoData hero = ann.current<reply::Heroes>().items.at(0);
+        const HeroGrowth::Progress once = HeroGrowth::afterFight({1, 0}, HeroGrowth::fightShare(taught, 3, 1), 10);
+        EXPECT_EQ(std::pair(hero.level, hero.exp), std::pair(once.level, once.exp));
+    };
+
+    // A lost one is played again.
+    ann.send(request::Stage{kGuideStage});
+    ann.send(request::EndStage{claim});
+    EXPECT_EQ(ann.current<reply::Heroes>().items.at(0).level, 1);
+    for (int win = 0; win < 10; ++win) {
+        ann.send(request::Stage{kGuideStage});
+        auto won = claim;
+        won.stars = 3;
+        ann.send(request::EndStage{won});
+    }
+    expectPaidOnce(0);
+
+    server.finishGuide("ann");
+    server.patch("ann", R"({"campaign": {"sweepTickets": 1}})");
+    for (int sweep = 0; sweep < 10; ++sweep) {
+        EXPECT_EQ(ann.send(request::SweepStage{claim}), ErrorId::BadBattleResult);
+        EXPECT_FALSE(ann.closedByServer());
+    }
+    expectPaidOnce(1);
+}
+
 // Each claims the top level; the hero gets what the stage's whole town, or a sweep, teaches at that many stars.
 TEST_F(ServerCampaign, AHeroLearnsNoMoreThanTheFightTeaches) {
     server.setLevel("ann", Code::TownHall, 10);
-    const auto stageExp = [&](int stageId) {
-        ann.send(request::Stage{stageId});
-        int power = 0;
-        for (const _BuildingDtoData& building : ann.latest<reply::Stage>().value.buildings)
-            power += row(building.code, building.level).combatPower;
-        return power;
-    };
     const auto learnt = [](int gain) { return HeroGrowth::afterFight({1, 0}, gain, 10); };
     const std::string topLevel = "20000001,0,180,1;";
     struct Fight {
@@ -135,7 +179,12 @@ TEST_F(ServerCampaign, AHeroLearnsNoMoreThanTheFightTeaches) {
         HeroGrowth::Progress learnt;
     };
     const Fight fights[] = {
-        {[&] { finish(kGuideStage, 3, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kGuideStage), 3, 1))},
+        {[&] {
+             server.patch("ann", R"({"guide": {"finished": false}})");
+             finish(kGuideStage, 3, 0, "", topLevel);
+             server.finishGuide("ann");
+         },
+         learnt(HeroGrowth::fightShare(stageExp(kGuideStage), 3, 1))},
         {[&] { finish(kFirstStage, 1, 0, "", topLevel); }, learnt(HeroGrowth::fightShare(stageExp(kFirstStage), 1, 1))},
         {[&] {
              server.patch("ann", R"({"gold": 10, "stageStars": {"71004": 3}, "campaign": {"sweepTickets": 1}})");

@@ -36,6 +36,24 @@ constexpr bool isGuideStage(int stageId) {
     return stageId <= kLastGuideStage;
 }
 
+// What a fought stage pays: its loot (silver, food, drops and sweep tickets) and what its heroes learn. Any other stage
+// pays its loot when won, and teaches won or lost. The guide's pay both once, at their first win while the guide runs:
+// a lost one is played again, and one won already, or fought after the guide, pays nothing.
+struct Pay {
+    bool loot = false;
+    bool experience = false;
+};
+constexpr Pay stagePays(int stageId, int bestStarsBefore, int stars, bool guideRuns) {
+    if (!isGuideStage(stageId)) return {.loot = stars > 0, .experience = true};
+    const bool first = guideRuns && bestStarsBefore == 0 && stars > 0;
+    return {.loot = first, .experience = first};
+}
+
+// A sweep ticket drops from a win or a sweep only where the stage's `clearPermission`, the chance in percent, allows.
+constexpr int mostSweepTickets(int clearPermission, int wins) {
+    return clearPermission > 0 ? wins : 0;
+}
+
 // A position code is the chapter x 1000 + the place in it, from 1.
 constexpr int chapterOf(int position) {
     return position / 1000;
