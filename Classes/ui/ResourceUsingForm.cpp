@@ -218,6 +218,8 @@ void ResourceUsingForm::beginRequest(Callback ok, Callback cancel) {
 }
 
 void ResourceUsingForm::callBack() {
+    ++m_ordersToSend;
+    post([this] { --m_ordersToSend; });
     postKeeping(m_okCallback, Vars::getInstance()->m_shareDp);
     m_cancelCallback = nullptr;
 }

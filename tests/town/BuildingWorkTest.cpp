@@ -4,6 +4,7 @@
 #include "net/DataInteraction.h"
 #include "pub/Util.h"
 #include "scene/BattleLoading.h"
+#include "ui/commands/CommonMenu.h"
 #include "units/buildings/EconomicBuilding.h"
 #include "units/buildings/Obstacles.h"
 
@@ -84,6 +85,25 @@ TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     advance(1.2f);
     EXPECT_EQ(hall->getLv(), 4);
     EXPECT_EQ(vars().m_townHallLevel, 4);
+}
+
+// One finger lets go of a paid command as another touches a bubble, in one batch of events: the server hears the
+// payment first, as the client made it, and finds the room that the collection fills.
+TEST_F(BuildingWork, ACollectionIsHeardAfterThePaymentThatMadeItsRoom) {
+    constexpr int kRock = 14100;  // cleared for silver
+    logInWith({{Code::SilverMine, kSpot, 1, R"("collectedAt":1000)"}, {kRock, {26, 20}}}, Storage::kTownHallCapacity);
+    auto* mine = building<EconomicBuilding>(Code::SilverMine);
+    ASSERT_TRUE(mine->isBubbleShown());
+    tapCell({26, 20});
+    touchDown(centreOf(command("btn.remove")));
+    frames(2);
+    touchUp();
+    touchDown(centreOf(mine->getBubble()), 1);
+    frames(2);
+    touchUp(1);
+    settle();
+    EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+    expectSameAfterLogin();
 }
 
 TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {
