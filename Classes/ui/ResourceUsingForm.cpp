@@ -217,6 +217,11 @@ void ResourceUsingForm::beginRequest(Callback ok, Callback cancel) {
     m_foodLack = m_silverLack = 0;
 }
 
+void ResourceUsingForm::sendAfterPayments(std::function<void()> send) {
+    if (m_ordersToSend > 0) return post(std::move(send));
+    send();
+}
+
 void ResourceUsingForm::callBack() {
     ++m_ordersToSend;
     post([this] { --m_ordersToSend; });

@@ -165,12 +165,10 @@ void EconomicBuilding::deliver(int taken, int left) {
     m_lastCollectTap = Util::millisecondNow();
     countFrom(StringUtil::getSecondsServerCurrentTime());
     ResourceUsingForm::getInstance()->addResource(m_model.producesResource, taken);
-    const auto send = [uid = m_dto.uid, taken, replied = Callback::taking<int>(this, &EconomicBuilding::collectOK)] {
-        DataInteraction::getInstance()->collectResource(uid, taken, replied);
-    };
-    // A touch of the same batch of events may collect into the room that a payment has just made: this request then
-    // goes after the payment's, or the server would find the store still full.
-    ResourceUsingForm::getInstance()->hasOrderToSend() ? post(send) : send();
+    ResourceUsingForm::getInstance()->sendAfterPayments(
+        [uid = m_dto.uid, taken, replied = Callback::taking<int>(this, &EconomicBuilding::collectOK)] {
+            DataInteraction::getInstance()->collectResource(uid, taken, replied);
+        });
     showDelivery(taken);
     refreshContainerImg();
 }
