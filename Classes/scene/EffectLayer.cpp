@@ -133,7 +133,8 @@ void EffectLayer::removeAllTombstones() {
         MainScene::Instance()->m_effectLayerTop->place(AIUtil::flyNum(kFoodPerTombstone, ResourceType::Food),
                                                        {.at = tombstonePoint(cell), .z = 100});
     }
-    DataInteraction::getInstance()->clickTombstoneGetData();
-    ResourceUsingForm::getInstance()->addResource(ResourceType::Food, foodInTombstones());
+    ResourceUsingForm* resources = ResourceUsingForm::getInstance();
+    resources->sendAfterPayments([] { DataInteraction::getInstance()->clickTombstoneGetData(); });
+    resources->addResource(ResourceType::Food, foodInTombstones());
     tombstones.clear();
 }

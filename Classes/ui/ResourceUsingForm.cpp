@@ -217,7 +217,14 @@ void ResourceUsingForm::beginRequest(Callback ok, Callback cancel) {
     m_foodLack = m_silverLack = 0;
 }
 
+void ResourceUsingForm::sendAfterPayments(std::function<void()> send) {
+    if (m_ordersToSend > 0) return post(std::move(send));
+    send();
+}
+
 void ResourceUsingForm::callBack() {
+    ++m_ordersToSend;
+    post([this] { --m_ordersToSend; });
     postKeeping(m_okCallback, Vars::getInstance()->m_shareDp);
     m_cancelCallback = nullptr;
 }

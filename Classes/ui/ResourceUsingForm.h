@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // its target as the sender and Vars::m_shareDp as the payload. Nothing is paid for a target that has gone while
     // the dialog was open: use Callback::unbound for work that must outlive the caller.
     bool useResource(int type, int amount, Callback ok, Callback cancel = {});
+    // Sends a request that brings silver or food: at once, or after the request of a payment that waits for the next
+    // frame, since a touch of the same batch of events may fill the room that the payment has just made.
+    void sendAfterPayments(std::function<void()> send);
     // The same for a job. When no worker is free it first offers to finish, for yuanbao, the job that ends soonest.
     void useWorkerAndResource(int type, int amount, const Callback& ok);
     // Finishes that job once it is paid for. If it ended while the offer was open, the yuanbao come back.
@@ -79,4 +83,5 @@ private:
     Callback m_cancelCallback;
     int m_foodLack = 0;
     int m_silverLack = 0;
+    int m_ordersToSend = 0;  // payments whose callbacks, which send their requests, wait for the next frame
 };

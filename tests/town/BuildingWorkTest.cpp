@@ -4,6 +4,7 @@
 #include "net/DataInteraction.h"
 #include "pub/Util.h"
 #include "scene/BattleLoading.h"
+#include "ui/commands/CommonMenu.h"
 #include "units/buildings/EconomicBuilding.h"
 #include "units/buildings/Obstacles.h"
 
@@ -84,6 +85,41 @@ TEST_F(BuildingWork, ACountdownCatchesUpAfterTheDeviceSlept) {
     advance(1.2f);
     EXPECT_EQ(hall->getLv(), 4);
     EXPECT_EQ(vars().m_townHallLevel, 4);
+}
+
+// One finger lets go of a paid command as another touches what brings silver or food, in one batch of events: the
+// server hears the payment first, as the client made it, and finds the room that the payment made.
+TEST_F(BuildingWork, WhatIsCollectedIntoTheRoomThatAPaymentMadeIsHeardAfterThePayment) {
+    constexpr int kSilverRock = 14100, kFoodTree = Code::FirstObstacle;
+    const auto payAndTouchAtOnce = [this](Vec2 touched) {
+        touchDown(centreOf(command("btn.remove")));
+        frames(2);
+        touchUp();
+        touchDown(touched, 1);
+        frames(2);
+        touchUp(1);
+        settle();
+    };
+    {
+        SCOPED_TRACE("a mine");
+        logInWith({{Code::SilverMine, kSpot, 1, R"("collectedAt":1000)"}, {kSilverRock, {26, 20}}},
+                  Storage::kTownHallCapacity);
+        auto* mine = building<EconomicBuilding>(Code::SilverMine);
+        ASSERT_TRUE(mine->isBubbleShown());
+        tapCell({26, 20});
+        payAndTouchAtOnce(centreOf(mine->getBubble()));
+        EXPECT_EQ(player().m_silver, Storage::kTownHallCapacity);
+        expectSameAfterLogin();
+    }
+    {
+        SCOPED_TRACE("tombstones");
+        server.patch(kPlayer, R"({"tombstones": [{"column": 30, "row": 12}, {"column": 32, "row": 12}]})");
+        logInWith({{kFoodTree, {26, 20}}}, 500, Storage::kTownHallCapacity);
+        tapCell({26, 20});
+        payAndTouchAtOnce(centreOf(findPicture("war_tombstone.png")));
+        EXPECT_TRUE(database().tombstones.empty());
+        expectSameAfterLogin();
+    }
 }
 
 TEST_F(BuildingWork, AMineTappedAsTheDeviceWakesPaysWhatTheServerGives) {

@@ -2,6 +2,7 @@
 #include "army/CountdownProgress.h"
 #include "army/UpgradePanel.h"
 #include "data/rules/FormulaUtil.h"
+#include "net/NetPromptBox.h"
 #include "net/wire/Requests.h"
 #include "pub/AudioInfo.h"
 #include "pub/Tags.h"
@@ -255,6 +256,27 @@ TEST_F(TownLife, FiveWallsAreLaidSelectedTurnedAndUpgraded) {
     advance(1);
     EXPECT_FALSE(Util::getBuildingSelected(true));
     EXPECT_TRUE(MenuSet::getInstance()->m_buttons.empty());
+    expectSameAfterLogin();
+}
+
+// The command bar still takes taps while it sinks under a panel that has just opened.
+TEST_F(TownLife, UpgradingALineOfWallsClosesTheUpgradePanelOfOneOfThem) {
+    logInWith({{Code::Wall, {20, 20}, 2}, {Code::Wall, {21, 20}}, {Code::Wall, {22, 20}}}, 900);
+    ASSERT_GT(row(Code::Wall, 3).townHallLevel, vars().m_townHallLevel);
+    const int silver = player().m_silver;
+    tapBuilding(at({21, 20}));
+    tap(command("btn.upgrade"));
+    advance(0.1f);
+    ASSERT_TRUE(find<UpgradePanel>());
+    tap(command("btn.batch.select"));
+    advance(0.7f);
+    tapCommand("btn.upgrade.all");
+    confirm();
+    if (auto* panel = find<UpgradePanel>()) tap(findTag(UpgradePanel::kConfirmTag, panel));
+    settle();
+    EXPECT_FALSE(find<NetPromptBox>());
+    for (const int column : {20, 21, 22}) EXPECT_EQ(at({column, 20})->getLv(), 2);
+    EXPECT_EQ(player().m_silver, silver - 2 * row(Code::Wall, 2).buildCost);
     expectSameAfterLogin();
 }
 

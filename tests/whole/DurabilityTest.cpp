@@ -1,8 +1,13 @@
 // What is left of a player's progress after kills, damaged files and a full disk. WT_KILLS sets how often to kill.
 #include <fmt/format.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -101,6 +106,50 @@ TEST_F(ServerDurability, ANewWorldOnAFullDiskIsRefusedWithTheReason) {
     server.start();
     server.finishGuide("ann");
     EXPECT_THAT(server.player("ann"), HasSubstr(R"("finished":true)"));
+}
+
+// Another server, started on any free port while this one was down, may have been given one of its ports.
+TEST_F(ServerDurability, ARestartTakesNewPortsOrWaitsForItsOwnWhileAGameHoldsThem) {
+    // Listens on the loopback port, as that other server would, until it is destroyed.
+    struct Squatter {
+        explicit Squatter(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            taken = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                    listen(socket, 1) == 0;
+        }
+        ~Squatter() { close(socket); }
+        int socket;
+        bool taken = false;
+    };
+
+    const int oldPort = server.httpPort();
+    server.kill();
+    {
+        const Squatter squatter(oldPort);
+        ASSERT_TRUE(squatter.taken);
+        server.start();
+    }
+    EXPECT_NE(server.httpPort(), oldPort);
+    EXPECT_THAT(web("/serverList.php", "platform=android").body, HasSubstr("serverList"));
+
+    server.keepPorts();
+    const int keptPort = server.httpPort();
+    server.kill();
+    auto squatter = std::make_unique<Squatter>(keptPort);
+    ASSERT_TRUE(squatter->taken);
+    std::thread leaving([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        squatter.reset();
+    });
+    server.start();
+    leaving.join();
+    EXPECT_EQ(server.httpPort(), keptPort);
+    EXPECT_THAT(web("/serverList.php", "platform=android").body, HasSubstr("serverList"));
 }
 
 class GameDurability : public Journey {

@@ -3,6 +3,7 @@
 #include "pub/Util.h"
 #include "ui/ResourceUsingForm.h"
 #include "ui/Ui.h"
+#include "ui/ValidateBox.h"
 #include "ui/commands/BuildingCommands.h"
 #include "ui/commands/MenuSet.h"
 #include "units/Surroundings.h"
@@ -85,6 +86,9 @@ void BatchUpgrade::check() {
         ResourceUsingForm::getInstance()->useWorkerAndResource(order.resourceType, order.cost,
                                                                Callback::unbound([order] { doUpgrade(order); }));
     };
-    ui::confirm(tr("com.are.you.sure"), tr("batch.build", order.cost, Util::resCode2words(order.resourceType)),
-                Callback::unbound(pay));
+    // The question closes the panels beneath it: the upgrade panel of a wall in the line would offer a level that the
+    // line is about to pass.
+    Navigator::show(ValidateBox::create(tr("com.are.you.sure"),
+                                        tr("batch.build", order.cost, Util::resCode2words(order.resourceType)), {},
+                                        Callback::unbound(pay)));
 }

@@ -165,8 +165,10 @@ void EconomicBuilding::deliver(int taken, int left) {
     m_lastCollectTap = Util::millisecondNow();
     countFrom(StringUtil::getSecondsServerCurrentTime());
     ResourceUsingForm::getInstance()->addResource(m_model.producesResource, taken);
-    DataInteraction::getInstance()->collectResource(m_dto.uid, taken,
-                                                    Callback::taking<int>(this, &EconomicBuilding::collectOK));
+    ResourceUsingForm::getInstance()->sendAfterPayments(
+        [uid = m_dto.uid, taken, replied = Callback::taking<int>(this, &EconomicBuilding::collectOK)] {
+            DataInteraction::getInstance()->collectResource(uid, taken, replied);
+        });
     showDelivery(taken);
     refreshContainerImg();
 }

@@ -140,6 +140,8 @@ void Journey::settle() {
 void Journey::launch(const std::string& account) {
     m_account = account;
     noteEntered(account);
+    // The game finds the server on these ports until it ends.
+    server.keepPorts();
     if (!launchOnDesktop(account, server.webAddress())) throw std::runtime_error("the game did not launch");
     Director::get().setDisplayStats(false);
     guardLanguage();

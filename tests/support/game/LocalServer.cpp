@@ -1,6 +1,7 @@
 #include "support/game/LocalServer.h"
 
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -10,8 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,6 +43,21 @@ int spawn(std::vector<std::string> arguments, int channel) {
     return process;
 }
 
+// Whether a server could listen on the loopback port now, with the option that the server's own sockets take.
+bool isFree(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return false;
+    const int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return free;
+}
+
 }  // namespace
 
 LocalServer::LocalServer(const Options& options)
@@ -52,7 +70,25 @@ LocalServer::~LocalServer() {
 }
 
 void LocalServer::start() {
+    constexpr auto kPatience = std::chrono::minutes(2);
+    constexpr auto kPause = std::chrono::milliseconds(100);
     if (running()) return;
+    if (!m_keepsPorts) m_gamePort = m_httpPort = 0;
+    const auto portsAreFree = [this] { return isFree(m_gamePort) && isFree(m_httpPort); };
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (true) {
+        if (!m_keepsPorts || portsAreFree()) {
+            if (tryToStart()) return;
+            // A port may have been given away between the look and the server's start; any other failure is final.
+            if (portsAreFree()) throw std::runtime_error("the server did not start on its ports");
+        }
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw std::runtime_error(fmt::format("ports {} and {} stayed taken", m_gamePort, m_httpPort));
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+bool LocalServer::tryToStart() {
     std::vector<std::string> arguments{program(),
                                        "--control",
                                        fmt::format("--data-dir={}", m_dataDir.string()),
@@ -72,10 +108,19 @@ void LocalServer::start() {
     m_process = spawn(std::move(arguments), ends[1]);
     close(ends[1]);
 
-    const std::string line = readLine();
+    std::string line;
+    try {
+        line = readLine();
+    } catch (const std::runtime_error&) {
+        // It has said why on the standard error.
+        reap();
+        if (m_keepsPorts) return false;
+        throw;
+    }
     if (std::sscanf(line.c_str(), "listening game=%d http=%d", &m_gamePort, &m_httpPort) != 2) {
         throw std::runtime_error("the server did not start: " + line);
     }
+    return true;
 }
 
 void LocalServer::stop() {

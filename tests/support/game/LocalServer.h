@@ -27,8 +27,11 @@ public:
     LocalServer(const LocalServer&) = delete;
     ~LocalServer();
 
-    // A later start keeps the directory, the ports and the clock.
+    // A later start keeps the directory and the clock, and takes new ports unless they are kept.
     void start();
+    // For a client that holds the ports across a restart, as the game does: a later start waits until they are free,
+    // since another server, started meanwhile on any free port, may have been given one of them.
+    void keepPorts() { m_keepsPorts = true; }
     // Lets the server end by itself; throws if it did not end cleanly.
     void stop();
     void kill();
@@ -88,6 +91,8 @@ public:
 private:
     std::string readLine();
     int reap();
+    // False when the server ended before it listened.
+    bool tryToStart();
 
     Options m_options;
     std::filesystem::path m_dataDir;
@@ -96,5 +101,6 @@ private:
     int m_channel = -1;
     int m_gamePort = 0;
     int m_httpPort = 0;
+    bool m_keepsPorts = false;
     std::string m_unread;
 };
