@@ -58,7 +58,7 @@ bool DescribeBox::init(int position) {
         Log::write("error!Not found pveID {}", m_stage.ID);
     }
 
-    addBackground(ui::slice("gameStage_box_bg.png", {680, 440}));
+    addBackground(ui::slice("gameStage_box_bg.png", kSize));
     addStory();
     addFacts();
     const bool open = position <= WarEntry::currentPosition();

@@ -8,6 +8,9 @@
 // DescribeBox.cpp shows it, DescribeBoxActions.cpp has what the buttons do.
 class DescribeBox : public MenuBase, public SimpleTouchMutex {
 public:
+    // It stands in the middle of the war screen, which keeps what it shows beside it clear of this.
+    static constexpr Size kSize{680, 440};
+
     static DescribeBox* create(int position) { return make<DescribeBox>(position); }
     bool init(int position);
 

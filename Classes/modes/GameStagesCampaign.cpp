@@ -28,6 +28,11 @@ constexpr float kNameWidth = kStagePitch - 34;
 // The name of a flag near an end of the map moves inwards to keep this far from it, since no scroll shows what lies
 // past the end.
 constexpr float kNameMargin = 6;
+// The ticket count sits left of an open stage's box, and its caption shrinks to leave it whole.
+constexpr float kTicketsLeft = 20;
+constexpr float kTicketsGap = 6;
+constexpr float kTicketsClearance = 8;
+constexpr Size kTicketIcon{42, 42};
 
 // The dots that lead to a stage, by its index in the lap.
 const std::vector<Vec2> kTrail[kStagesPerLap] = {
@@ -151,9 +156,13 @@ void GameStages::refreshTickets() {
     if (m_tickets) std::exchange(m_tickets, nullptr)->removeFromParent();
     const int tickets = playerDto().m_sweepCount;
     if (tickets <= 0 || !m_backHolder->isVisible()) return;
-    m_tickets = ui::row({ui::fitted("sweep.png", {42, 42}), ui::label(tr("pve.sweepCount"), {.size = 20}),
-                         ui::digits(tickets, {.size = 22, .color = {191, 239, 115}})});
-    m_board->place(m_tickets, {.at = {20, 120 * stretch()}, .anchor = Anchor::Left, .z = 20});
+    auto* count = ui::digits(tickets, {.size = 22, .color = {191, 239, 115}});
+    const float room = (width() - DescribeBox::kSize.width) / 2 - kTicketsLeft - kTicketsClearance;
+    const float captionRoom = room - kTicketIcon.width - count->boundingBox().width - 2 * kTicketsGap;
+    m_tickets = ui::row({ui::fitted("sweep.png", kTicketIcon),
+                         ui::label(tr("pve.sweepCount"), {.size = 20, .maxWidth = captionRoom}), count},
+                        kTicketsGap);
+    m_board->place(m_tickets, {.at = {kTicketsLeft, 120 * stretch()}, .anchor = Anchor::Left, .z = 20});
 }
 
 void GameStages::clickPVECallback(int position) {

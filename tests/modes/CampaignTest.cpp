@@ -319,6 +319,25 @@ TEST_F(CampaignJourney, SweepsTakeTicketsWhileTheyLastAndThenYuanbao) {
     expectServerAgrees();
 }
 
+// The stage box stands over the middle of the map, and the ticket count beside it stays whole.
+TEST_F(CampaignJourney, TheTicketCountStaysClearOfTheStageBox) {
+    constexpr int kStage = 3001;
+    logIn(kVeteran);
+    for (const int tickets : {3, 30, Campaign::kMaxSweepTickets}) {
+        SCOPED_TRACE(tickets);
+        server.patch(kVeteran, fmt::format(R"({{"campaign": {{"sweepTickets": {}}}}})", tickets));
+        logInAgain();
+        openStage(kStage);
+        auto* screen = Navigator::find<GameStages>();
+        const Node* count = findText(std::to_string(tickets), screen);
+        const Node* caption = findText(tr("pve.sweepCount"), screen);
+        ASSERT_TRUE(count && caption);
+        EXPECT_LE(count->worldBox().right(), Navigator::find<DescribeBox>()->worldBox().x);
+        EXPECT_LE(caption->worldBox().right(), count->worldBox().x);
+        saveShot(fmt::format("campaign-tickets-{}", tickets));
+    }
+}
+
 TEST_F(CampaignJourney, ABlackMarketThatOpensDuringASweepIsAnnouncedAfterIt) {
     logIn(kVeteran);
     openStage(3001);

@@ -38,7 +38,8 @@ constexpr bool isGuideStage(int stageId) {
 
 // What a fought stage pays: its loot (silver, food, drops and sweep tickets) and what its heroes learn. Any other stage
 // pays its loot when won, and teaches won or lost. The guide's pay both once, at their first win while the guide runs:
-// a lost one is played again, and one won already, or fought after the guide, pays nothing.
+// a lost one is played again, and one won already, or fought after the guide, pays nothing. Their losses teach nothing
+// either, since they cost no stamina and hurt nobody, and a loss could be had for nothing again and again.
 struct Pay {
     bool loot = false;
     bool experience = false;
