@@ -361,6 +361,46 @@ TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
     EXPECT_EQ(held(Code::Pikka), 2);
 }
 
+// Scouting runs out behind the question that buys the next search's price: the paid search must not leave a battle
+// begun behind it, lost without a word.
+TEST_F(Raid, ScoutingDoesNotRunOutWhileTheNextSearchIsBeingPaidFor) {
+    server.patch(kPlayer, R"({"silver": 100})");
+    logIn();
+    search();
+    const int stamina = player().m_physicalPower, glory = player().m_glory;
+    server.arrangeOpponent(kPlayer, "computer10");
+    tapKey("war.find.next");
+    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    skipSeconds(35);
+    EXPECT_FALSE(troops().m_battleBegun);
+    tap(find<ValidateBox>()->getMainButton());
+    await("the search", [] { return BattleLoading::current() != nullptr; });
+    waitForBattlefield();
+    EXPECT_EQ(requests(Request::StartRaid), 0);
+    EXPECT_EQ(requests(Request::RaidProgress), 0);
+    tapKey("retreat.cancel.titleRetreat");
+    waitUntilHome();
+    EXPECT_EQ(player().m_physicalPower, stamina);
+    EXPECT_EQ(player().m_glory, glory);
+    expectSameAfterLogin();
+
+    logIn(kVictim);
+    EXPECT_TRUE(database().defendRecords.empty());
+}
+
+TEST_F(Raid, ScoutingThatRanOutBehindADeclinedSearchEndsAtTheNextTick) {
+    server.patch(kPlayer, R"({"silver": 100})");
+    logIn();
+    search();
+    tapKey("war.find.next");
+    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    skipSeconds(35);
+    tap(find<ValidateBox>()->getCloseButton());
+    advance(1.2f);
+    EXPECT_TRUE(troops().m_battleBegun);
+    EXPECT_EQ(requests(Request::StartRaid), 1);
+}
+
 TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
     logIn();
     search();
