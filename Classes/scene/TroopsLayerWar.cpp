@@ -102,7 +102,7 @@ void TroopsLayer::connectionLost() {
     m_brokenOffRaid = BrokenOffRaid::AwaitingConnection;
     stopDeployTouches();
     unschedule(&TroopsLayer::countDown);
-    overlay().hideSearchButton();
+    overlay().giveUpSearch();
 }
 
 void TroopsLayer::connectionRestored() {

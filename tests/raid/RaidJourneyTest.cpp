@@ -453,6 +453,58 @@ TEST_F(Raid, AConnectionLostWhileScoutingBreaksTheRaidOff) {
     EXPECT_TRUE(database().defendRecords.empty());
 }
 
+// What a search sends while the connection is lost is lost with it, and the game would wait for its town for good.
+TEST_F(Raid, AConnectionLostWhileTheNextSearchIsBeingPaidForGivesTheSearchUp) {
+    server.patch(kPlayer, R"({"silver": 100})");
+    logIn();
+    search();
+    const int gold = player().m_gold, silver = player().m_silver;
+    tapKey("war.find.next");
+    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    server.kill();
+    advance(0.5f);
+    EXPECT_EQ(find<ValidateBox>(), nullptr);
+    EXPECT_EQ(findText(tr("war.find.next")), nullptr);
+    server.start();
+    waitUntilHome();
+    EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
+    EXPECT_EQ(requests(Request::SearchOpponent), 0);
+    EXPECT_EQ(player().m_gold, gold);
+    EXPECT_EQ(player().m_silver, silver);
+    expectSameAfterLogin();
+}
+
+// The town is still being laid out when the connection goes: it comes back before the town is done, or after it.
+class RaidBrokenOffWhileLaidOut : public Raid, public testing::WithParamInterface<bool> {};
+
+TEST_P(RaidBrokenOffWhileLaidOut, GoesHomeOnceTheConnectionIsBack) {
+    const bool backAfterTheTown = GetParam();
+    server.generateTown(kVictim, 9);
+    logIn();
+    const int stamina = player().m_physicalPower;
+    server.arrangeOpponent(account(), kVictim);
+    tap(scene().mainUI()->getButton(HudTag::kWar));
+    tapKey("pve.challengeLabel");
+    await("the town's first buildings", [] { return troops().m_inWar && BattleLoading::current() != nullptr; });
+    if (backAfterTheTown) {
+        server.kill();
+        waitForBattlefield();
+        // A search would be lost with the connection.
+        EXPECT_EQ(findText(tr("war.find.next")), nullptr);
+        server.start();
+    } else {
+        server.dropConnections();
+    }
+    waitUntilHome();
+    EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
+    EXPECT_EQ(requests(Request::StartRaid), 0);
+    EXPECT_EQ(player().m_physicalPower, stamina);
+    expectSameAfterLogin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Raid, RaidBrokenOffWhileLaidOut, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackAfterTheTown" : "BackBeforeTheTownIsDone"; });
+
 TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
     server.generateTown(kVictim, 9);
     const uint64_t camp = server.addBuilding(kVictim, Code::HeroCamp, 1, 3, 24);
