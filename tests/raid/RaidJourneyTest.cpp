@@ -401,6 +401,21 @@ TEST_F(Raid, ScoutingThatRanOutBehindADeclinedSearchEndsAtTheNextTick) {
     EXPECT_EQ(requests(Request::StartRaid), 1);
 }
 
+// No shop opens in a battle, so a price that the yuanbao cannot make up gives the search up.
+TEST_F(Raid, ANextSearchThatTheYuanbaoCannotPayForGivesTheRaidBack) {
+    server.patch(kPlayer, R"({"silver": 100, "gold": 0})");
+    logIn();
+    search();
+    tapKey("war.find.next");
+    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    tap(find<ValidateBox>()->getMainButton());
+    advance(0.6f);
+    EXPECT_NE(findText(tr("com.torecharge")), nullptr);
+    send(Code::Pikka, 1);
+    EXPECT_EQ(held(Code::Pikka), 2);
+    EXPECT_TRUE(troops().m_battleBegun);
+}
+
 TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
     logIn();
     search();
