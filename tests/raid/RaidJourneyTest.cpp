@@ -63,6 +63,29 @@ protected:
         send(Code::Knifer, 30, kEast);
     }
 
+    // With too little silver for the next search, its price is offered in yuanbao; the search after it finds `next`,
+    // or anyone.
+    void askTheNextSearchsPrice(const char* next = nullptr) {
+        server.patch(kPlayer, R"({"silver": 100})");
+        logIn();
+        search();
+        if (next) server.arrangeOpponent(kPlayer, next);
+        tapKey("war.find.next");
+        await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    }
+
+    // Back home from a raid whose battle never began: nothing was fought, on either side.
+    void expectNoBattle(int stamina, int glory) {
+        EXPECT_EQ(requests(Request::StartRaid), 0);
+        EXPECT_EQ(requests(Request::RaidProgress), 0);
+        EXPECT_EQ(player().m_physicalPower, stamina);
+        EXPECT_EQ(player().m_glory, glory);
+        expectSameAfterLogin();
+
+        logIn(kVictim);
+        EXPECT_TRUE(database().defendRecords.empty());
+    }
+
     void giveUp(const char* buttonKey, const std::string& shot = {}) {
         tapKey(buttonKey);
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
@@ -349,11 +372,7 @@ TEST_F(Raid, APressDeploysOneKindAndNeverSpendsSpells) {
 }
 
 TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
-    server.patch(kPlayer, R"({"silver": 100})");
-    logIn();
-    search();
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    askTheNextSearchsPrice();
     advance(0.6f);
     tap(find<ValidateBox>()->getCloseButton());
     advance(0.6f);
@@ -364,36 +383,20 @@ TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
 // Scouting runs out behind the question that buys the next search's price: the paid search must not leave a battle
 // begun behind it, lost without a word.
 TEST_F(Raid, ScoutingDoesNotRunOutWhileTheNextSearchIsBeingPaidFor) {
-    server.patch(kPlayer, R"({"silver": 100})");
-    logIn();
-    search();
+    askTheNextSearchsPrice("computer10");
     const int stamina = player().m_physicalPower, glory = player().m_glory;
-    server.arrangeOpponent(kPlayer, "computer10");
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
     skipSeconds(35);
     EXPECT_FALSE(troops().m_battleBegun);
     tap(find<ValidateBox>()->getMainButton());
     await("the search", [] { return BattleLoading::current() != nullptr; });
     waitForBattlefield();
-    EXPECT_EQ(requests(Request::StartRaid), 0);
-    EXPECT_EQ(requests(Request::RaidProgress), 0);
     tapKey("retreat.cancel.titleRetreat");
     waitUntilHome();
-    EXPECT_EQ(player().m_physicalPower, stamina);
-    EXPECT_EQ(player().m_glory, glory);
-    expectSameAfterLogin();
-
-    logIn(kVictim);
-    EXPECT_TRUE(database().defendRecords.empty());
+    expectNoBattle(stamina, glory);
 }
 
 TEST_F(Raid, ScoutingThatRanOutBehindADeclinedSearchEndsAtTheNextTick) {
-    server.patch(kPlayer, R"({"silver": 100})");
-    logIn();
-    search();
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    askTheNextSearchsPrice();
     skipSeconds(35);
     tap(find<ValidateBox>()->getCloseButton());
     advance(1.2f);
@@ -403,11 +406,8 @@ TEST_F(Raid, ScoutingThatRanOutBehindADeclinedSearchEndsAtTheNextTick) {
 
 // No shop opens in a battle, so a price that the yuanbao cannot make up gives the search up.
 TEST_F(Raid, ANextSearchThatTheYuanbaoCannotPayForGivesTheRaidBack) {
-    server.patch(kPlayer, R"({"silver": 100, "gold": 0})");
-    logIn();
-    search();
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    server.patch(kPlayer, R"({"gold": 0})");
+    askTheNextSearchsPrice();
     tap(find<ValidateBox>()->getMainButton());
     advance(0.6f);
     EXPECT_NE(findText(tr("com.torecharge")), nullptr);
@@ -458,24 +458,13 @@ TEST_F(Raid, AConnectionLostWhileScoutingBreaksTheRaidOff) {
     saveShot("raid-broken-off");
     // Counted since the server started again.
     EXPECT_EQ(requests(Request::Login), 1);
-    EXPECT_EQ(requests(Request::StartRaid), 0);
-    EXPECT_EQ(requests(Request::RaidProgress), 0);
-    EXPECT_EQ(player().m_physicalPower, stamina);
-    EXPECT_EQ(player().m_glory, glory);
-    expectSameAfterLogin();
-
-    logIn(kVictim);
-    EXPECT_TRUE(database().defendRecords.empty());
+    expectNoBattle(stamina, glory);
 }
 
 // What a search sends while the connection is lost is lost with it, and the game would wait for its town for good.
 TEST_F(Raid, AConnectionLostWhileTheNextSearchIsBeingPaidForGivesTheSearchUp) {
-    server.patch(kPlayer, R"({"silver": 100})");
-    logIn();
-    search();
+    askTheNextSearchsPrice();
     const int gold = player().m_gold, silver = player().m_silver;
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
     server.kill();
     advance(0.5f);
     EXPECT_EQ(find<ValidateBox>(), nullptr);
@@ -496,7 +485,7 @@ TEST_P(RaidBrokenOffWhileLaidOut, GoesHomeOnceTheConnectionIsBack) {
     const bool backAfterTheTown = GetParam();
     server.generateTown(kVictim, 9);
     logIn();
-    const int stamina = player().m_physicalPower;
+    const int stamina = player().m_physicalPower, glory = player().m_glory;
     server.arrangeOpponent(account(), kVictim);
     tap(scene().mainUI()->getButton(HudTag::kWar));
     tapKey("pve.challengeLabel");
@@ -512,9 +501,7 @@ TEST_P(RaidBrokenOffWhileLaidOut, GoesHomeOnceTheConnectionIsBack) {
     }
     waitUntilHome();
     EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
-    EXPECT_EQ(requests(Request::StartRaid), 0);
-    EXPECT_EQ(player().m_physicalPower, stamina);
-    expectSameAfterLogin();
+    expectNoBattle(stamina, glory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Raid, RaidBrokenOffWhileLaidOut, testing::Bool(),
