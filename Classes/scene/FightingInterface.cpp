@@ -75,7 +75,8 @@ void FightingInterface::refreshFightPlayerData(const Payload& record, WarType wa
     placeStarSlots(isTerritory(warType));
     m_scoreWidget->setVisible(warType != WarType::Arena);
     m_gloryRows->setVisible(warType == WarType::Raid);
-    m_searchButton->setVisible(warType == WarType::Raid && !AIFactory::getInstance()->m_isRevenge);
+    m_searchButton->setVisible(warType == WarType::Raid && !AIFactory::getInstance()->m_isRevenge &&
+                               troopsLayer().m_brokenOffRaid == TroopsLayer::BrokenOffRaid::None);
     removeCityWidgets();
 
     if (const auto* opponent = std::any_cast<FightPlayerInfo>(&record)) {
@@ -195,6 +196,14 @@ void FightingInterface::searchAction() {
     m_troopBar->unactive();
     ui::playClick();
     scheduleOnce(&FightingInterface::searchRollBack, 0.25f);
+}
+
+void FightingInterface::giveUpSearch() {
+    hideSearchButton();
+    unschedule(&FightingInterface::searchRollBack);
+    if (!std::exchange(m_searching, false)) return;
+    troopsLayer().m_deployBlocked = false;
+    Navigator::closeAll();
 }
 
 void FightingInterface::searchRollBack() {

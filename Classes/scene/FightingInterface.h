@@ -37,6 +37,9 @@ public:
     // The battle's progress.
     void refreshFightingTimeLeft(int seconds);
     void hideSearchButton();
+    // What a search sent now would be lost with the connection: the button hides, and a search that has not gone out
+    // yet is given up, its question closed unanswered.
+    void giveUpSearch();
     void addRob(int amount, int resourceType);
     void refreshAndStatisticsStar(int stars);
     void refreshAndStatisticsScore(int percent);

@@ -7,6 +7,7 @@
 #include "pub/AudioUtils.h"
 #include "pub/Ledger.h"
 #include "scene/BarrackResultLayer.h"
+#include "scene/BattleLoading.h"
 #include "scene/EffectLayer.h"
 #include "scene/FightingInterface.h"
 #include "scene/LogicThread.h"
@@ -78,10 +79,14 @@ void TroopsLayer::safeSwift(WarType) {
     schedule(&TroopsLayer::goHomeWhenIdle, {.interval = 0.25f, .delay = 0.05f});
 }
 
+// A map still being laid out, or the switch home that is already under way, is waited for: the switch home would not
+// begin over it. A map that is done enables the tick again.
 void TroopsLayer::goHomeWhenIdle() {
+    LogicThread::getInstance()->setEnabled(false);
     if (LogicThread::getInstance()->isBusy()) return Log::line("waiting.....waitLogicThinkStopThink2");
+    if (BattleLoading::current()) return;
     unschedule(&TroopsLayer::goHomeWhenIdle);
-    AIFactory::getInstance()->swiftHome();
+    if (m_warType != WarType::Home) AIFactory::getInstance()->swiftHome();
 }
 
 void TroopsLayer::showBattleRestult() {

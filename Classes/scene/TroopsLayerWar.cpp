@@ -102,7 +102,7 @@ void TroopsLayer::connectionLost() {
     m_brokenOffRaid = BrokenOffRaid::AwaitingConnection;
     stopDeployTouches();
     unschedule(&TroopsLayer::countDown);
-    overlay().hideSearchButton();
+    overlay().giveUpSearch();
 }
 
 void TroopsLayer::connectionRestored() {
@@ -116,6 +116,9 @@ void TroopsLayer::countDown() {
     if (m_scoutDeadline != 0) {
         const int left = secondsUntil(m_scoutDeadline);
         if (left > 0) return overlay().refreshFightingTimeLeft(left);
+        // A search under way, while its price is asked, would leave a battle begun behind it; one that is not paid for
+        // gives the town back to scouting, which runs out at the next tick.
+        if (m_deployBlocked && !m_battleBegun) return;
         // A stall may skip the second in which scouting runs out.
         if (left == 0 || !m_battleBegun) return endScouting();
     }

@@ -186,10 +186,11 @@ void ResourceUsingForm::thisResNotEnoughAndUseYuanbao() {
 }
 
 void ResourceUsingForm::toBuyYuanbao() {
-    m_cancelCallback = nullptr;
+    const Callback cancel = std::exchange(m_cancelCallback, nullptr);
     ui::toast(tr("com.torecharge"));
     TroopsLayer* troops = MainScene::Instance()->m_troopsLayer;
-    if (troops->m_inWar) return;
+    // A battle opens no shop: what waited for the price, such as the next search, is told that it was not paid.
+    if (troops->m_inWar) return cancel.post();
     // A bought building has no server id until it is paid for, whether it is still in hand or waits for its price.
     for (Building* unpaid : troops->getChildrenBuilding()) {
         if (unpaid->getUid() == 0) unpaid->getOptUI()->cancel();

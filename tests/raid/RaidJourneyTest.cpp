@@ -63,6 +63,29 @@ protected:
         send(Code::Knifer, 30, kEast);
     }
 
+    // With too little silver for the next search, its price is offered in yuanbao; the search after it finds `next`,
+    // or anyone.
+    void askTheNextSearchsPrice(const char* next = nullptr) {
+        server.patch(kPlayer, R"({"silver": 100})");
+        logIn();
+        search();
+        if (next) server.arrangeOpponent(kPlayer, next);
+        tapKey("war.find.next");
+        await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    }
+
+    // Back home from a raid whose battle never began: nothing was fought, on either side.
+    void expectNoBattle(int stamina, int glory) {
+        EXPECT_EQ(requests(Request::StartRaid), 0);
+        EXPECT_EQ(requests(Request::RaidProgress), 0);
+        EXPECT_EQ(player().m_physicalPower, stamina);
+        EXPECT_EQ(player().m_glory, glory);
+        expectSameAfterLogin();
+
+        logIn(kVictim);
+        EXPECT_TRUE(database().defendRecords.empty());
+    }
+
     void giveUp(const char* buttonKey, const std::string& shot = {}) {
         tapKey(buttonKey);
         await("the question", [this] { return find<ValidateBox>() != nullptr; });
@@ -349,16 +372,48 @@ TEST_F(Raid, APressDeploysOneKindAndNeverSpendsSpells) {
 }
 
 TEST_F(Raid, DecliningToBuyTheSearchPriceGivesTheTroopBarBack) {
-    server.patch(kPlayer, R"({"silver": 100})");
-    logIn();
-    search();
-    tapKey("war.find.next");
-    await("the offer", [this] { return find<ValidateBox>() != nullptr; });
+    askTheNextSearchsPrice();
     advance(0.6f);
     tap(find<ValidateBox>()->getCloseButton());
     advance(0.6f);
     send(Code::Pikka, 1);
     EXPECT_EQ(held(Code::Pikka), 2);
+}
+
+// Scouting runs out behind the question that buys the next search's price: the paid search must not leave a battle
+// begun behind it, lost without a word.
+TEST_F(Raid, ScoutingDoesNotRunOutWhileTheNextSearchIsBeingPaidFor) {
+    askTheNextSearchsPrice("computer10");
+    const int stamina = player().m_physicalPower, glory = player().m_glory;
+    skipSeconds(35);
+    EXPECT_FALSE(troops().m_battleBegun);
+    tap(find<ValidateBox>()->getMainButton());
+    await("the search", [] { return BattleLoading::current() != nullptr; });
+    waitForBattlefield();
+    tapKey("retreat.cancel.titleRetreat");
+    waitUntilHome();
+    expectNoBattle(stamina, glory);
+}
+
+TEST_F(Raid, ScoutingThatRanOutBehindADeclinedSearchEndsAtTheNextTick) {
+    askTheNextSearchsPrice();
+    skipSeconds(35);
+    tap(find<ValidateBox>()->getCloseButton());
+    advance(1.2f);
+    EXPECT_TRUE(troops().m_battleBegun);
+    EXPECT_EQ(requests(Request::StartRaid), 1);
+}
+
+// No shop opens in a battle, so a price that the yuanbao cannot make up gives the search up.
+TEST_F(Raid, ANextSearchThatTheYuanbaoCannotPayForGivesTheRaidBack) {
+    server.patch(kPlayer, R"({"gold": 0})");
+    askTheNextSearchsPrice();
+    tap(find<ValidateBox>()->getMainButton());
+    advance(0.6f);
+    EXPECT_NE(findText(tr("com.torecharge")), nullptr);
+    send(Code::Pikka, 1);
+    EXPECT_EQ(held(Code::Pikka), 2);
+    EXPECT_TRUE(troops().m_battleBegun);
 }
 
 TEST_F(Raid, AConnectionLostInMidRaidPaysTheLootOnce) {
@@ -403,15 +458,54 @@ TEST_F(Raid, AConnectionLostWhileScoutingBreaksTheRaidOff) {
     saveShot("raid-broken-off");
     // Counted since the server started again.
     EXPECT_EQ(requests(Request::Login), 1);
-    EXPECT_EQ(requests(Request::StartRaid), 0);
-    EXPECT_EQ(requests(Request::RaidProgress), 0);
-    EXPECT_EQ(player().m_physicalPower, stamina);
-    EXPECT_EQ(player().m_glory, glory);
-    expectSameAfterLogin();
-
-    logIn(kVictim);
-    EXPECT_TRUE(database().defendRecords.empty());
+    expectNoBattle(stamina, glory);
 }
+
+// What a search sends while the connection is lost is lost with it, and the game would wait for its town for good.
+TEST_F(Raid, AConnectionLostWhileTheNextSearchIsBeingPaidForGivesTheSearchUp) {
+    askTheNextSearchsPrice();
+    const int gold = player().m_gold, silver = player().m_silver;
+    server.kill();
+    advance(0.5f);
+    EXPECT_EQ(find<ValidateBox>(), nullptr);
+    EXPECT_EQ(findText(tr("war.find.next")), nullptr);
+    server.start();
+    waitUntilHome();
+    EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
+    EXPECT_EQ(requests(Request::SearchOpponent), 0);
+    EXPECT_EQ(player().m_gold, gold);
+    EXPECT_EQ(player().m_silver, silver);
+    expectSameAfterLogin();
+}
+
+// The town is still being laid out when the connection goes: it comes back before the town is done, or after it.
+class RaidBrokenOffWhileLaidOut : public Raid, public testing::WithParamInterface<bool> {};
+
+TEST_P(RaidBrokenOffWhileLaidOut, GoesHomeOnceTheConnectionIsBack) {
+    const bool backAfterTheTown = GetParam();
+    server.generateTown(kVictim, 9);
+    logIn();
+    const int stamina = player().m_physicalPower, glory = player().m_glory;
+    server.arrangeOpponent(account(), kVictim);
+    tap(scene().mainUI()->getButton(HudTag::kWar));
+    tapKey("pve.challengeLabel");
+    await("the town's first buildings", [] { return troops().m_inWar && BattleLoading::current() != nullptr; });
+    if (backAfterTheTown) {
+        server.kill();
+        waitForBattlefield();
+        // A search would be lost with the connection.
+        EXPECT_EQ(findText(tr("war.find.next")), nullptr);
+        server.start();
+    } else {
+        server.dropConnections();
+    }
+    waitUntilHome();
+    EXPECT_NE(findText(tr("war.raid.brokenOff")), nullptr);
+    expectNoBattle(stamina, glory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raid, RaidBrokenOffWhileLaidOut, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BackAfterTheTown" : "BackBeforeTheTownIsDone"; });
 
 TEST_F(WatchedRaid, TheVictimIsAlertedOnceAndReplaysTheSameBattle) {
     server.generateTown(kVictim, 9);

@@ -66,9 +66,9 @@ TEST_F(ServerLoginLists, EachComesWholeAtItsLargest) {
     std::string name;
     for (int i = 0; i < 12; ++i) name += "曹";
     ASSERT_EQ(name.size(), 36u);  // the longest that a name may be
+    // The store keeps each stray byte of a cut text as a replacement character, three bytes long.
     std::string troops;
-    while (troops.size() < server::kLongestTroopsText) troops += "23002,1,9;";
-    troops.resize(server::kLongestTroopsText);
+    for (size_t i = 0; i < server::kLongestTroopsText; ++i) troops += "\uFFFD";
     std::string heroes;
     for (int i = 0; i < Arena::kTeamSize; ++i) heroes += "26999,100,5;";
     const int64_t now = server.now();
