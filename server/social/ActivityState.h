@@ -17,13 +17,14 @@ struct SignInWeek {
     STORED_FIELDS(monday, days, bonuses, reSigns)
 };
 
-// The day's top-up gifts as a day left them.
+// The day's top-up gifts and month cards as a day left them.
 struct RechargeDay {
     int day = 0;  // its start
     int goldBought = 0;
     int giftId = 0;  // claimed last
+    std::vector<int> cardsClaimed;
 
-    STORED_FIELDS(day, goldBought, giftId)
+    STORED_FIELDS(day, goldBought, giftId, cardsClaimed)
 };
 
 // What the activity centre keeps about a player.

@@ -54,12 +54,22 @@ void deliver(World& world, Player& player, Payment& payment) {
     }
 }
 
+// A claim within the slack after midnight was sent the day before, and counts for it if that day had not claimed the
+// card. The client marks the card claimed when it sends, and may hear the new day's state after that, so it is told
+// again.
 void claimMonthCard(Call& call, const request::ClaimMonthCard& order) {
     ActivityState& state = call.player.activities;
     const Activities::MonthCard* card = Activities::findMonthCard(order.value);
-    require(card && state.cardEnds[card->code] >= now() && !claimedToday(call.player, card->code), ErrorId::BadData);
-    state.cardsClaimedToday.push_back(card->code);
+    require(card && state.cardEnds[card->code] >= now(), ErrorId::BadData);
+    std::vector<int>& before = state.dayBefore.cardsClaimed;
+    if (isStillHonoured(state.dayBefore.day) && std::ranges::count(before, card->code) == 0) {
+        before.push_back(card->code);
+    } else {
+        require(!claimedToday(call.player, card->code), ErrorId::BadData);
+        state.cardsClaimedToday.push_back(card->code);
+    }
     gain(call.player, ResourceType::Yuanbao, card->daily);
+    call.world.pushState(call.player, Reply::RechargeInfo);
 }
 
 // The gifts' ids rise with their tiers.
@@ -96,9 +106,10 @@ void rewardSpending(World& world, Player& player, const Event& event) {
 }
 
 void startDay(World& world, Player& player) {
-    player.activities.cardsClaimedToday.clear();
-    player.activities.dayBefore = {player.day, player.goldBoughtToday, player.activities.rechargeGiftId};
-    player.activities.rechargeGiftId = player.goldBoughtToday = 0;
+    ActivityState& state = player.activities;
+    state.dayBefore = {player.day, player.goldBoughtToday, state.rechargeGiftId, std::move(state.cardsClaimedToday)};
+    state.cardsClaimedToday.clear();
+    state.rechargeGiftId = player.goldBoughtToday = 0;
     world.pushState(player, Reply::RechargeInfo);
     world.pushState(player, Reply::DayRecharge);
 }

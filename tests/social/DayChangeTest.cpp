@@ -286,4 +286,45 @@ TEST_F(DayChangeServer, ASignInOfTheDayBeforeIsHonouredOnlyForTheSlackAfterMidni
     }
 }
 
+// A month card's claim that crosses the server's midnight counts for the day it was sent in, if that day still allowed
+// one, and the client hears the card as it stands after the claim.
+TEST_F(DayChangeServer, AMonthCardsClaimAcrossMidnightCountsForTheDayItWasSentIn) {
+    constexpr int kCard = 10123;  // 50 yuanbao a day
+    const struct {
+        const char* name;
+        bool claimedTheDayBefore;
+        int secondsAfterMidnight;
+        std::vector<int> gold;  // that each claim in turn pays; -1 when refused
+    } cases[] = {
+        {"unclaimed the day before, within the slack", false, 2, {50, 50, -1}},
+        {"claimed the day before, within the slack", true, 2, {50, -1}},
+        {"unclaimed the day before, after the slack", false, kClockSlack + 1, {50, -1}},
+    };
+    int64_t midnight = server.now() + kToMidnight;
+    for (int account = 0; const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string name = fmt::format("player{}", ++account);
+        server.setClock(midnight - 60);
+        server.patch(name, fmt::format(R"({{"activities": {{"cardEnds": {{"{}": {}}}, "cardsClaimedToday": [{}]}}}})",
+                                       kCard, midnight + 10 * kDay, row.claimedTheDayBefore ? "10123" : ""));
+        WireClient client(server, name);
+        int gold = client.player().m_gold;
+        server.setClock(midnight + row.secondsAfterMidnight);
+        int believed = row.claimedTheDayBefore;
+        for (const int paid : row.gold) {
+            const int error = client.send(request::ClaimMonthCard{kCard});
+            EXPECT_EQ(error, paid < 0 ? ErrorId::BadData : ErrorId::None);
+            if (error != ErrorId::None) continue;
+            // The client marks the card claimed at the tap, and then takes what the server tells.
+            const auto told = client.each<reply::RechargeInfo>();
+            believed = told.empty() ? 1 : told.back().value.monthCard30Claimed;
+            EXPECT_EQ(client.player().m_gold, gold + paid);
+            gold += paid;
+        }
+        WireClient again(server, name);
+        EXPECT_EQ(believed, again.latest<reply::RechargeInfo>().value.monthCard30Claimed);
+        midnight += kDay;
+    }
+}
+
 }  // namespace
