@@ -19,9 +19,11 @@ constexpr size_t kMostTombstones = 150;
 constexpr int kFoodPerTombstone = 20;
 
 // While the raid is open, and for a while after its battle began. A raid settled while scouting is over: its town may
-// have been shielded since, or its owner come home.
+// have been shielded since, or its owner come home. A world saved without the moment that the battle began counts from
+// the search, which came before it.
 bool takesWord(const Raid& raid) {
-    return raid.open || (raid.battleId != 0 && now() - raid.battleBegunAt <= kLongestRaid);
+    const int begun = raid.battleBegunAt != 0 ? raid.battleBegunAt : raid.openedAt;
+    return raid.open || (raid.battleId != 0 && now() - begun <= kLongestRaid);
 }
 
 void requireRaidOn(const Call& call, int opponentId) {

@@ -139,7 +139,8 @@ struct RaidTally {
                   crossbowList, attackingHeroes, defendingHeroes, robbedList)
 };
 
-// One side's standing before a raid, from which every settlement of that raid starts again.
+// One side's standing when a raid's battle began, by which every settlement of it reckons the glory, the loot and what
+// the heroes may learn.
 struct Standing {
     int glory = 0;
     int honor = 0;

@@ -227,6 +227,23 @@ TEST_F(ServerRaid, AnInterruptedRaidIsSettledAndALateResultAddsOnlyTheRest) {
     EXPECT_EQ(bob.player().m_silver, kStock - 1000);
 }
 
+// A world saved without the moment that the battle began knows when the search came, before it.
+TEST_F(ServerRaid, ARaidSavedWithoutItsBattlesStartTakesItsLateTallyAfterARestart) {
+    findBob(ann);
+    ann.send(request::RaidProgress{statistics(0, 400, "")});
+    server.patch("ann", R"({"raid": {"battleBegunAt": null}})");
+    ASSERT_THAT(server.player("ann"), testing::Not(testing::HasSubstr("battleBegunAt")));
+    server.kill();
+    server.start();
+
+    WireClient back(server, "ann", true);
+    EXPECT_EQ(back.send(request::EndRaid{statistics(1, 1000, "")}), ErrorId::None);
+    EXPECT_EQ(back.player().m_silver, kStock + 1000);
+    server.advance(10 * 60 + 1);
+    EXPECT_EQ(back.send(request::EndRaid{statistics(2, 1500, "")}), ErrorId::BadBattleResult);
+    EXPECT_EQ(back.player().m_silver, kStock + 1000);
+}
+
 // The battle runs on the raider's client, whose word is taken for what fell: here the crossbow alone. Every other
 // figure of the report asks for more than that, and than the town held.
 TEST_F(ServerRaid, AReportGetsNoMoreThanWhatFellAndWhatTheTownHeld) {
