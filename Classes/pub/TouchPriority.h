@@ -8,6 +8,9 @@ constexpr int kNetPromptButton = -236;
 constexpr int kNetPrompt = -235;
 constexpr int kBattleLoading = -138;
 constexpr int kSessionLayer = -137;
+// The advisor's scenes and the buttons on them: over every panel, question and locked screen, behind the session
+// layer and its prompts. A scene's button registers after the scene, and so is served first.
+constexpr int kAdvisor = -136;
 constexpr int kLockedScreen = -135;
 constexpr int kTopLayer = -135;
 constexpr int kOverlayButton = -135;  // the raid alert, the troop bar's scroll view, the result screen's buttons

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Drawn over every panel and question, a scene takes a tap before their buttons do.
-constexpr int kScenePriority = TouchPriority::kDialogButton - 1;
-constexpr int kButtonPriority = kScenePriority - 1;
 constexpr float kTitleHeight = 410;
 constexpr float kTuckedBesideBoard = 34;
 constexpr float kButtonWakesAfter = 0.1f;
@@ -25,7 +22,7 @@ StrokeLabel* inked(const std::string& words, Size box) {
 }  // namespace
 
 bool NewBuildingShowLayer::init() {
-    setCustomerDefinePriority(kScenePriority);
+    setCustomerDefinePriority(TouchPriority::kAdvisor);
     addChild(ColorLayer::create(kBlack, 150));
     return true;
 }
@@ -86,7 +83,7 @@ void NewBuildingShowLayer::addBoard(const std::string& buttonText, float buttonH
     m_board->runAction(act::moveBy(kSlideSeconds, {0, -height() / 2 - 180 * ui::scale()}));
 
     Button* button = ui::textButton(buttonText, {this, &NewBuildingShowLayer::endShowCallback},
-                                    {.size = {160, buttonHeight}, .priority = kButtonPriority});
+                                    {.size = {160, buttonHeight}, .priority = TouchPriority::kAdvisor});
     m_button = m_board->place(button, {.at = {m_board->width() / 2, -buttonHeight / 2 - 10}, .z = 1});
     const auto setAwake = [button](bool awake) {
         button->setEnabled(awake);

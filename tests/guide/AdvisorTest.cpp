@@ -2,10 +2,15 @@
 #include "engine/core/Director.h"
 #include "guide/Newcomer.h"
 #include "hero/HeroPanel.h"
+#include "hero/ShowHeroCompositionStars.h"
 #include "hero/souls/HeroFragInfoBox.h"
 #include "hero/souls/HeroFragItem.h"
+#include "modes/BuyPhysicalPower.h"
 #include "modes/GameStages.h"
+#include "net/NetPromptBox.h"
+#include "net/NotificationLayer.h"
 #include "pub/Tags.h"
+#include "scene/EnemyAttack.h"
 #include "scene/Navigator.h"
 #include "scene/TopLayer.h"
 #include "social/AchievementsReached.h"
@@ -176,6 +181,57 @@ TEST_F(Advisor, ATapOnHerWordsOverAQuestionAnswersNothing) {
         EXPECT_EQ(player().m_gold, onPrice ? 499 : 500);
         EXPECT_EQ(Navigator::find<GameStages>() != nullptr, !onPrice);
     }
+}
+
+// Some panels take taps before every question does: the stamina purchase, the raid alert, a hero's stars behind a
+// locked screen. Her words over them take the first tap all the same, and a prompt of the session comes before her.
+TEST_F(Advisor, ATapOnHerWordsOverAPanelThatTakesTapsEarlyAnswersNothing) {
+    struct Beneath {
+        const char* name;
+        std::function<MenuBase*()> open;
+        const char* buttonKey;
+    };
+    const Beneath rows[] = {
+        {"the stamina purchase", [] { return BuyPhysicalPower::create(); }, "buyPhysicalPower.buySpp"},
+        {"the raid alert", [] { return EnemyAttack::create({}, 0); }, "enemyAttack.sure"},
+        {"a hero's stars", [] { return ShowHeroCompositionStars::create(ShowHeroCompositionStars::GloryRank, 0); },
+         "hero.result.ok"},
+    };
+    server.patch(kPlayer, R"({"gold": 500})");
+    logIn();
+    const std::string words = tr("firstOpenEvilInvade.xiaoju");
+    for (const Beneath& row : rows) {
+        SCOPED_TRACE(row.name);
+        MenuBase* panel = row.open();
+        Navigator::show(panel);
+        advance(1);
+        TopLayer::get()->showXiaojuSpeechLayer(words, 8);
+        advance(2);
+        Node* button = findText(tr(row.buttonKey), panel);
+        ASSERT_TRUE(button && findText(words));
+        const int gold = player().m_gold;
+
+        tap(button);
+        advance(1);
+        EXPECT_FALSE(findText(words));
+        EXPECT_EQ(std::ranges::count(Navigator::panels(), panel), 1);
+        EXPECT_EQ(player().m_gold, gold);
+
+        tap(button);
+        advance(1);
+        EXPECT_EQ(std::ranges::count(Navigator::panels(), panel), 0);
+        Navigator::closeAll();
+        advance(1);
+    }
+
+    TopLayer::get()->showXiaojuSpeechLayer(words, 8);
+    advance(2);
+    NotificationLayer::getInstance()->showPrompTwoButtonWithTitleAndMessage(tr("network.prompt"),
+                                                                            tr("network.promptMessage"));
+    tap(findText(tr("btn.cancel"), find<NetPromptBox>()));
+    advance(1);
+    EXPECT_FALSE(find<NetPromptBox>());
+    EXPECT_TRUE(findText(words));
 }
 
 // The key asks to leave, whatever shows, and does nothing else: her words stay until a tap or their time.
