@@ -232,7 +232,8 @@ void GameStages::pvpCallback() {
 void GameStages::goToBarrck() {
     close();
     const auto barracks = troopsLayer().getBuildingsByCode(Code::Barrack);
-    if (!barracks.empty()) Navigator::show(BarrackPanel::create(barracks.front()->getTag()));
+    const auto first = std::ranges::find_if(barracks, &Building::isKnownToServer);
+    if (first != barracks.end()) Navigator::show(BarrackPanel::create((*first)->getTag()));
 }
 
 void GameStages::guitHeroCamp() {

@@ -157,7 +157,8 @@ Building* TroopsLayer::getFirstBuilding(int code) const {
 
 std::vector<Building*> TroopsLayer::getBarracksAndSpells() const {
     return liveAmong(m_buildings, [](const Building* building) {
-        return building->getCode() == Code::Barrack || building->getCode() == Code::SpellForge;
+        return (building->getCode() == Code::Barrack || building->getCode() == Code::SpellForge) &&
+               building->isKnownToServer();
     });
 }
 

@@ -70,6 +70,7 @@ public:
     std::vector<SoldierBase*> getChildrenSoldier() const;
     std::vector<Building*> getBuildingsByCode(int code) const;
     Building* getFirstBuilding(int code) const;
+    // Those known to the server, which a training window's arrows lead to.
     std::vector<Building*> getBarracksAndSpells() const;
     Building* getBuildingByColRow(int column, int row) const;
     // The buildings that count towards the destruction.

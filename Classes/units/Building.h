@@ -44,6 +44,8 @@ public:
     bool isSelected() const;
     // Just bought, and not yet confirmed.
     bool isPlacingNew() const;
+    // Set down and given its id by the server: only such a building can be sent orders, as its window sends them.
+    bool isKnownToServer() const;
     // Touched, and so drawn in front of everything else.
     bool isTouching() const { return m_touching; }
     // Selected and dragged by the current touch, or left where it may not stand.

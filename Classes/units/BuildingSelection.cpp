@@ -28,6 +28,10 @@ bool Building::isPlacingNew() const {
     return m_optUI->getOkButton()->isVisible();
 }
 
+bool Building::isKnownToServer() const {
+    return getUid() != 0 && !isPlacingNew();
+}
+
 bool Building::setSelectedEffect(bool selected, bool keepAnimation) {
     if (vars().hasThisInUnions(m_aiId)) return true;
     if (!selected) {

@@ -10,6 +10,8 @@
 #include "modes/EvilInvade.h"
 #include "modes/GameStages.h"
 #include "modes/WarEntry.h"
+#include "net/NetPromptBox.h"
+#include "pub/Tags.h"
 #include "scene/BarrackResultLayer.h"
 #include "scene/TopLayer.h"
 #include "social/ShopHeroPanel.h"
@@ -167,6 +169,39 @@ TEST_F(CampaignJourney, TheWarScreenPointsToAnEmptyHeroCampAndLeadsToTheBarracks
     press("pve.goToBarrck");
     EXPECT_NE(Navigator::find<BarrackPanel>(), nullptr);
     EXPECT_EQ(Navigator::find<GameStages>(), nullptr);
+}
+
+// A barracks bought and still being placed is unknown to the server: the way to the barracks passes it by, to the
+// barracks that is set down or, where there is none, to nothing, and the window's arrows lead to no such barracks.
+TEST_F(CampaignJourney, TheWayToTheBarracksPassesByABarracksStillBeingPlaced) {
+    for (const bool placedBarracks : {true, false}) {
+        SCOPED_TRACE(placedBarracks ? "beside a barracks set down" : "alone");
+        server.generateTown(kPlayer, 4);
+        const std::string barracks =
+            placedBarracks ? R"({"id":1003,"code":13000,"level":1,"column":20,"row":26},)" : "";
+        server.patch(kPlayer, R"({"silver":100000,"food":100000,"troops":{"21000":5},"buildings":[)" + barracks +
+                                  R"({"id":1001,"code":16000,"level":4,"column":10,"row":10},)"
+                                  R"({"id":1002,"code":13001,"level":3,"column":26,"row":20}]})");
+        logIn();
+        buyFromShop(Code::Barrack);
+        openWarScreen();
+        press("btn.cancel");  // the hint of a small army
+        press("pve.goToBarrck");
+        advance(1);
+        auto* panel = Navigator::find<BarrackPanel>();
+        EXPECT_EQ(panel != nullptr, placedBarracks);
+        if (panel) {
+            EXPECT_EQ(findTag(TrainingTag::kRightArrow, panel), nullptr);
+            tap(findAll([](Node* node) {
+                    const auto* arm = dynamic_cast<Arm*>(node);
+                    return arm && arm->getCode() == Code::Knifer;
+                }).at(0));
+            advance(0.6f);
+            settle();
+            EXPECT_EQ(building<Barrack>(Code::Barrack)->m_trainQueue, (std::vector<ValuePair>{{Code::Knifer, 1}}));
+        }
+        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    }
 }
 
 TEST_F(CampaignJourney, WinningAStageBringsItsSpoilsAndOpensTheNext) {
