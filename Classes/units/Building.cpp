@@ -3,6 +3,7 @@
 #include "army/CountdownProgress.h"
 #include "data/rules/Conf.h"
 #include "data/rules/StringUtil.h"
+#include "data/rules/TimePrice.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -224,6 +225,7 @@ void Building::dismissWorker() {
 
 void Building::updateOK(Node* sender) {
     const bool guided = vars().m_flagBeginner;
+    const int64_t finishedAt = serverFinishMoment();
     setTimeLeft(0);
     dismissWorker();
     if (guided) advanceGuideAfterWork();
@@ -240,10 +242,18 @@ void Building::updateOK(Node* sender) {
 
     if (!guided && m_code == Code::Camp) {
         for (Building* barrack : troopsLayer().getBuildingsByCode(Code::Barrack)) {
-            static_cast<Barrack*>(barrack)->refreshTimer();
+            static_cast<Barrack*>(barrack)->refreshTimer(finishedAt);
         }
     }
     showCompletion();
+}
+
+// A client that is online reports the end of its work, and the server finishes it then; work reported later than the
+// clock's slack, as from a minimised window, the server has finished at its end.
+int64_t Building::serverFinishMoment() const {
+    const int64_t now = TrainingBuilding::serverMilliseconds();
+    const int64_t end = int64_t{m_workEndTime} * 1000;
+    return m_workEndTime != 0 && now - end >= int64_t{kClockSlack} * 1000 ? end : now;
 }
 
 void Building::storeFinishedLevel() {

@@ -288,6 +288,41 @@ TEST_F(Training, AQueueMinimisedPastASoldiersEndIsWhereTheServersIs) {
     expectSameQueuesAfterLogin();
 }
 
+// A soldier held by full camps goes when a camp upgrade ends; one that ends while the window is minimised lets him go at
+// its own end, as the server does, and the next soldiers count from there: no cancel finds the server's archers gone.
+TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
+    enter(R"({"createdAt": 0, "troops": {"21000": 20}})");
+    open(Code::Barrack);
+    for (int i = 0; i < 2; ++i) press(tile(Code::Shooter));
+    for (int i = 0; i < 3; ++i) press(tile(Code::Knifer));
+    closeWindow();
+    Building* camp = building(Code::Camp);
+    tapBuilding(camp);
+    tapKey("btn.upgrade");
+    advance(0.6f);
+    tapText(std::to_string(row(Code::Camp, 2).buildCost));
+    open(Code::Barrack);
+    ASSERT_TRUE(barrack().m_stopFlag) << "the first archer waits for the camp";
+    const int archer = Barrack::playerRow(Code::Shooter).trainingTime;
+    const int swordsman = Barrack::playerRow(Code::Knifer).trainingTime;
+    // Both archers and a swordsman past the camp's end, and a second of the next swordsman.
+    minimise(camp->getUpgradeFinishedTime() + archer + swordsman + 1);
+    await("the camp", [camp] { return camp->getLv() == 2; });
+    frames(2);
+    EXPECT_EQ(held(Code::Shooter), 2);
+    EXPECT_EQ(held(Code::Knifer), 21);
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::Knifer, 2}}));
+
+    press(queueIcon(0));
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+    press(finishButton());
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    EXPECT_EQ(held(Code::Knifer), 22);
+    EXPECT_EQ(player().m_gold, kYuanbao - price);
+    expectSameQueuesAfterLogin();
+}
+
 TEST_F(Training, TheForgeAndTheLabMinimisedPastTheirEndsHaveFinishedWithTheServer) {
     enter();
     open(Code::Lab);

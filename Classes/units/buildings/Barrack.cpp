@@ -48,8 +48,11 @@ void Barrack::initTimer() {
     refreshAllBarrackStatus();
 }
 
-void Barrack::refreshTimer() {
-    if (m_stopFlag && !m_trainQueue.empty()) finishHead();
+void Barrack::refreshTimer(int64_t roomSince) {
+    if (m_stopFlag && !m_trainQueue.empty()) {
+        resumeFrom(roomSince);
+        finishHead();
+    }
     refreshAllBarrackStatus();
 }
 

@@ -89,11 +89,10 @@ void TrainingBuilding::refreshSpeed() {
 void TrainingBuilding::followJob() {
     const auto job = currentJob();
     if (!job) {
-        m_countedCode = 0;
+        m_counting = false;
         stopTraining();
     } else {
-        if (m_countedCode == 0) m_countedUntil = serverMilliseconds();
-        m_countedCode = job->code;
+        if (!std::exchange(m_counting, true)) m_countedUntil = serverMilliseconds();
         m_pace = paceFor(job->code);
         m_speedUpTimes = m_pace.at(serverMilliseconds());
         schedule(&TrainingBuilding::countUpToNow);
@@ -101,12 +100,17 @@ void TrainingBuilding::followJob() {
     refreshCountdownProgress();
 }
 
+void TrainingBuilding::resumeFrom(int64_t moment) {
+    m_countedUntil = std::max(m_countedUntil, std::min(moment, serverMilliseconds()));
+    m_counting = true;
+}
+
 void TrainingBuilding::countUpToNow() {
     const int64_t now = serverMilliseconds();
     // Most frames end before another whole second of work.
     if (now < m_pace.momentAfter(m_countedUntil, 1) && m_pace.at(now) == m_speedUpTimes) return;
     bool counted = false;
-    for (auto job = currentJob(); job && m_countedCode != 0; job = currentJob()) {
+    for (auto job = currentJob(); job && m_counting; job = currentJob()) {
         const int64_t due = m_pace.momentAfter(m_countedUntil, job->secondsLeft);
         const bool ends = due <= now;
         const int seconds = ends ? job->secondsLeft : m_pace.secondsBetween(m_countedUntil, now);

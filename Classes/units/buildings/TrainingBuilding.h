@@ -75,7 +75,13 @@ protected:
     // Brings the tick, the bar, the tip and the window in line with the current job.
     void workChanged();
     // The next job counts from now, not from the end of the one before.
-    void restartCount() { m_countedCode = 0; }
+    void restartCount() {
+        m_countedUntil = serverMilliseconds();
+        m_counting = false;
+    }
+    // The next job counts from a moment already past, as one that full camps held until then, but never from before
+    // the count stopped nor from later than now.
+    void resumeFrom(int64_t moment);
     ArmyWindow* window() const;
 
 private:
@@ -88,7 +94,7 @@ private:
     Weak<ArmyWindow> m_window;
     SpeedBonus::Pace m_pace;
     int64_t m_countedUntil = 0;  // server milliseconds
-    int m_countedCode = 0;       // of the job counted, 0 while none is
+    bool m_counting = false;     // the current job counts on from m_countedUntil
     int m_speedUpTimes = 1;
     int m_barCode = 0;
     std::string_view m_shownStatus;
