@@ -288,8 +288,9 @@ TEST_F(Training, AQueueMinimisedPastASoldiersEndIsWhereTheServersIs) {
     expectSameQueuesAfterLogin();
 }
 
-// A soldier held by full camps goes when a camp upgrade ends; one that ends while the window is minimised lets him go at
-// its own end, as the server does, and the next soldiers count from there: no cancel finds the server's archers gone.
+// A soldier held by full camps goes when a camp upgrade ends; one that ends while the window is minimised lets him go
+// at its own end, as the server does, and the next soldiers count from there: no cancel finds the server's archers
+// gone.
 TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
     enter(R"({"createdAt": 0, "troops": {"21000": 20}})");
     open(Code::Barrack);
@@ -321,6 +322,38 @@ TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
     EXPECT_EQ(held(Code::Knifer), 22);
     EXPECT_EQ(player().m_gold, kYuanbao - price);
     expectSameQueuesAfterLogin();
+}
+
+// Two barracks share the camps: what fell due while the window was minimised joins the army in the order it fell due,
+// as on the server, wherever the barracks stand, and the one whose soldier then finds no room is held.
+TEST_F(Training, BarracksMinimisedFillTheCampsInTheOrderTheirSoldiersFellDue) {
+    for (const size_t ramsAt : {0, 1}) {
+        SCOPED_TRACE(ramsAt);
+        server.patch(kPlayer, R"({"createdAt":0,"buildings":[],"troops":{"21000":10,"21001":null,"22000":null},
+                                  "lab":{"unlocked":{"21001":1,"22000":1}}})");
+        logInWith({{Code::Barrack, {20, 20}, 3},
+                   {Code::Barrack, {24, 24}, 3},
+                   {Code::Camp, {26, 20}},
+                   {Code::FoodStorage, {20, 15}, 6}},
+                  500, kFood);
+        const auto order = [&](size_t barracks, int code, int count) {
+            advance(2);
+            tapBuilding(building(Code::Barrack, barracks));
+            tapKey("btn.trainning");
+            await("the window", [] { return window() != nullptr; });
+            advance(0.6f);
+            for (int i = 0; i < count; ++i) press(tile(code));
+            closeWindow();
+        };
+        // Five archers are done before the ram, who fills the camps, and the sixth finds no room.
+        order(1 - ramsAt, Code::Shooter, 8);
+        order(ramsAt, Code::ShockMachine, 1);
+        minimise(60);
+        EXPECT_EQ(held(Code::Shooter), 5);
+        EXPECT_EQ(held(Code::ShockMachine), 1);
+        EXPECT_TRUE(building<Barrack>(Code::Barrack, 1 - ramsAt)->m_stopFlag);
+        expectSameAfterLogin();
+    }
 }
 
 TEST_F(Training, TheForgeAndTheLabMinimisedPastTheirEndsHaveFinishedWithTheServer) {

@@ -114,6 +114,24 @@ void Barrack::trainningtimeloop(int seconds) {
     finishHead();
 }
 
+// The barracks share the camps, so what fell due since the last count joins the army in the order it fell due, as on
+// the server, whichever barracks counts first.
+void Barrack::beforeCounting(int64_t until) {
+    while (true) {
+        Barrack* first = nullptr;
+        int64_t moment = until;
+        for (Building* building : troopsLayer().getBuildingsByCode(Code::Barrack)) {
+            auto* barrack = static_cast<Barrack*>(building);
+            if (const auto due = barrack->dueBy(moment); due && (!first || *due < moment)) {
+                first = barrack;
+                moment = *due;
+            }
+        }
+        if (!first) return;
+        first->finishDue(moment);
+    }
+}
+
 bool Barrack::headFits() const {
     return troopsLayer().getNowSoldierSpace() + playerRow(m_trainQueue.front().first).housingSpace <=
            troopsLayer().getMaxSoldierSpace();

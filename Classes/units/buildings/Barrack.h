@@ -51,6 +51,7 @@ private:
     SpeedBonus::Pace paceFor(int code) const override { return trainingPace(code); }
     std::string_view statusKey() const override;
     void trainningtimeloop(int seconds) override;
+    void beforeCounting(int64_t until) override;
 
     void order(int code);
     bool headFits() const;

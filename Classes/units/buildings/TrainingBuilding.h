@@ -83,6 +83,12 @@ protected:
     // the count stopped nor from later than now.
     void resumeFrom(int64_t moment);
     ArmyWindow* window() const;
+    // Before a count up to a moment: lets work elsewhere that fell due sooner end first.
+    virtual void beforeCounting(int64_t) {}
+    // The moment at which the current job ends, if that is no later than `until`.
+    std::optional<int64_t> dueBy(int64_t until) const;
+    // Ends the current job at the moment it fell due.
+    void finishDue(int64_t due);
 
 private:
     void followJob();
