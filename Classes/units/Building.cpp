@@ -3,7 +3,6 @@
 #include "army/CountdownProgress.h"
 #include "data/rules/Conf.h"
 #include "data/rules/StringUtil.h"
-#include "data/rules/TimePrice.h"
 #include "data/tables/Infos.h"
 #include "net/DataInteraction.h"
 #include "net/Database.h"
@@ -225,7 +224,7 @@ void Building::dismissWorker() {
 
 void Building::updateOK(Node* sender) {
     const bool guided = vars().m_flagBeginner;
-    const int64_t finishedAt = serverFinishMoment();
+    const int64_t finishedAt = finishMoment();
     setTimeLeft(0);
     dismissWorker();
     if (guided) advanceGuideAfterWork();
@@ -248,12 +247,10 @@ void Building::updateOK(Node* sender) {
     showCompletion();
 }
 
-// A client that is online reports the end of its work, and the server finishes it then; work reported later than the
-// clock's slack, as from a minimised window, the server has finished at its end.
-int64_t Building::serverFinishMoment() const {
+// Work may end while the window is minimised, and its countdown reports it only at the restore.
+int64_t Building::finishMoment() const {
     const int64_t now = TrainingBuilding::serverMilliseconds();
-    const int64_t end = int64_t{m_workEndTime} * 1000;
-    return m_workEndTime != 0 && now - end >= int64_t{kClockSlack} * 1000 ? end : now;
+    return m_workEndTime == 0 ? now : std::min(now, int64_t{m_workEndTime} * 1000);
 }
 
 void Building::storeFinishedLevel() {

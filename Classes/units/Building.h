@@ -140,8 +140,8 @@ private:
     void addFloor();
     void advanceGuideAfterWork();
     void dismissWorker();
-    // When the server finished the work that has just ended here (server milliseconds).
-    int64_t serverFinishMoment() const;
+    // When the work that has just been finished here ended (server milliseconds).
+    int64_t finishMoment() const;
     void storeFinishedLevel();
     void showCompletion();
 
