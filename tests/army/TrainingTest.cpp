@@ -19,6 +19,15 @@ protected:
         const auto entry = std::ranges::find(barrack().m_trainQueue, code, &ValuePair::first);
         return entry == barrack().m_trainQueue.end() ? 0 : entry->second;
     }
+
+    // For the price that the window shows, and the server takes it.
+    void finishNowAsPriced() {
+        const int gold = player().m_gold;
+        const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+        press(finishButton());
+        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        EXPECT_EQ(player().m_gold, gold - price);
+    }
 };
 
 TEST_F(Training, HoldingQueuesManyOneIsRemovedAndTheRestFinishedAtOnce) {
@@ -280,11 +289,8 @@ TEST_F(Training, AQueueMinimisedPastASoldiersEndIsWhereTheServersIs) {
     EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
     EXPECT_EQ(queued(Code::Shooter) + held(Code::Shooter), 9);
     EXPECT_NEAR(barrack().m_trainLeftTime, left - archer, 1);
-    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-    press(finishButton());
-    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    finishNowAsPriced();
     EXPECT_EQ(held(Code::Shooter), 9);
-    EXPECT_EQ(player().m_gold, kYuanbao - price);
     expectSameQueuesAfterLogin();
 }
 
@@ -316,11 +322,8 @@ TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
 
     press(queueIcon(0));
     EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
-    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-    press(finishButton());
-    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    finishNowAsPriced();
     EXPECT_EQ(held(Code::Knifer), 22);
-    EXPECT_EQ(player().m_gold, kYuanbao - price);
     expectSameQueuesAfterLogin();
 }
 
@@ -414,11 +417,8 @@ TEST_F(Training, TheNewcomersSpeedEndsUnderASoldierOnBothEnds) {
         EXPECT_NEAR(barrack().m_trainLeftTime, lancer - 2 * before - after, 2);
         EXPECT_EQ(barrack().getSpeedUpTimes(), 1);
         open(Code::Barrack);
-        const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-        press(finishButton());
-        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        finishNowAsPriced();
         EXPECT_EQ(held(Code::Pikka), 1);
-        EXPECT_EQ(player().m_gold, kYuanbao - price);
         expectSameQueuesAfterLogin();
     }
 }
@@ -443,11 +443,7 @@ TEST_F(Training, AVipLevelBoughtUnderASoldierSpeedsHimUpFromThenOn) {
     EXPECT_NEAR(barrack().m_trainLeftTime, before - 80, 2);
 
     open(Code::Barrack);
-    const int gold = player().m_gold;
-    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-    press(finishButton());
-    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
-    EXPECT_EQ(player().m_gold, gold - price);
+    finishNowAsPriced();
     EXPECT_EQ(held(Code::ShockMachine), 6);
     expectSameQueuesAfterLogin();
 }
