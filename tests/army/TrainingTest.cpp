@@ -20,6 +20,17 @@ protected:
         return entry == barrack().m_trainQueue.end() ? 0 : entry->second;
     }
 
+    // A town of these buildings and a food storage, again and again in one test, whose army is that many swordsmen and
+    // whose player has bought the archer and the ram.
+    void enterWith(int swordsmen, std::vector<Lot> lots) {
+        server.patch(kPlayer,
+                     fmt::format(R"({{"createdAt":0,"buildings":[],"troops":{{"21000":{},"21001":null,"22000":null}},
+                                              "lab":{{"unlocked":{{"21001":1,"22000":1}}}}}})",
+                                 swordsmen));
+        lots.push_back({Code::FoodStorage, {20, 15}, 6});
+        logInWith(std::move(lots), 500, kFood);
+    }
+
     // For the price that the window shows, and the server takes it.
     void finishNowAsPriced() {
         const int gold = player().m_gold;
@@ -327,18 +338,48 @@ TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
     expectSameQueuesAfterLogin();
 }
 
+// Two camp upgrades that end while the window is minimised make room in the order they ended, whichever reports first.
+TEST_F(Training, CampsThatEndWhileMinimisedMakeRoomInTheOrderTheyEnd) {
+    for (const size_t first : {0, 1}) {
+        SCOPED_TRACE(first);
+        enterWith(40, {{Code::Barrack, {20, 20}, 3},
+                       {Code::Camp, {26, 20}},
+                       {Code::Camp, {26, 26}},
+                       {Code::SpellForge, {20, 26}, 3},
+                       {Code::Lab, {15, 20}, 2},
+                       {Code::WomanHouse, {14, 26}, 2}});
+        open(Code::Barrack);
+        for (int i = 0; i < 2; ++i) press(tile(Code::Shooter));
+        press(tile(Code::ShockMachine));
+        closeWindow();
+        for (const size_t camp : {first, 1 - first}) {
+            advance(2);
+            tapBuilding(building(Code::Camp, camp));
+            tapKey("btn.upgrade");
+            advance(0.6f);
+            tapText(std::to_string(row(Code::Camp, 2).buildCost));
+        }
+        ASSERT_TRUE(barrack().m_stopFlag);
+        // The second camp ends some seconds after the first, and both archers are done a moment later.
+        const int archer = Barrack::playerRow(Code::Shooter).trainingTime;
+        minimise(building(Code::Camp, first)->getUpgradeFinishedTime() + archer + 1);
+        // Each countdown reports within a second of the restore, the later camp's maybe first.
+        building(Code::Camp, 1 - first)->updateOK(nullptr);
+        await("the camps",
+              [] { return building(Code::Camp, 0)->getLv() == 2 && building(Code::Camp, 1)->getLv() == 2; });
+        frames(2);
+        EXPECT_EQ(held(Code::Shooter), 2);
+        EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 1}}));
+        expectSameQueuesAfterLogin();
+    }
+}
+
 // Two barracks share the camps: what fell due while the window was minimised joins the army in the order it fell due,
 // as on the server, wherever the barracks stand, and the one whose soldier then finds no room is held.
 TEST_F(Training, BarracksMinimisedFillTheCampsInTheOrderTheirSoldiersFellDue) {
     for (const size_t ramsAt : {0, 1}) {
         SCOPED_TRACE(ramsAt);
-        server.patch(kPlayer, R"({"createdAt":0,"buildings":[],"troops":{"21000":10,"21001":null,"22000":null},
-                                  "lab":{"unlocked":{"21001":1,"22000":1}}})");
-        logInWith({{Code::Barrack, {20, 20}, 3},
-                   {Code::Barrack, {24, 24}, 3},
-                   {Code::Camp, {26, 20}},
-                   {Code::FoodStorage, {20, 15}, 6}},
-                  500, kFood);
+        enterWith(10, {{Code::Barrack, {20, 20}, 3}, {Code::Barrack, {24, 24}, 3}, {Code::Camp, {26, 20}}});
         const auto order = [&](size_t barracks, int code, int count) {
             advance(2);
             tapBuilding(building(Code::Barrack, barracks));
