@@ -224,6 +224,8 @@ void Building::dismissWorker() {
 
 void Building::updateOK(Node* sender) {
     const bool guided = vars().m_flagBeginner;
+    const int64_t finishedAt = finishMoment();
+    if (!guided && m_code == Code::Camp) finishCampsEndedBefore(finishedAt);
     setTimeLeft(0);
     dismissWorker();
     if (guided) advanceGuideAfterWork();
@@ -240,10 +242,25 @@ void Building::updateOK(Node* sender) {
 
     if (!guided && m_code == Code::Camp) {
         for (Building* barrack : troopsLayer().getBuildingsByCode(Code::Barrack)) {
-            static_cast<Barrack*>(barrack)->refreshTimer();
+            static_cast<Barrack*>(barrack)->refreshTimer(finishedAt);
         }
     }
     showCompletion();
+}
+
+// Camps that ended while the window was minimised report at the restore in no particular order, but make their room in
+// the order they ended.
+void Building::finishCampsEndedBefore(int64_t moment) {
+    for (Building* camp : troopsLayer().getBuildingsByCode(Code::Camp)) {
+        if (camp != this && camp->hasWorkEnded() && int64_t{camp->m_workEndTime} * 1000 < moment)
+            camp->updateOK(nullptr);
+    }
+}
+
+// Work may end while the window is minimised, and its countdown reports it only at the restore.
+int64_t Building::finishMoment() const {
+    const int64_t now = TrainingBuilding::serverMilliseconds();
+    return m_workEndTime == 0 ? now : std::min(now, int64_t{m_workEndTime} * 1000);
 }
 
 void Building::storeFinishedLevel() {

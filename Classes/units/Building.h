@@ -142,6 +142,9 @@ private:
     void addFloor();
     void advanceGuideAfterWork();
     void dismissWorker();
+    // When the work that has just been finished here ended (server milliseconds).
+    int64_t finishMoment() const;
+    void finishCampsEndedBefore(int64_t moment);
     void storeFinishedLevel();
     void showCompletion();
 

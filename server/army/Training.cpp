@@ -24,6 +24,17 @@ UnitRow rowFor(const Player& player, int code) {
     return unitRow(code, player.levelOf(code));
 }
 
+// How far a held soldier has waited by a moment: an online client reports the end of a camp's construction itself, and
+// the camp is finished here only then, but it makes room from its end, however late the report comes.
+int64_t waitedUntil(const Player& player, int64_t moment) {
+    int64_t since = moment;
+    for (const Building& camp : player.buildings) {
+        const int64_t end = int64_t{camp.finishTime} * 1000;
+        if (camp.code == Code::Camp && camp.finishTime != 0 && end <= moment) since = std::min(since, end);
+    }
+    return since;
+}
+
 // A view of one building's queue.
 class Queue {
 public:
@@ -115,10 +126,10 @@ public:
         deliverHead(world);
     }
 
-    // No head may finish before that moment.
+    // No head may finish before that moment, nor a held one before there is room for him.
     void runUntil(int64_t moment) {
         if (m_building.held) {
-            work().countedUntil = std::max(work().countedUntil, moment);
+            work().countedUntil = std::max(work().countedUntil, waitedUntil(m_player, moment));
         } else if (!empty()) {
             countDown(work(), moment, pace());
         }

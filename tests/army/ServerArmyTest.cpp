@@ -86,6 +86,23 @@ TEST_F(ServerArmy, AFullCampHoldsASoldierBackUntilItsUpgradeEnds) {
     EXPECT_EQ(later.latest<reply::BarrackQueues>().items.at(0).lastActionTime, swordTime - 1);
 }
 
+// An online client reports the camp's end itself, so the server waits the clock's slack for it and counts on meanwhile;
+// a report that comes later, as from a minimised window, still lets the held soldier go at the camp's end.
+TEST_F(ServerArmy, ACampReportedLateLetsTheHeldSoldierGoAtItsEnd) {
+    const int room = row(Code::Camp, 1).housingSpace;
+    server.patch("ann", fmt::format(R"({{"troops": {{"21001": {}}}}})", room - 1));
+    client.send(request::TrainSoldiers{barrack, Code::Knifer, 4});
+    server.advance(3600);
+    ASSERT_EQ(client.building(barrack).flagBuildOneMoreSoldier, Code::Knifer);
+
+    client.send(request::UpgradeBuilding{client.building(Code::Camp).uid});
+    constexpr int kAfterTheEnd = kClockSlack + 1;
+    for (int second = 0; second < row(Code::Camp, 2).buildTime + kAfterTheEnd; ++second) server.advance(1);
+    WireClient later(server, "ann");
+    EXPECT_EQ(later.troops(Code::Knifer), 2 + kAfterTheEnd / swordTime);
+    EXPECT_EQ(later.latest<reply::BarrackQueues>().items.at(0).lastActionTime, 2 * swordTime - kAfterTheEnd);
+}
+
 TEST_F(ServerArmy, CancellingRefundsAllEvenForASoldierJustDelivered) {
     client.send(request::TrainSoldiers{barrack, Code::Knifer, 1});
     client.send(request::TrainSoldiers{barrack, Code::Shooter, 1});

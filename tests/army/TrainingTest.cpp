@@ -19,6 +19,26 @@ protected:
         const auto entry = std::ranges::find(barrack().m_trainQueue, code, &ValuePair::first);
         return entry == barrack().m_trainQueue.end() ? 0 : entry->second;
     }
+
+    // A town of these buildings and a food storage, again and again in one test, whose army is that many swordsmen and
+    // whose player has bought the archer and the ram.
+    void enterWith(int swordsmen, std::vector<Lot> lots) {
+        server.patch(kPlayer,
+                     fmt::format(R"({{"createdAt":0,"buildings":[],"troops":{{"21000":{},"21001":null,"22000":null}},
+                                              "lab":{{"unlocked":{{"21001":1,"22000":1}}}}}})",
+                                 swordsmen));
+        lots.push_back({Code::FoodStorage, {20, 15}, 6});
+        logInWith(std::move(lots), 500, kFood);
+    }
+
+    // For the price that the window shows, and the server takes it.
+    void finishNowAsPriced() {
+        const int gold = player().m_gold;
+        const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
+        press(finishButton());
+        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        EXPECT_EQ(player().m_gold, gold - price);
+    }
 };
 
 TEST_F(Training, HoldingQueuesManyOneIsRemovedAndTheRestFinishedAtOnce) {
@@ -280,12 +300,104 @@ TEST_F(Training, AQueueMinimisedPastASoldiersEndIsWhereTheServersIs) {
     EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
     EXPECT_EQ(queued(Code::Shooter) + held(Code::Shooter), 9);
     EXPECT_NEAR(barrack().m_trainLeftTime, left - archer, 1);
-    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-    press(finishButton());
-    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    finishNowAsPriced();
     EXPECT_EQ(held(Code::Shooter), 9);
-    EXPECT_EQ(player().m_gold, kYuanbao - price);
     expectSameQueuesAfterLogin();
+}
+
+// A soldier held by full camps goes when a camp upgrade ends; one that ends while the window is minimised lets him go
+// at its own end, as the server does, and the next soldiers count from there: no cancel finds the server's archers
+// gone.
+TEST_F(Training, ACampThatEndsWhileMinimisedLetsTheHeldSoldierGoAtItsEnd) {
+    enter(R"({"createdAt": 0, "troops": {"21000": 20}})");
+    open(Code::Barrack);
+    for (int i = 0; i < 2; ++i) press(tile(Code::Shooter));
+    for (int i = 0; i < 3; ++i) press(tile(Code::Knifer));
+    closeWindow();
+    Building* camp = building(Code::Camp);
+    tapBuilding(camp);
+    tapKey("btn.upgrade");
+    advance(0.6f);
+    tapText(std::to_string(row(Code::Camp, 2).buildCost));
+    open(Code::Barrack);
+    ASSERT_TRUE(barrack().m_stopFlag) << "the first archer waits for the camp";
+    const int archer = Barrack::playerRow(Code::Shooter).trainingTime;
+    const int swordsman = Barrack::playerRow(Code::Knifer).trainingTime;
+    // Both archers and a swordsman past the camp's end, and a second of the next swordsman.
+    minimise(camp->getUpgradeFinishedTime() + archer + swordsman + 1);
+    await("the camp", [camp] { return camp->getLv() == 2; });
+    frames(2);
+    EXPECT_EQ(held(Code::Shooter), 2);
+    EXPECT_EQ(held(Code::Knifer), 21);
+    EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::Knifer, 2}}));
+
+    press(queueIcon(0));
+    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+    finishNowAsPriced();
+    EXPECT_EQ(held(Code::Knifer), 22);
+    expectSameQueuesAfterLogin();
+}
+
+// Two camp upgrades that end while the window is minimised make room in the order they ended, whichever reports first.
+TEST_F(Training, CampsThatEndWhileMinimisedMakeRoomInTheOrderTheyEnd) {
+    for (const size_t first : {0, 1}) {
+        SCOPED_TRACE(first);
+        enterWith(40, {{Code::Barrack, {20, 20}, 3},
+                       {Code::Camp, {26, 20}},
+                       {Code::Camp, {26, 26}},
+                       {Code::SpellForge, {20, 26}, 3},
+                       {Code::Lab, {15, 20}, 2},
+                       {Code::WomanHouse, {14, 26}, 2}});
+        open(Code::Barrack);
+        for (int i = 0; i < 2; ++i) press(tile(Code::Shooter));
+        press(tile(Code::ShockMachine));
+        closeWindow();
+        for (const size_t camp : {first, 1 - first}) {
+            advance(2);
+            tapBuilding(building(Code::Camp, camp));
+            tapKey("btn.upgrade");
+            advance(0.6f);
+            tapText(std::to_string(row(Code::Camp, 2).buildCost));
+        }
+        ASSERT_TRUE(barrack().m_stopFlag);
+        // The second camp ends some seconds after the first, and both archers are done a moment later.
+        const int archer = Barrack::playerRow(Code::Shooter).trainingTime;
+        minimise(building(Code::Camp, first)->getUpgradeFinishedTime() + archer + 1);
+        // Each countdown reports within a second of the restore, the later camp's maybe first.
+        building(Code::Camp, 1 - first)->updateOK(nullptr);
+        await("the camps",
+              [] { return building(Code::Camp, 0)->getLv() == 2 && building(Code::Camp, 1)->getLv() == 2; });
+        frames(2);
+        EXPECT_EQ(held(Code::Shooter), 2);
+        EXPECT_EQ(barrack().m_trainQueue, (Queue{{Code::ShockMachine, 1}}));
+        expectSameQueuesAfterLogin();
+    }
+}
+
+// Two barracks share the camps: what fell due while the window was minimised joins the army in the order it fell due,
+// as on the server, wherever the barracks stand, and the one whose soldier then finds no room is held.
+TEST_F(Training, BarracksMinimisedFillTheCampsInTheOrderTheirSoldiersFellDue) {
+    for (const size_t ramsAt : {0, 1}) {
+        SCOPED_TRACE(ramsAt);
+        enterWith(10, {{Code::Barrack, {20, 20}, 3}, {Code::Barrack, {24, 24}, 3}, {Code::Camp, {26, 20}}});
+        const auto order = [&](size_t barracks, int code, int count) {
+            advance(2);
+            tapBuilding(building(Code::Barrack, barracks));
+            tapKey("btn.trainning");
+            await("the window", [] { return window() != nullptr; });
+            advance(0.6f);
+            for (int i = 0; i < count; ++i) press(tile(code));
+            closeWindow();
+        };
+        // Five archers are done before the ram, who fills the camps, and the sixth finds no room.
+        order(1 - ramsAt, Code::Shooter, 8);
+        order(ramsAt, Code::ShockMachine, 1);
+        minimise(60);
+        EXPECT_EQ(held(Code::Shooter), 5);
+        EXPECT_EQ(held(Code::ShockMachine), 1);
+        EXPECT_TRUE(building<Barrack>(Code::Barrack, 1 - ramsAt)->m_stopFlag);
+        expectSameAfterLogin();
+    }
 }
 
 TEST_F(Training, TheForgeAndTheLabMinimisedPastTheirEndsHaveFinishedWithTheServer) {
@@ -346,11 +458,8 @@ TEST_F(Training, TheNewcomersSpeedEndsUnderASoldierOnBothEnds) {
         EXPECT_NEAR(barrack().m_trainLeftTime, lancer - 2 * before - after, 2);
         EXPECT_EQ(barrack().getSpeedUpTimes(), 1);
         open(Code::Barrack);
-        const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-        press(finishButton());
-        EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
+        finishNowAsPriced();
         EXPECT_EQ(held(Code::Pikka), 1);
-        EXPECT_EQ(player().m_gold, kYuanbao - price);
         expectSameQueuesAfterLogin();
     }
 }
@@ -375,11 +484,7 @@ TEST_F(Training, AVipLevelBoughtUnderASoldierSpeedsHimUpFromThenOn) {
     EXPECT_NEAR(barrack().m_trainLeftTime, before - 80, 2);
 
     open(Code::Barrack);
-    const int gold = player().m_gold;
-    const int price = FormulaUtil::time2Yuanbao(barrack().m_trainLeftTime);
-    press(finishButton());
-    EXPECT_FALSE(find<NetPromptBox>()) << shownTexts();
-    EXPECT_EQ(player().m_gold, gold - price);
+    finishNowAsPriced();
     EXPECT_EQ(held(Code::ShockMachine), 6);
     expectSameQueuesAfterLogin();
 }

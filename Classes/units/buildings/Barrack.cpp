@@ -48,8 +48,11 @@ void Barrack::initTimer() {
     refreshAllBarrackStatus();
 }
 
-void Barrack::refreshTimer() {
-    if (m_stopFlag && !m_trainQueue.empty()) finishHead();
+void Barrack::refreshTimer(int64_t roomSince) {
+    if (m_stopFlag && !m_trainQueue.empty()) {
+        resumeFrom(roomSince);
+        finishHead();
+    }
     refreshAllBarrackStatus();
 }
 
@@ -109,6 +112,24 @@ void Barrack::trainningtimeloop(int seconds) {
     // A burst still held back would find the server's queue run empty, and its countdown behind this one.
     sendSoldier();
     finishHead();
+}
+
+// The barracks share the camps, so what fell due since the last count joins the army in the order it fell due, as on
+// the server, whichever barracks counts first.
+void Barrack::beforeCounting(int64_t until) {
+    while (true) {
+        Barrack* first = nullptr;
+        int64_t moment = until;
+        for (Building* building : troopsLayer().getBuildingsByCode(Code::Barrack)) {
+            auto* barrack = static_cast<Barrack*>(building);
+            if (const auto due = barrack->dueBy(moment); due && (!first || *due < moment)) {
+                first = barrack;
+                moment = *due;
+            }
+        }
+        if (!first) return;
+        first->finishDue(moment);
+    }
 }
 
 bool Barrack::headFits() const {

@@ -13,8 +13,9 @@ public:
 
     void initData() override;
     void initTimer();
-    // Lets a held soldier go if there is room now.
-    void refreshTimer();
+    // Lets a held soldier go if there is room now. A camp that made the room finished at a moment (server milliseconds)
+    // that may lie back, as when the window was minimised; the soldier went then.
+    void refreshTimer(int64_t roomSince = serverMilliseconds());
     static void refreshAllBarrackStatus();
 
     std::optional<Job> currentJob() const override;
@@ -50,6 +51,7 @@ private:
     SpeedBonus::Pace paceFor(int code) const override { return trainingPace(code); }
     std::string_view statusKey() const override;
     void trainningtimeloop(int seconds) override;
+    void beforeCounting(int64_t until) override;
 
     void order(int code);
     bool headFits() const;

@@ -89,11 +89,10 @@ void TrainingBuilding::refreshSpeed() {
 void TrainingBuilding::followJob() {
     const auto job = currentJob();
     if (!job) {
-        m_countedCode = 0;
+        m_counting = false;
         stopTraining();
     } else {
-        if (m_countedCode == 0) m_countedUntil = serverMilliseconds();
-        m_countedCode = job->code;
+        if (!std::exchange(m_counting, true)) m_countedUntil = serverMilliseconds();
         m_pace = paceFor(job->code);
         m_speedUpTimes = m_pace.at(serverMilliseconds());
         schedule(&TrainingBuilding::countUpToNow);
@@ -101,20 +100,26 @@ void TrainingBuilding::followJob() {
     refreshCountdownProgress();
 }
 
+void TrainingBuilding::resumeFrom(int64_t moment) {
+    m_countedUntil = std::max(m_countedUntil, std::min(moment, serverMilliseconds()));
+    m_counting = true;
+}
+
 void TrainingBuilding::countUpToNow() {
     const int64_t now = serverMilliseconds();
     // Most frames end before another whole second of work.
     if (now < m_pace.momentAfter(m_countedUntil, 1) && m_pace.at(now) == m_speedUpTimes) return;
+    beforeCounting(now);
     bool counted = false;
-    for (auto job = currentJob(); job && m_countedCode != 0; job = currentJob()) {
-        const int64_t due = m_pace.momentAfter(m_countedUntil, job->secondsLeft);
-        const bool ends = due <= now;
-        const int seconds = ends ? job->secondsLeft : m_pace.secondsBetween(m_countedUntil, now);
-        if (!ends && seconds == 0) break;
-        m_countedUntil = ends ? due : m_pace.momentAfter(m_countedUntil, seconds);
+    for (auto due = dueBy(now); due; due = dueBy(now)) {
+        finishDue(*due);
+        counted = true;
+    }
+    // Less than the job has left.
+    if (const int seconds = currentJob() && m_counting ? m_pace.secondsBetween(m_countedUntil, now) : 0; seconds > 0) {
+        m_countedUntil = m_pace.momentAfter(m_countedUntil, seconds);
         counted = true;
         trainningtimeloop(seconds);
-        if (!ends) break;
     }
     // The pace may change under a job, as when the newcomer's two days end.
     if (const int speed = m_pace.at(now); currentJob() && speed != m_speedUpTimes) {
@@ -124,6 +129,18 @@ void TrainingBuilding::countUpToNow() {
     if (!counted) return;
     refreshCountdownProgress();
     if (window()) window()->countdownAndLeftTimeUpdate();
+}
+
+std::optional<int64_t> TrainingBuilding::dueBy(int64_t until) const {
+    const auto job = currentJob();
+    if (!job || !m_counting) return std::nullopt;
+    const int64_t due = m_pace.momentAfter(m_countedUntil, job->secondsLeft);
+    return due <= until ? std::optional(due) : std::nullopt;
+}
+
+void TrainingBuilding::finishDue(int64_t due) {
+    m_countedUntil = due;
+    trainningtimeloop(currentJob()->secondsLeft);
 }
 
 void TrainingBuilding::refreshCountdownProgress() {

@@ -75,8 +75,20 @@ protected:
     // Brings the tick, the bar, the tip and the window in line with the current job.
     void workChanged();
     // The next job counts from now, not from the end of the one before.
-    void restartCount() { m_countedCode = 0; }
+    void restartCount() {
+        m_countedUntil = serverMilliseconds();
+        m_counting = false;
+    }
+    // The next job counts from a moment already past, as one that full camps held until then, but never from before
+    // the count stopped nor from later than now.
+    void resumeFrom(int64_t moment);
     ArmyWindow* window() const;
+    // Before a count up to a moment: lets work elsewhere that fell due sooner end first.
+    virtual void beforeCounting(int64_t) {}
+    // The moment at which the current job ends, if that is no later than `until`.
+    std::optional<int64_t> dueBy(int64_t until) const;
+    // Ends the current job at the moment it fell due.
+    void finishDue(int64_t due);
 
 private:
     void followJob();
@@ -88,7 +100,7 @@ private:
     Weak<ArmyWindow> m_window;
     SpeedBonus::Pace m_pace;
     int64_t m_countedUntil = 0;  // server milliseconds
-    int m_countedCode = 0;       // of the job counted, 0 while none is
+    bool m_counting = false;     // the current job counts on from m_countedUntil
     int m_speedUpTimes = 1;
     int m_barCode = 0;
     std::string_view m_shownStatus;
