@@ -31,6 +31,14 @@ protected:
         logInWith(std::move(lots), 500, kFood);
     }
 
+    // Starts the swordsmen's first research in the laboratory, paying its price, and closes the window.
+    void researchSwordsmen() {
+        open(Code::Lab);
+        press(tile(Code::Knifer));
+        tapText(std::to_string(unitRow(Code::Knifer, 1).research.amount));
+        closeWindow();
+    }
+
     // For the price that the window shows, and the server takes it.
     void finishNowAsPriced() {
         const int gold = player().m_gold;
@@ -139,10 +147,7 @@ TEST_F(Training, QueuesRunOnWhileThePlayerIsAway) {
 
 TEST_F(Training, WorkGoesOnWhenTheTownIsRebuiltAsAfterABattle) {
     enter();
-    open(Code::Lab);
-    press(tile(Code::Knifer));
-    tapText(std::to_string(unitRow(Code::Knifer, 1).research.amount));
-    closeWindow();
+    researchSwordsmen();
     open(Code::Barrack);
     press(tile(Code::ShockMachine));
     tap(tile(Code::ShockMachine));
@@ -402,10 +407,7 @@ TEST_F(Training, BarracksMinimisedFillTheCampsInTheOrderTheirSoldiersFellDue) {
 
 TEST_F(Training, TheForgeAndTheLabMinimisedPastTheirEndsHaveFinishedWithTheServer) {
     enter();
-    open(Code::Lab);
-    press(tile(Code::Knifer));
-    tapText(std::to_string(unitRow(Code::Knifer, 1).research.amount));
-    closeWindow();
+    researchSwordsmen();
     open(Code::SpellForge);
     press(tile(Code::RockSpell));
     press(tile(Code::HealSpell));

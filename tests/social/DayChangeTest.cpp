@@ -57,6 +57,18 @@ protected:
         advance(0.6f);
         ASSERT_TRUE(findText(tr("dayRecharge.today", 150))) << shownTexts();
     }
+    // Presses the claim of a tier that the day before reached across midnight, the client's clock that far ahead of the
+    // server's; gives the pills held before it.
+    int claimTopUpAcrossMidnight(int clientAhead) {
+        logInBeforeMidnight(R"({"goldBoughtToday": 150})");
+        setClientAhead(clientAhead);
+        openDailyTopUp();
+        if (HasFatalFailure()) return 0;
+        const int pills = database().itemCount(24100);
+        pressAcrossMidnight("dayRecharge.claim", 2);
+        expectNoRefusal();
+        return pills;
+    }
     void awaitCard() {
         await("the card", [] { return AchievementsReached::isGettingReward(); });
         advance(1);
@@ -71,12 +83,8 @@ protected:
 };
 
 TEST_F(DayChange, DailyTopUpsClaimAfterMidnightShowsTheNewDay) {
-    logInBeforeMidnight(R"({"goldBoughtToday": 150})");
-    openDailyTopUp();
+    const int pills = claimTopUpAcrossMidnight(0);
     if (HasFatalFailure()) return;
-    const int pills = database().itemCount(24100);
-    pressAcrossMidnight("dayRecharge.claim", 2);
-    expectNoRefusal();
     EXPECT_EQ(server.requestCount(kClaimTopUp), 0);
     EXPECT_EQ(database().itemCount(24100), pills);
     EXPECT_TRUE(findText(tr("dayRecharge.today", 0))) << shownTexts();
@@ -86,13 +94,8 @@ TEST_F(DayChange, DailyTopUpsClaimAfterMidnightShowsTheNewDay) {
 
 // The client's clock a moment behind: it claims before its midnight, and the claim reaches the server after its own.
 TEST_F(DayChange, DailyTopUpsClaimCrossingTheServersMidnightIsHonoured) {
-    logInBeforeMidnight(R"({"goldBoughtToday": 150})");
-    setClientAhead(-3);
-    openDailyTopUp();
+    const int pills = claimTopUpAcrossMidnight(-3);
     if (HasFatalFailure()) return;
-    const int pills = database().itemCount(24100);
-    pressAcrossMidnight("dayRecharge.claim", 2);
-    expectNoRefusal();
     EXPECT_EQ(server.requestCount(kClaimTopUp), 1);
     EXPECT_GT(database().itemCount(24100), pills);
     EXPECT_EQ(std::tuple(player().m_dayRechargeValue, player().m_dayRechargeState), std::tuple(0, 0));
